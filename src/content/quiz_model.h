@@ -1,0 +1,75 @@
+// The portable half of the one quiz record: texts, questions, codes, layout, colours and
+// progress. The Windows side derives its QuizState from it and adds the GDI and window handles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zorvi {
+
+constexpr int kTextSize = 260;  // every quiz text: at most 259 bytes and a terminating zero
+constexpr int kLinkSize = 25;
+constexpr int kFooterSize = 43;
+constexpr int kMaxQuestions = 96;
+constexpr int kMaxCardRows = 32;
+constexpr int kMediaFolderSize = 512;
+
+enum Layout : uint32_t { kLayoutList = 0, kLayoutPictures = 1, kLayoutAudio = 2, kLayoutVideo = 3 };
+
+struct Question {
+  char answer1[kTextSize];
+  char answer2[kTextSize];
+  char prompt[kTextSize];
+  char extra[kTextSize];
+  int32_t solved;
+  Question* prev;
+  Question* next;
+};
+
+// The doubly linked question list; owns its nodes.
+struct QuestionList {
+  Question* first = nullptr;
+  Question* last = nullptr;
+
+  QuestionList() = default;
+  QuestionList(const QuestionList&) = delete;
+  QuestionList& operator=(const QuestionList&) = delete;
+  ~QuestionList();
+};
+
+struct QuizModel {
+  int32_t contentWidth = 0;
+  int32_t contentHeight = 0;
+  uint32_t layout = kLayoutList;
+  char title[kTextSize] = "nom du zorvi";
+  char author[kTextSize] = " createur";
+  char explanation[kTextSize] = "";
+  char answerCaption1[kTextSize] = "";
+  char answerCaption2[kTextSize] = "";
+  int32_t questionCount = 2;
+  int32_t answersPerQuestion = 1;
+  char codes[kMaxQuestions][kTextSize] = {};
+  int32_t rewardMode = 0;
+  int32_t allSolved = 0;
+  int32_t rowHeights[kMaxCardRows] = {};
+  // Indexed by the question number j from 1, hence one slot more than questions.
+  int32_t cardState[kMaxQuestions + 1] = {};
+  uint8_t backgroundRed = 90;
+  uint8_t backgroundBlue = 150;
+  uint8_t backgroundGreen = 95;
+  char mediaFolder[kMediaFolderSize] = "";
+  char linkText[kLinkSize] = "";
+  char footerText[kFooterSize] = "";
+  QuestionList questions;
+};
+
+// Appends a question at the end of the list; each text is cut to 259 bytes.
+void appendQuestion(QuizModel& quiz, const char* answer1, const char* answer2, const char* prompt);
+
+// Question j (from 1); a number past the end gives the last question, an empty list null.
+Question* questionAt(const QuizModel& quiz, int j);
+
+// Copies text into a buffer of `size` bytes, cutting it so that the terminator fits.
+void copyText(char* buffer, size_t size, const char* text);
+
+}  // namespace zorvi
