@@ -1,0 +1,47 @@
+// Control identifiers shared by the player's windows; procedures find each other's controls by them.
+#pragma once
+
+namespace zorvi {
+
+// Question panel: per question j (from 1) or answer field f (from 1).
+constexpr int kCaptionLabel = 156;
+constexpr int kNumberLabelBase = 2000;  // 2000 in every list row, 2000 + j on cards
+constexpr int kQuestionLabel = 3000;
+constexpr int kAnswerFieldBase = 4000;
+constexpr int kVerdictLabelBase = 5000;
+constexpr int kPlayButtonBase = 6000;
+constexpr int kStopButtonBase = 7000;
+constexpr int kCodeLabelBase = 8000;
+constexpr int kPictureBoxBase = 9900;  // also the player host of the media layouts
+
+// Header panel.
+constexpr int kLinkLabel = 24;
+constexpr int kAuthorCaption = 25;
+constexpr int kAuthorName = 26;
+constexpr int kSaveButton = 27;
+constexpr int kExplanationLabel = 28;
+constexpr int kTitleLabel = 29;
+constexpr int kCodeDisplay = 30;
+constexpr int kCodeCaption = 31;
+constexpr int kScoreLabel = 32;
+constexpr int kHideSolvedBox = 33;
+constexpr int kScoreRule = 120;
+constexpr int kScoreBlockRule = 121;
+constexpr int kLinkBlockRule = 122;
+
+// Main window.
+constexpr int kFooterLabel = 8000;
+
+// Resources.
+constexpr int kQuestionPanelTemplate = 1001;
+constexpr int kHeaderPanelTemplate = 1002;
+constexpr int kHandCursor = 1003;
+constexpr int kPlayIcon = 1004;
+constexpr int kStopIcon = 1005;
+
+// Scroll requests of the question panel, beside the standard SB_ codes.
+constexpr int kScrollDown50 = 500;
+constexpr int kScrollUp50 = 501;
+constexpr int kScrollToTarget = 502;
+
+}  // namespace zorvi

@@ -1,0 +1,16 @@
+// "Cacher": hides the pictures of solved cards and collapses rows that are hidden whole.
+#pragma once
+
+#include <windows.h>
+
+#include "content/quiz_state.h"
+
+namespace zorvi {
+
+// Hides or restores solved cards according to the header's check box, then re-sets the bars.
+void applyHideSolved(QuizState& quiz);
+
+// Shows, hides or moves the controls of card j (kinds 1 to 5 of the hide and restore passes).
+void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
+
+}  // namespace zorvi

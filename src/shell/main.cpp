@@ -1,0 +1,90 @@
+// The player's entry point: start-up in its load-bearing order, the message loop, shutdown.
+#include <windows.h>
+
+#include "content/load_quiz_content.h"
+#include "content/quiz_state.h"
+#include "panel/control_ids.h"
+#include "panel/media.h"
+#include "panel/question_panel.h"
+#include "shell/header_panel.h"
+#include "shell/main_window.h"
+
+using namespace zorvi;
+
+namespace {
+
+constexpr char kClassName[] = "Zorvi";
+
+bool registerMainClass(HINSTANCE instance) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = mainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  windowClass.hIconSm = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
+  windowClass.lpszClassName = kClassName;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+HWND createPanel(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure) {
+  return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), parent, procedure, 0);
+}
+
+int runMessageLoop() {
+  MSG message;
+  BOOL result;
+  while ((result = GetMessageA(&message, nullptr, 0, 0)) != 0) {
+    if (result == -1) continue;
+    if (!IsDialogMessageA(currentQuiz->questionPanel, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  if (!registerMainClass(instance)) {
+    MessageBoxA(nullptr, "Erreur dans la création de la fenêtre principale", "Zorvi", MB_ICONINFORMATION);
+    return 0;
+  }
+  footerBrush = CreateSolidBrush(RGB(212, 208, 200));
+  currentQuiz = new QuizState();
+  loadQuizContent(*currentQuiz);
+  initMedia();
+
+  HWND mainWindow = CreateWindowExA(0, kClassName, currentQuiz->title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, 930, 600, nullptr, nullptr, instance, nullptr);
+  if (mainWindow == nullptr) {
+    // Nothing could ever end the message loop without a main window.
+    MessageBoxA(nullptr, "Erreur dans la création de la fenêtre principale", "Zorvi", MB_ICONINFORMATION);
+    delete currentQuiz;
+    DeleteObject(footerBrush);
+    return 0;
+  }
+  centreWindow(mainWindow, GetDesktopWindow());
+
+  HWND header = createPanel(instance, kHeaderPanelTemplate, mainWindow, headerPanelProc);
+  ShowWindow(header, SW_SHOWNORMAL);
+  currentQuiz->headerPanel = header;
+  currentQuiz->questionPanel = createPanel(instance, kQuestionPanelTemplate, mainWindow, questionPanelProc);
+
+  ShowWindow(mainWindow, SW_SHOWNORMAL);
+  ShowWindow(currentQuiz->questionPanel, SW_SHOWNORMAL);
+  SendMessageA(currentQuiz->questionPanel, WM_VSCROLL, SB_TOP, 0);
+
+  int exitCode = runMessageLoop();
+
+  EndDialog(currentQuiz->questionPanel, 0);
+  DestroyWindow(currentQuiz->headerPanel);
+  shutdownMedia(mainWindow);
+  DeleteObject(footerBrush);
+  delete currentQuiz;
+  currentQuiz = nullptr;
+  return exitCode;
+}
