@@ -4,8 +4,41 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-foreach(folder content answers pictures)
+foreach(folder content answers pictures panel)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${folder}/CMakeLists.txt)
     add_subdirectory(tests/${folder})
   endif()
 endforeach()
+
+# The Windows player, cross-compiled with mingw-w64 from the same sources. Its built-in block is
+# made here first, by the native encoder, from the linkText and footerText settings.
+include(ExternalProject)
+set(builtInBlock ${CMAKE_BINARY_DIR}/generated/builtin_block.inc)
+add_custom_command(
+  OUTPUT ${builtInBlock}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND zorvi-builtin-block ${linkText} ${footerText} ${builtInBlock}
+  DEPENDS zorvi-builtin-block
+  VERBATIM
+  COMMENT "Encoding the built-in block")
+add_custom_target(zorvi_builtin_block DEPENDS ${builtInBlock})
+
+set(windowsBuild ${CMAKE_BINARY_DIR}/windows)
+set(ZORVI_PLAYER_EXE ${windowsBuild}/bin/zorvi-player.exe)
+set(ZORVI_PLAYER_TARGET zorvi_windows)
+ExternalProject_Add(zorvi_windows
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${windowsBuild}
+  CMAKE_ARGS
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+    -DCMAKE_BUILD_TYPE=Release
+    -DcontentKey=${contentKey}
+    -DZORVI_BUILTIN_BLOCK_INC=${builtInBlock}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  DEPENDS zorvi_builtin_block
+  BUILD_BYPRODUCTS ${ZORVI_PLAYER_EXE} ${windowsBuild}/bin/zorvi-windows-tests.exe)
+
+# Tests that need Wine and the X display that scripts/test starts.
+add_test(NAME windows.player COMMAND wine ${windowsBuild}/bin/zorvi-windows-tests.exe)
+set_tests_properties(windows.player PROPERTIES LABELS wine)

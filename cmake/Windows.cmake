@@ -24,3 +24,7 @@ target_compile_definitions(zorvi_content_win PRIVATE
   ZORVI_CONTENT_KEY="${contentKey}")
 
 add_subdirectory(src/shell)
+add_subdirectory(tests/windows)
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e/driver/CMakeLists.txt)
+  add_subdirectory(tests/e2e/driver)
+endif()
