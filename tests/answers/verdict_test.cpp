@@ -1,0 +1,129 @@
+#include "answers/verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace zorvi {
+namespace {
+
+struct VerdictCase {
+  const char* accepted;
+  const char* typed;
+  const char* verdict;
+};
+
+// Accented samples in code page 1252: é = \xE9, É = \xC9.
+const VerdictCase kVerdictCases[] = {
+    // Nothing typed.
+    {"Paris", " paris ", "BRAVO"},
+    {"Paris", "   ", "?"},
+    {"Paris", "", "?"},
+    {"", "", "?"},
+    {"", "x", "FAUX"},
+    // Accepted answers of at most 3 characters get no hints.
+    {"Nil", "nil", "BRAVO"},
+    {"Nil", "Nill", "FAUX"},
+    {"Nil", "Lin", "FAUX"},
+    {"\xC9t\xE9", "\xE9t\xE9", "BRAVO"},
+    {"Lion", "Lian", "Quasiment"},
+    {"Lion", "Loin", "Anagramme"},
+    // Accents stay significant.
+    {"M\xE9" "diterran\xE9" "e", "Mediterranee", "Presque"},
+    // The anagram test comes before the one- and two-edit hints.
+    {"Chien", "Niche", "Anagramme"},
+    {"Chien", "Chine", "Anagramme"},
+    {"Abcd", "Abdc", "Anagramme"},
+    {"Cheval", "Chevak", "Quasiment"},
+    {"Paris", "paris!", "Quasiment"},
+    {"Cheval", "Chevaux", "Presque"},
+    // Typed text containing the answer: up to 10 more is too long, 11 to 20 near, then wrong.
+    {"Paris", "Parisienne", "Trop long"},
+    {"Paris", "Paris 123", "Trop long"},
+    {"Napol\xE9on", "Napol\xE9on Bonaparte", "Trop long"},
+    {"Napol\xE9on", "Napol\xE9on Bonaparte!", "Pas loin"},
+    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier", "Pas loin"},
+    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier, 1769", "Pas loin"},
+    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier, 1769.", "FAUX"},
+    // Found inside even after a partial match that fails.
+    {"Ananas", "Anananas!!!", "Trop long"},
+    // Typed text lying within an answer of at least 10 characters: above 70 % too short, above
+    // 50 % near; the bounds themselves fall to the lower branch.
+    {"Constantinople", "Constantin", "Trop court"},
+    {"Constantinople", "Constant", "Pas loin"},
+    {"Constantinople", "Const", "FAUX"},
+    {"Strasbourg", "Strasbo", "Pas loin"},
+    {"Strasbourg", "Strasb", "Pas loin"},
+    {"Strasbourg", "Stras", "FAUX"},
+    {"Strasbourg", "  strasbo  ", "Pas loin"},
+    {"Marseille", "Marse", "FAUX"},
+    {"Marseille", "Marsei", "FAUX"},
+    // Several edits: more than 80 % of the longer length untouched.
+    {"Christophe Colomb", "Cristophe Colon", "y a de l'id\xE9" "e"},
+    {"Christophe Colomb", "Cristof Colon", "FAUX"},
+    {"ABCDEFGHIJKLMNO", "XBCDEFGXIJKLMNY", "FAUX"},
+    {"ABCDEFGHIJKLMNOP", "XBCDEFGXIJKLMNOY", "y a de l'id\xE9" "e"},
+    {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNXYZ", "y a de l'id\xE9" "e"},
+    // Accepted answers are trimmed like typed ones, so a stray space does not make them unmatchable.
+    {"Paris ", "Paris", "BRAVO"},
+    {"  Nil", "nil", "BRAVO"},
+};
+
+TEST(ChooseVerdict, FollowsTheRulesInOrder) {
+  for (const VerdictCase& c : kVerdictCases) {
+    SCOPED_TRACE(testing::Message() << "accepted \"" << c.accepted << "\", typed \"" << c.typed << "\"");
+    const VerdictChoice choice = chooseVerdictExplained(c.accepted, c.typed);
+    EXPECT_STREQ(choice.verdict, c.verdict) << choice.rule;
+    EXPECT_STREQ(chooseVerdict(c.accepted, c.typed), c.verdict);
+    EXPECT_EQ(isAnswerRight(c.accepted, c.typed), std::strcmp(c.verdict, "BRAVO") == 0);
+  }
+}
+
+TEST(ChooseVerdictExplained, NamesTheRuleThatDecided) {
+  struct Case {
+    const char* accepted;
+    const char* typed;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {"Paris", "", "nothing typed"},
+      {"Paris", "PARIS", "same text"},
+      {"Nil", "Nill", "answer of 3 characters: no hints"},
+      {"Chien", "Niche", "same letters in another order"},
+      {"Cheval", "Chevak", "1 edit"},
+      {"Cheval", "Chevaux", "2 edits"},
+      {"Paris", "Parisienne", "contains the answer with 5 more characters"},
+      {"Marseille", "Marse", "lies within an answer of only 9 characters"},
+      {"Constantinople", "Constantin", "covers 71.4% of the answer"},
+      {"Christophe Colomb", "Cristophe Colon", "3 edits, 82.3% untouched"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(chooseVerdictExplained(c.accepted, c.typed).rule, c.rule) << c.accepted << " / " << c.typed;
+  }
+}
+
+std::unique_ptr<char[]> filledText(size_t length, char fill) {
+  std::unique_ptr<char[]> text(new char[length + 1]);
+  std::memset(text.get(), fill, length);
+  text[length] = '\0';
+  return text;
+}
+
+// Only the first 259 bytes of a text take part; buffers sized to their texts let the sanitizer
+// catch any read beyond them.
+TEST(ChooseVerdict, JudgesLongTextsWithinTheirBuffers) {
+  const auto longest = filledText(259, 'a');
+  const auto longestOther = filledText(259, 'b');
+  const auto tooLong = filledText(400, 'a');
+  EXPECT_STREQ(chooseVerdict(longest.get(), longest.get()), "BRAVO");
+  EXPECT_STREQ(chooseVerdict(longest.get(), tooLong.get()), "BRAVO");
+  EXPECT_STREQ(chooseVerdict(tooLong.get(), longest.get()), "BRAVO");
+  EXPECT_STREQ(chooseVerdict(longest.get(), longestOther.get()), "FAUX");
+  EXPECT_STREQ(chooseVerdict("a", tooLong.get()), "FAUX");
+  EXPECT_STREQ(chooseVerdict(tooLong.get(), "aaaa"), "FAUX");
+  EXPECT_TRUE(isAnswerRight(longest.get(), tooLong.get()));
+}
+
+}  // namespace
+}  // namespace zorvi
