@@ -1,0 +1,191 @@
+#include "answers/answers_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "answers/field_map.h"
+#include "quiz_fixture.h"
+
+namespace zorvi {
+namespace {
+
+TEST(AnswersFileName, ReplacesTheProgramsExtension) {
+  struct Case {
+    const char* modulePath;
+    bool named;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"C:\\Jeux\\quiz.exe", true, "quiz.txt"},
+      {"quiz.exe", true, "quiz.txt"},
+      {"C:\\Jeux\\Quiz.EXE", true, "Quiz.txt"},
+      {"C:\\a.b\\x.exe", true, "x.txt"},
+      {"/home/joueur/quiz.exe", true, "quiz.txt"},
+      {"a.exe", true, "a.txt"},
+      // Names too short for an extension, or without one, get ".txt" added.
+      {"C:\\Jeux\\ab", true, "ab.txt"},
+      {"C:\\Jeux\\q", true, "q.txt"},
+      {"C:\\Jeux\\quiz", true, "quiz.txt"},
+      {"C:\\Jeux\\quiz.ex", true, "quiz.ex.txt"},
+      // A program that is itself named .txt must not be overwritten by its answers.
+      {"C:\\Jeux\\quiz.TXT", true, "quiz.TXT.txt"},
+      // No file name at all.
+      {"", false, ""},
+      {"C:\\Jeux\\", false, ""},
+  };
+  for (const Case& c : cases) {
+    char name[kTextSize];
+    std::memset(name, 'x', sizeof name);
+    EXPECT_EQ(answersFileName(c.modulePath, name), c.named) << c.modulePath;
+    EXPECT_STREQ(name, c.name) << c.modulePath;
+  }
+}
+
+TEST(AnswersFileName, RefusesANameThatWouldNotFit) {
+  char name[kTextSize];
+  const std::string longest = "C:\\" + std::string(kTextSize - 1, 'q');  // 259, no extension
+  EXPECT_FALSE(answersFileName(longest.c_str(), name));
+  EXPECT_STREQ(name, "");
+
+  const std::string fits = std::string(kTextSize - 1 - 4, 'q') + ".exe";
+  EXPECT_TRUE(answersFileName(fits.c_str(), name));
+  EXPECT_EQ(std::strlen(name), static_cast<size_t>(kTextSize - 1));
+}
+
+// Reads `count` lines from a copy of `data` held in a buffer of exactly its size.
+std::vector<std::string> readLines(const std::string& data, int count) {
+  std::unique_ptr<char[]> bytes(new char[data.size() > 0 ? data.size() : 1]);
+  std::memcpy(bytes.get(), data.data(), data.size());
+  AnswersReader reader{bytes.get(), data.size(), 0};
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    char line[kAnswerFieldLimit + 1];
+    readAnswerLine(reader, line);
+    EXPECT_LE(reader.position, reader.size);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(ReadAnswerLine, TakesTheTextUpToEachCr) {
+  const std::string sixtyLetters(60, 'a');
+  const std::string longLine = sixtyLetters + "\r\n";
+  struct Case {
+    const char* name;
+    std::string data;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"written file", std::string("Paris\r\n\r\n"), {"Paris", "", ""}},
+      {"spaces kept", std::string("  paris \r\nLyon\r\n"), {"  paris ", "Lyon", ""}},
+      {"no data", std::string(), {"", ""}},
+      {"last line without end", std::string("Paris\r\nLyon"), {"Paris", "Lyon", ""}},
+      // Only CR ends a text: an LF-only file gives its first 55 bytes, LFs included, to field 1.
+      {"LF only", std::string("un\ndeux\ntrois\n"), {"un\ndeux\ntrois\n", "", ""}},
+      {"CR only", std::string("un\rdeux\rtrois\r"), {"un", "", ""}},
+      {"junk between CR and LF", std::string("un\rjunk\ndeux\r\n"), {"un", "deux", ""}},
+      {"line over 55", longLine + "Lyon\r\n", {sixtyLetters.substr(0, 55), "Lyon", ""}},
+      {"line of exactly 55", std::string(55, 'b') + "\r\nLyon\r\n", {std::string(55, 'b'), "Lyon", ""}},
+      {"over 55 at the end", sixtyLetters, {sixtyLetters.substr(0, 55), ""}},
+      {"ends on CR", std::string("Paris\r"), {"Paris", ""}},
+      {"ends on LF", std::string("Paris\r\n"), {"Paris", ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readLines(c.data, static_cast<int>(c.lines.size())), c.lines) << c.name;
+  }
+}
+
+TEST(ReadAnswerLine, AReaderWithoutDataGivesEmptyLines) {
+  AnswersReader reader;
+  char line[kAnswerFieldLimit + 1] = "x";
+  readAnswerLine(reader, line);
+  EXPECT_STREQ(line, "");
+  EXPECT_EQ(reader.position, 0u);
+}
+
+// Field texts for the writer, by field number from 1.
+struct FieldTexts {
+  std::vector<std::string> texts;
+  std::vector<int> asked;
+};
+
+const char* fieldText(void* context, int fieldNumber) {
+  auto* fields = static_cast<FieldTexts*>(context);
+  fields->asked.push_back(fieldNumber);
+  return fields->texts.at(static_cast<size_t>(fieldNumber - 1)).c_str();
+}
+
+std::string written(const QuizModel& quiz, FieldTexts& fields) {
+  auto file = std::make_unique<AnswersFileBytes>();
+  EXPECT_TRUE(buildAnswersFile(quiz, fieldText, &fields, *file));
+  return std::string(file->bytes, file->size);
+}
+
+TEST(BuildAnswersFile, WritesOneCrLfLinePerSlot) {
+  const auto quiz = makeQuiz(kLayoutList, 1, 2);
+  FieldTexts fields{{"Paris", ""}, {}};
+  EXPECT_EQ(written(*quiz, fields), std::string("Paris\r\n\r\n"));
+  EXPECT_EQ(written(*quiz, fields).size(), 9u);
+}
+
+TEST(BuildAnswersFile, KeepsTextsAsTyped) {
+  const auto quiz = makeQuiz(kLayoutPictures, 2, 2);
+  FieldTexts fields{{"  paris ", "-", "\xE9t\xE9", "x\ny"}, {}};
+  EXPECT_EQ(written(*quiz, fields), std::string("  paris \r\n-\r\n\xE9t\xE9\r\nx\ny\r\n"));
+}
+
+TEST(BuildAnswersFile, ListWithTwoAnswersWritesEmptyLinesForMissingFields) {
+  const auto quiz = makeQuiz(kLayoutList, 2, 3);
+  FieldTexts fields{{"un", "deux", "trois"}, {}};
+  EXPECT_EQ(written(*quiz, fields), std::string("un\r\ndeux\r\ntrois\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(fields.asked, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(BuildAnswersFile, NeverLetsATextSplitItsLine) {
+  const auto quiz = makeQuiz(kLayoutList, 1, 2);
+  FieldTexts fields{{"Paris\rLyon", std::string(300, 'a')}, {}};
+  EXPECT_EQ(written(*quiz, fields), "Paris\r\n" + std::string(kTextSize - 1, 'a') + "\r\n");
+}
+
+TEST(BuildAnswersFile, RefusesAQuizItCannotHold) {
+  // More questions than a quiz can have, each with a full 259-byte text.
+  const auto quiz = makeQuiz(kLayoutPictures, 2, kMaxQuestions + 1);
+  FieldTexts fields{std::vector<std::string>(2 * (kMaxQuestions + 1), std::string(259, 'a')), {}};
+  auto file = std::make_unique<AnswersFileBytes>();
+  EXPECT_FALSE(buildAnswersFile(*quiz, fieldText, &fields, *file));
+  EXPECT_EQ(file->size, 0u);
+
+  quiz->questionCount = kMaxQuestions;
+  EXPECT_TRUE(buildAnswersFile(*quiz, fieldText, &fields, *file));
+  EXPECT_EQ(file->size, kAnswersFileCapacity);
+}
+
+// What the panel does on the next start: one line per field it creates, in field order.
+TEST(AnswersFile, EveryFieldGetsItsOwnTextBack) {
+  struct Case {
+    uint32_t layout;
+    int answersPerQuestion;
+  };
+  const Case cases[] = {{kLayoutList, 1}, {kLayoutList, 2}, {kLayoutVideo, 1}, {kLayoutPictures, 2}};
+  for (const Case& c : cases) {
+    const auto quiz = makeQuiz(c.layout, c.answersPerQuestion, 4);
+    FieldTexts fields;
+    for (int f = 1; f <= existingFieldCount(*quiz); ++f) fields.texts.push_back(" r\xE9ponse " + std::to_string(f));
+    const std::string data = written(*quiz, fields);
+
+    const Lines lines = readLines(data, answersFileLineCount(*quiz));
+    for (int f = 1; f <= existingFieldCount(*quiz); ++f) {
+      EXPECT_EQ(lines[static_cast<size_t>(answersFileLine(f) - 1)], fields.texts[static_cast<size_t>(f - 1)])
+          << "layout " << c.layout << ", field " << f;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvi
