@@ -23,6 +23,10 @@ target_compile_definitions(zorvi_content_win PRIVATE
   ZORVI_BUILTIN_BLOCK_INC="${ZORVI_BUILTIN_BLOCK_INC}"
   ZORVI_CONTENT_KEY="${contentKey}")
 
+# The Windows layer of the pictures: OLE loading, DIB sections, scaling.
+add_library(zorvi_pictures_win STATIC src/pictures/picture_loader.cpp)
+target_link_libraries(zorvi_pictures_win PUBLIC zorvi_pictures ole32 oleaut32 uuid gdi32 user32)
+
 add_subdirectory(src/shell)
 add_subdirectory(tests/windows)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e/driver/CMakeLists.txt)

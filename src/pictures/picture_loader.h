@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
+
+#include "pictures/png_decoder.h"
+
 namespace zorvi {
 
 constexpr int kPictureBox = 260;
@@ -11,5 +16,17 @@ constexpr int kScrambledPictureIds = 10000;  // identifiers above this are store
 
 // A screen-compatible bitmap owned by the caller, or null when there is no usable picture.
 HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
+
+// JPEG, BMP or GIF bytes through the OLE picture loader; an independent bitmap or null.
+HBITMAP loadOlePicture(const uint8_t* bytes, size_t length);
+
+// The PNG stored as raw data under `id`, decoded and scaled; null when there is none.
+HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight);
+
+// A top-down DIB section of the decoded picture, or null.
+HBITMAP createBitmap(const PngDecoder& decoder);
+
+// Scales `bitmap` into the box with HALFTONE stretching; consumes `bitmap`.
+HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight);
 
 }  // namespace zorvi
