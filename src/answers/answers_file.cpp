@@ -49,15 +49,15 @@ bool answersFileName(const char* modulePath, char (&name)[kTextSize]) {
   return true;
 }
 
-void readAnswerLine(AnswersReader& reader, char (&line)[kAnswerFieldLimit + 1]) {
+void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   line[0] = '\0';
-  if (reader.data == nullptr || reader.position >= reader.size) {
-    reader.position = reader.size;
+  if (cursor.data == nullptr || cursor.position >= cursor.size) {
+    cursor.position = cursor.size;
     return;
   }
-  const char* data = reader.data;
-  const size_t size = reader.size;
-  size_t at = reader.position;
+  const char* data = cursor.data;
+  const size_t size = cursor.size;
+  size_t at = cursor.position;
   size_t copied = 0;
   while (at < size && data[at] != '\r' && copied < kAnswerFieldLimit) line[copied++] = data[at++];
   line[copied] = '\0';
@@ -67,7 +67,7 @@ void readAnswerLine(AnswersReader& reader, char (&line)[kAnswerFieldLimit + 1]) 
   // Only CR ends the text; whatever follows it up to the LF is dropped with the LF.
   while (at < size && data[at] != '\n') ++at;
   if (at < size) ++at;
-  reader.position = at;
+  cursor.position = at;
 }
 
 bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,

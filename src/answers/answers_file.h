@@ -20,7 +20,7 @@ constexpr int kAnswerFieldLimit = 55;
 bool answersFileName(const char* modulePath, char (&name)[kTextSize]);
 
 // Reading state over the bytes of an answers file. Default-constructed, it holds no data.
-struct AnswersReader {
+struct AnswersCursor {
   const char* data = nullptr;
   size_t size = 0;
   size_t position = 0;
@@ -28,7 +28,7 @@ struct AnswersReader {
 
 // The next line's text: the bytes up to its CR, at most 55 of them. The read position moves past
 // the next LF and stays within the data; once the data is used up every line is empty.
-void readAnswerLine(AnswersReader& reader, char (&line)[kAnswerFieldLimit + 1]);
+void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
 
 // Room for the longest file: 192 slots of 259 characters, each with CR LF.
 constexpr size_t kAnswersFileCapacity = kMaxQuestions * 2 * (kTextSize - 1 + 2);

@@ -60,12 +60,12 @@ TEST(AnswersFileName, RefusesANameThatWouldNotFit) {
 std::vector<std::string> readLines(const std::string& data, int count) {
   std::unique_ptr<char[]> bytes(new char[data.size() > 0 ? data.size() : 1]);
   std::memcpy(bytes.get(), data.data(), data.size());
-  AnswersReader reader{bytes.get(), data.size(), 0};
+  AnswersCursor cursor{bytes.get(), data.size(), 0};
   std::vector<std::string> lines;
   for (int i = 0; i < count; ++i) {
-    char line[kAnswerFieldLimit + 1];
-    readAnswerLine(reader, line);
-    EXPECT_LE(reader.position, reader.size);
+    char line[kTextSize];
+    readAnswerLine(cursor, line);
+    EXPECT_LE(cursor.position, cursor.size);
     lines.push_back(line);
   }
   return lines;
@@ -101,12 +101,12 @@ TEST(ReadAnswerLine, TakesTheTextUpToEachCr) {
   }
 }
 
-TEST(ReadAnswerLine, AReaderWithoutDataGivesEmptyLines) {
-  AnswersReader reader;
-  char line[kAnswerFieldLimit + 1] = "x";
-  readAnswerLine(reader, line);
+TEST(ReadAnswerLine, ACursorWithoutDataGivesEmptyLines) {
+  AnswersCursor cursor;
+  char line[kTextSize] = "x";
+  readAnswerLine(cursor, line);
   EXPECT_STREQ(line, "");
-  EXPECT_EQ(reader.position, 0u);
+  EXPECT_EQ(cursor.position, 0u);
 }
 
 // Field texts for the writer, by field number from 1.
