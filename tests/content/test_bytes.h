@@ -1,0 +1,31 @@
+// Helpers shared by the content tests: hex vectors, code packing, failing allocators.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/byte_buffer.h"
+
+namespace zorvi::test {
+
+// "30 98 8C" -> {0x30, 0x98, 0x8C}; spaces are ignored.
+std::vector<uint8_t> fromHex(const std::string& hex);
+
+std::vector<uint8_t> bytesOf(const std::string& text);
+std::string textOf(const ByteBuffer& buffer);
+
+// Packs codes most significant bit first, 9 bits wide at first; a widen code makes the codes
+// after it one bit wider and a reset code makes them 9 bits again, as the decoder reads them.
+std::vector<uint8_t> packCodes(const std::vector<uint32_t>& codes);
+
+// An allocator that fails its n-th call (from 1) once armed; every other call is malloc.
+struct FailingAllocation {
+  static void arm(int failingCall);
+  static void* allocate(size_t size);
+  static int calls;
+  static int failingCall;
+};
+
+}  // namespace zorvi::test
