@@ -73,13 +73,29 @@ int containmentScan(const char* accepted, const char* typed) {
   const char* longText = typedIsShorter ? accepted : typed;
   const int sign = typedIsShorter ? -1 : 1;
   if (shortText[0] == '\0') return sign;
-  // A full search: a failed partial match must not hide a match that starts inside it.
-  return std::strstr(longText, shortText) != nullptr ? 2 * sign : 0;
+  const size_t shortLength = std::strlen(shortText);
+  const char* position = longText;
+  while (*position != '\0') {
+    position = std::strchr(position, shortText[0]);
+    if (position == nullptr) return 0;
+    size_t matched = 0;
+    while (matched < shortLength && *position != '\0' && *position == shortText[matched]) {
+      ++position;
+      ++matched;
+    }
+    if (matched == shortLength) return 2 * sign;
+  }
+  return 0;
 }
 
 void comparisonForm(const char* text, char (&form)[kTextSize]) {
   copyText(form, sizeof form, text);
   trimSpaces(form);
+  upcaseAnswer(form);
+}
+
+void acceptedForm(const char* answer, char (&form)[kTextSize]) {
+  copyText(form, sizeof form, answer);
   upcaseAnswer(form);
 }
 

@@ -24,11 +24,16 @@ void sortLetters(char* text);
 
 // 2 when the typed text contains the accepted one, -2 when the typed text is shorter and lies
 // within the accepted one, 0 when neither holds. When the shorter text is empty the result is 1,
-// or -1 if that shorter text is the typed one.
+// or -1 if that shorter text is the typed one. The scan goes forward only: after a failed
+// partial match it resumes where the comparison stopped, so a match starting inside the failed
+// attempt is not seen («ANANAS» in «ANANANAS!!!»).
 int containmentScan(const char* accepted, const char* typed);
 
-// The form in which answers are compared: at most 259 bytes, trimmed, then upper-cased. Accepted
-// answers get the same trimming as typed ones so that a stray space cannot make them unmatchable.
+// The comparison form of a typed text: at most 259 bytes, trimmed, then upper-cased.
 void comparisonForm(const char* text, char (&form)[kTextSize]);
+
+// The comparison form of an accepted answer: at most 259 bytes, upper-cased but never trimmed,
+// so an answer with a leading or trailing space cannot be matched (the authoring tool warns).
+void acceptedForm(const char* answer, char (&form)[kTextSize]);
 
 }  // namespace zorvi

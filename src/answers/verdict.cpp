@@ -74,27 +74,27 @@ VerdictChoice chooseByContainment(int acceptedLength, int typedLength, int dista
 }  // namespace
 
 VerdictChoice chooseVerdictExplained(const char* accepted, const char* typed) {
-  char acceptedForm[kTextSize];
+  char answerForm[kTextSize];
   char typedForm[kTextSize];
-  comparisonForm(accepted, acceptedForm);
+  acceptedForm(accepted, answerForm);
   comparisonForm(typed, typedForm);
-  const int acceptedLength = static_cast<int>(std::strlen(acceptedForm));
+  const int acceptedLength = static_cast<int>(std::strlen(answerForm));
   const int typedLength = static_cast<int>(std::strlen(typedForm));
 
   if (typedLength == 0) return decided(kVerdictEmpty, "nothing typed");
   if (acceptedLength <= kLongestHintlessAnswer) {
-    if (std::strcmp(acceptedForm, typedForm) == 0) return decided(kVerdictRight, "same text");
+    if (std::strcmp(answerForm, typedForm) == 0) return decided(kVerdictRight, "same text");
     return decided(kVerdictWrong, "answer of %d characters: no hints", acceptedLength);
   }
-  const int distance = editDistance(acceptedForm, typedForm);
+  const int distance = editDistance(answerForm, typedForm);
   if (distance == 0) return decided(kVerdictRight, "same text");
-  if (sameLetters(acceptedForm, typedForm)) {
+  if (sameLetters(answerForm, typedForm)) {
     return decided(kVerdictAnagram, "same letters in another order");
   }
   if (distance == 1) return decided(kVerdictOneEdit, "1 edit");
   if (distance == 2) return decided(kVerdictTwoEdits, "2 edits");
   return chooseByContainment(acceptedLength, typedLength, distance,
-                             containmentScan(acceptedForm, typedForm));
+                             containmentScan(answerForm, typedForm));
 }
 
 const char* chooseVerdict(const char* accepted, const char* typed) {
@@ -102,12 +102,11 @@ const char* chooseVerdict(const char* accepted, const char* typed) {
 }
 
 bool isAnswerRight(const char* accepted, const char* typed) {
-  char acceptedForm[kTextSize];
+  char answerForm[kTextSize];
   char typedForm[kTextSize];
-  comparisonForm(accepted, acceptedForm);
+  acceptedForm(accepted, answerForm);
   comparisonForm(typed, typedForm);
-  // Nothing typed is never right, even against an empty answer: it never reads "BRAVO" either.
-  return typedForm[0] != '\0' && std::strcmp(acceptedForm, typedForm) == 0;
+  return std::strcmp(answerForm, typedForm) == 0;
 }
 
 }  // namespace zorvi

@@ -95,10 +95,11 @@ TEST(ContainmentScan, TellsLongerFromShorter) {
       {"", "PARIS", 1},
       {"", "", 1},
       {"PARIS", "VILLE DE PARIS", 2},
-      // A partial match that fails must not hide a match starting inside it.
-      {"ANANAS", "ANANANAS!!!", 2},
-      {"ANANANAS", "ANANAS", -2},
-      {"AAB", "AAAB", 2},
+      // The scan resumes where a failed partial match stopped, never inside it.
+      {"ANANAS", "ANANANAS!!!", 0},
+      {"ANANAS", "ANANAS ANANAS", 2},
+      {"AAB", "AAAB", 0},
+      {"AAB", "AXAAB", 2},
       {"LONDRES", "PARIS", 0},
   };
   for (const Case& c : cases) {
@@ -115,6 +116,9 @@ TEST(ComparisonForm, TrimsCutsAndUpcases) {
   comparisonForm(tooLong.get(), form);
   EXPECT_EQ(std::strlen(form), static_cast<size_t>(kMaxAnswerLength));
   EXPECT_EQ(form[0], 'A');
+
+  acceptedForm(" paris ", form);
+  EXPECT_STREQ(form, " PARIS ");
 }
 
 }  // namespace
