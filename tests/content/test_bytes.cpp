@@ -42,15 +42,22 @@ std::vector<uint8_t> packCodes(const std::vector<uint32_t>& codes) {
 
 int FailingAllocation::calls = 0;
 int FailingAllocation::failingCall = 0;
+size_t FailingAllocation::failingSize = 0;
 
-void FailingAllocation::arm(int call) {
+void FailingAllocation::arm(int call, size_t size) {
   calls = 0;
   failingCall = call;
+  failingSize = size;
 }
 
 void* FailingAllocation::allocate(size_t size) {
   ++calls;
-  return calls == failingCall ? nullptr : std::malloc(size);
+  if (calls == failingCall || (failingSize != 0 && size == failingSize)) return nullptr;
+  return std::malloc(size);
 }
+
+std::vector<ShownMessage> ShownMessages::shown;
+
+void ShownMessages::report(const char* text, const char* caption) { shown.push_back({text, caption}); }
 
 }  // namespace zorvi::test

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,33 @@ std::string textOf(const ByteBuffer& buffer);
 // after it one bit wider and a reset code makes them 9 bits again, as the decoder reads them.
 std::vector<uint8_t> packCodes(const std::vector<uint32_t>& codes);
 
-// An allocator that fails its n-th call (from 1) once armed; every other call is malloc.
+// An allocator that fails its n-th call (from 1), or every call for `failingSize` bytes, once
+// armed; every other call is malloc.
 struct FailingAllocation {
-  static void arm(int failingCall);
+  static void arm(int failingCall, size_t failingSize = 0);
   static void* allocate(size_t size);
   static int calls;
   static int failingCall;
+  static size_t failingSize;
 };
+
+// Collects what a ReportMessage callback is given.
+struct ShownMessage {
+  std::string text;
+  std::string caption;
+  bool operator==(const ShownMessage& other) const {
+    return text == other.text && caption == other.caption;
+  }
+};
+
+struct ShownMessages {
+  static void clear() { shown.clear(); }
+  static void report(const char* text, const char* caption);
+  static std::vector<ShownMessage> shown;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ShownMessage& message) {
+  return out << '"' << message.text << "\" (" << message.caption << ')';
+}
 
 }  // namespace zorvi::test
