@@ -42,3 +42,7 @@ ExternalProject_Add(zorvi_windows
 # Tests that need Wine and the X display that scripts/test starts.
 add_test(NAME windows.player COMMAND wine ${windowsBuild}/bin/zorvi-windows-tests.exe)
 set_tests_properties(windows.player PROPERTIES LABELS wine)
+
+# The authoring tool `zorvi`, which embeds the player above, and its tests.
+add_subdirectory(src/authoring)
+add_subdirectory(tests/authoring)

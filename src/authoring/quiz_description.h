@@ -1,0 +1,71 @@
+// The author's quiz description (quiz.toml), read into one record whose every value remembers
+// where it stands in the file, so that any later check can name FILE:LINE:COLUMN.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/diagnostics.h"
+#include "content/quiz_model.h"
+
+namespace zorvi {
+
+// A value and the place it was written; a position of line 0 means the key was not given.
+template <typename T>
+struct Located {
+  T value{};
+  SourcePosition position;
+
+  bool given() const { return position.line > 0; }
+};
+
+// Texts hold code page 1252 bytes; file paths stay UTF-8, resolved against the description's folder.
+using LocatedText = Located<std::string>;
+
+struct Colour {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+};
+
+struct QuestionDescription {
+  SourcePosition position;  // its [[question]] header
+  LocatedText answer;
+  LocatedText answer2;      // "-": a question with one answer in a two-answer quiz
+  LocatedText prompt;
+  LocatedText reward;
+  LocatedText picture;      // path
+  LocatedText rewardPicture;  // path
+  LocatedText media;        // path
+};
+
+struct QuizDescription {
+  LocatedText title;
+  LocatedText author;
+  LocatedText explanation;
+  Located<int32_t> layout{kLayoutList};
+  Located<int32_t> answersPerQuestion{1};
+  LocatedText answerCaption1;
+  LocatedText answerCaption2;
+  Located<int32_t> rewardMode{0};
+  Located<Colour> background{{90, 95, 150}};
+  std::vector<LocatedText> codes;
+  Located<bool> scramble{true};
+  std::vector<QuestionDescription> questions;
+};
+
+// The words of the description for layouts 0 to 3 and reward modes 0 to 5.
+constexpr const char* kLayoutNames[] = {"list", "pictures", "audio", "video"};
+constexpr const char* kRewardModeNames[] = {"none", "picture", "text", "text+picture", "all-solved", "word-count"};
+
+// Reads and checks the description in `path`; every problem lands in `diagnostics`, whose file
+// name becomes `path`. The record is usable only when no error was found.
+QuizDescription loadQuizDescription(const std::string& path, Diagnostics& diagnostics);
+
+// The same from the text of a description; file paths in it are resolved against `folder`.
+QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
+                                     Diagnostics& diagnostics);
+
+}  // namespace zorvi
