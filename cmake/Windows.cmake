@@ -19,9 +19,7 @@ add_library(zorvi_content_win STATIC
   src/content/quiz_state.cpp
 )
 target_link_libraries(zorvi_content_win PUBLIC zorvi_content gdi32 user32)
-target_compile_definitions(zorvi_content_win PRIVATE
-  ZORVI_BUILTIN_BLOCK_INC="${ZORVI_BUILTIN_BLOCK_INC}"
-  ZORVI_CONTENT_KEY="${contentKey}")
+target_compile_definitions(zorvi_content_win PRIVATE ZORVI_BUILTIN_BLOCK_INC="${ZORVI_BUILTIN_BLOCK_INC}")
 
 # The Windows layer of the pictures: OLE loading, DIB sections, scaling.
 add_library(zorvi_pictures_win STATIC src/pictures/picture_loader.cpp)

@@ -103,6 +103,10 @@ HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight) {
     return nullptr;
   }
   FittedSize fitted = fitSize(source.bmWidth, source.bmHeight, maxWidth, maxHeight);
+  if (fitted.width == 0 || fitted.height == 0) {
+    DeleteObject(bitmap);
+    return nullptr;
+  }
   ScreenContext screen;
   HBITMAP result = CreateCompatibleBitmap(screen.get(), fitted.width, fitted.height);
   if (result != nullptr) {
