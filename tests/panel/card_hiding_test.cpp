@@ -1,0 +1,124 @@
+#include "panel/card_hiding.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace zorvi {
+namespace {
+
+struct Shift {
+  CardShiftKind kind;
+  int amount;
+  int sign;
+  int question;
+  bool operator==(const Shift& other) const {
+    return kind == other.kind && amount == other.amount && sign == other.sign && question == other.question;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shift& shift) {
+  return out << "{kind " << static_cast<int>(shift.kind) << ", " << shift.amount * shift.sign << ", card "
+             << shift.question << "}";
+}
+
+// Picture cards in rows of pictures 100 and 80 high; records the moves the passes ask for.
+class CardHidingTest : public ::testing::Test {
+ protected:
+  void makeQuiz(int questionCount, int32_t rewardMode) {
+    quiz_ = std::make_unique<QuizModel>();
+    quiz_->layout = kLayoutPictures;
+    quiz_->questionCount = questionCount;
+    quiz_->rewardMode = rewardMode;
+    quiz_->rowHeights[0] = 100;
+    quiz_->rowHeights[1] = 80;
+    quiz_->contentHeight = 1000;
+    for (int j = 1; j <= questionCount; ++j) appendQuestion(*quiz_, "a", "", "");
+  }
+  void solve(std::initializer_list<int> questions) {
+    for (int j : questions) questionAt(*quiz_, j)->solved = 1;
+  }
+  std::vector<Shift> hide() {
+    shifts_.clear();
+    hideSolvedCards(*quiz_, record, &shifts_);
+    return shifts_;
+  }
+  std::vector<Shift> restore() {
+    shifts_.clear();
+    restoreHiddenCards(*quiz_, record, &shifts_);
+    return shifts_;
+  }
+  static void record(void* context, const CardShift& shift) {
+    static_cast<std::vector<Shift>*>(context)->push_back({shift.kind, shift.amount, shift.sign, shift.question});
+  }
+
+  std::unique_ptr<QuizModel> quiz_;
+  std::vector<Shift> shifts_;
+};
+
+using K = CardShiftKind;
+
+TEST_F(CardHidingTest, SolvedCardsHideWithoutCollapsingAnIncompleteRow) {
+  makeQuiz(6, 0);
+  solve({1, 2, 5});
+  EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 80, -1, 5}}));
+  EXPECT_EQ(quiz_->contentHeight, 1000);
+  EXPECT_EQ(quiz_->cardState[5], kCardHidden);
+  EXPECT_EQ(quiz_->cardState[3], kCardShown);
+  EXPECT_TRUE(hide().empty());  // hidden cards stay hidden and are not hidden again
+}
+
+TEST_F(CardHidingTest, AFullRowCollapsesAndTheCardsBelowMoveUp) {
+  makeQuiz(6, 2);
+  solve({1, 2, 3});
+  const int h = 100 + 65;  // the picture row and the reward labels
+  EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 100, -1, 3},
+                                        {K::lift, h, -1, 4}, {K::lift, h, -1, 5}, {K::lift, h, -1, 6}}));
+  EXPECT_EQ(quiz_->contentHeight, 1000 - h);
+  EXPECT_EQ(quiz_->cardState[3], kCardCollapsedRow);
+  EXPECT_TRUE(hide().empty());  // a collapsed row does not collapse again
+}
+
+TEST_F(CardHidingTest, CardsHiddenEarlierCountTowardsALaterCollapse) {
+  makeQuiz(6, 0);
+  solve({1});
+  hide();
+  solve({2, 3});
+  EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 2}, {K::hide, 100, -1, 3}, {K::lift, 100, -1, 4},
+                                        {K::lift, 100, -1, 5}, {K::lift, 100, -1, 6}}));
+}
+
+TEST_F(CardHidingTest, APartialLastRowNeverCollapses) {
+  makeQuiz(5, 0);
+  solve({4, 5});
+  EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 80, -1, 4}, {K::hide, 80, -1, 5}}));
+  EXPECT_EQ(quiz_->contentHeight, 1000);
+}
+
+TEST_F(CardHidingTest, RestoreUndoesEveryMoveAndTheContentHeight) {
+  makeQuiz(6, 3);
+  solve({1, 2, 3, 4, 5, 6});
+  hide();
+  EXPECT_EQ(quiz_->contentHeight, 1000 - 165 - 145);
+  const int h = 100 + 65;
+  EXPECT_EQ(restore(), (std::vector<Shift>{{K::show, 100, 1, 1}, {K::show, 100, 1, 2},
+                                           {K::showCollapsedRow, 100, 1, 3}, {K::lower, h, 1, 4},
+                                           {K::lower, h, 1, 5}, {K::lower, h, 1, 6}, {K::show, 80, 1, 4},
+                                           {K::show, 80, 1, 5}, {K::showCollapsedRow, 80, 1, 6}}));
+  EXPECT_EQ(quiz_->contentHeight, 1000);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz_->cardState[j], kCardShown) << j;
+  EXPECT_TRUE(restore().empty());
+}
+
+TEST_F(CardHidingTest, PassesStayWithinTheRecordsTables) {
+  makeQuiz(kMaxQuestions, 0);
+  quiz_->questionCount = kMaxQuestions + 10;  // more than the tables hold: the rest is ignored
+  for (int j = 1; j <= kMaxQuestions; ++j) questionAt(*quiz_, j)->solved = 1;
+  EXPECT_EQ(hide().back(), (Shift{K::hide, 0, -1, kMaxQuestions}));
+  EXPECT_EQ(quiz_->cardState[kMaxQuestions], kCardCollapsedRow);
+}
+
+}  // namespace
+}  // namespace zorvi
