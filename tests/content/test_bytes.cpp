@@ -31,7 +31,7 @@ std::vector<uint8_t> packCodes(const std::vector<uint32_t>& codes) {
   for (uint32_t code : codes) {
     for (int bit = width - 1; bit >= 0; --bit) {
       if (used == 0) bytes.push_back(0);
-      bytes.back() |= static_cast<uint8_t>(((code >> bit) & 1) << (7 - used));
+      bytes.back() |= static_cast<uint8_t>(((uint64_t{code} >> bit) & 1) << (7 - used));
       used = (used + 1) % 8;
     }
     if (code == 257) ++width;
