@@ -13,9 +13,9 @@ namespace zorvi {
 
 namespace {
 
-constexpr const char* kQuizKeys[] = {"title",   "author", "explanation", "layout", "answers",  "captions",
-                                     "reward",  "background", "codes",   "scramble", "question"};
-constexpr const char* kQuestionKeys[] = {"answer",  "answer2",        "prompt", "reward",
+constexpr const char* kQuizKeys[] = {"title",  "author",     "explanation", "layout",   "answers", "captions",
+                                     "reward", "background", "codes",       "scramble", "question"};
+constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward",
                                          "picture", "reward_picture", "media"};
 constexpr size_t kMaxTextBytes = kTextSize - 1;
 constexpr size_t kMaxCaptions = 2;

@@ -1,0 +1,143 @@
+#include "authoring/build_command.h"
+
+#include <filesystem>
+
+#include "authoring/diagnostics.h"
+#include "authoring/exit_codes.h"
+#include "authoring/file_bytes.h"
+#include "authoring/pe_resources.h"
+#include "authoring/quiz_description.h"
+#include "authoring/quiz_packing.h"
+#include "content/scramble.h"
+
+namespace zorvi {
+
+const char kBuildHelp[] =
+    "Usage: zorvi build QUIZ.toml [-o NAME.exe]\n"
+    "\n"
+    "Checks the quiz description QUIZ.toml and writes a copy of the quiz player with the quiz\n"
+    "inside: one .exe to hand out. File names in the description are relative to its folder.\n"
+    "\n"
+    "  -o NAME.exe  where to write the player (default: QUIZ.exe next to QUIZ.toml)\n"
+    "  --help       show this text\n"
+    "\n"
+    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
+
+namespace {
+
+std::string resourceNameText(const ResourceName& name) {
+  if (name.text.empty()) return std::to_string(name.id);
+  return "\"" + std::string(name.text.begin(), name.text.end()) + "\"";
+}
+
+// What one packed resource became, for the author.
+std::string describePacked(const PackedResource& packed) {
+  return "  " + resourceNameText(packed.resource.type) + " " + resourceNameText(packed.resource.name) + " " +
+         packed.label + ": " + std::to_string(packed.resource.data.size()) + " bytes (" +
+         std::to_string(packed.plainSize) + " before compression)\n";
+}
+
+std::string counted(size_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+void reportSummary(const BuildRequest& request, const QuizDescription& description, const PackedQuiz& packed,
+                   size_t fileSize, std::ostream& out) {
+  out << "Packed " << request.description << " into " << request.output << " (" << fileSize << " bytes):\n";
+  out << "  " << counted(description.questions.size(), "question") << ", " << counted(description.codes.size(), "code")
+      << ", layout "
+      << kLayoutNames[description.layout.value] << ", reward " << kRewardModeNames[description.rewardMode.value]
+      << ", " << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
+  for (const PackedResource& resource : packed.resources) out << describePacked(resource);
+}
+
+// Puts the packed resources into a copy of the player; false with the reason in `error`.
+bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, std::string& error) {
+  image = player;
+  std::vector<Resource> resources;
+  PeStatus status = readResources(image, resources);
+  if (status == PeStatus::kOk) {
+    for (const PackedResource& item : packed.resources) {
+      setResource(resources, item.resource.type, item.resource.name, item.resource.data);
+    }
+    status = writeResources(image, resources);
+  }
+  if (status != PeStatus::kOk) error = std::string("the built-in player cannot be used: ") + describePeStatus(status);
+  return status == PeStatus::kOk;
+}
+
+}  // namespace
+
+ArgumentsOutcome parseBuildArguments(const std::vector<std::string>& arguments, BuildRequest& request,
+                                     std::string& error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") return ArgumentsOutcome::kHelp;
+    if (argument == "-o") {
+      if (i + 1 == arguments.size()) {
+        error = "-o needs the name of the .exe to write";
+        return ArgumentsOutcome::kUsageError;
+      }
+      request.output = arguments[++i];
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      error = "unknown option " + argument;
+      return ArgumentsOutcome::kUsageError;
+    } else if (request.description.empty()) {
+      request.description = argument;
+    } else {
+      error = "one quiz description at a time (" + request.description + " and " + argument + ")";
+      return ArgumentsOutcome::kUsageError;
+    }
+  }
+  if (request.description.empty()) {
+    error = "which quiz description? (zorvi build QUIZ.toml)";
+    return ArgumentsOutcome::kUsageError;
+  }
+  return ArgumentsOutcome::kRun;
+}
+
+std::string defaultOutputPath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".exe").u8string();
+}
+
+int runBuild(const BuildRequest& request, const Bytes& player, std::ostream& out, std::ostream& err) {
+  Diagnostics diagnostics;
+  const QuizDescription description = loadQuizDescription(request.description, diagnostics);
+  err << formatDiagnostics(diagnostics);
+  if (diagnostics.hasErrors()) return kExitBadInput;
+
+  BuildRequest named = request;
+  if (named.output.empty()) named.output = defaultOutputPath(request.description);
+  PackedQuiz packed;
+  Bytes image;
+  std::string error;
+  if (!packQuiz(description, contentKey, packed, error) || !packIntoPlayer(player, packed, image, error)) {
+    err << formatDiagnostic(request.description, {Severity::kError, {}, error}) << "\n";
+    return kExitBadInput;
+  }
+  if (!writeFileBytes(named.output, image)) {
+    err << formatDiagnostic(named.output, {Severity::kError, {}, "cannot write the file"}) << "\n";
+    return kExitBadInput;
+  }
+  reportSummary(named, description, packed, image.size(), out);
+  return kExitOk;
+}
+
+int buildCommand(const std::vector<std::string>& arguments, const Bytes& player, std::ostream& out,
+                 std::ostream& err) {
+  BuildRequest request;
+  std::string error;
+  switch (parseBuildArguments(arguments, request, error)) {
+    case ArgumentsOutcome::kHelp:
+      out << kBuildHelp;
+      return kExitOk;
+    case ArgumentsOutcome::kUsageError:
+      err << "zorvi build: " << error << "\n\n" << kBuildHelp;
+      return kExitUsage;
+    case ArgumentsOutcome::kRun:
+      break;
+  }
+  return runBuild(request, player, out, err);
+}
+
+}  // namespace zorvi

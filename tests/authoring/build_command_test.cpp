@@ -1,0 +1,195 @@
+#include "authoring/build_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "authoring/exit_codes.h"
+#include "authoring/file_bytes.h"
+#include "authoring/pe_resources.h"
+#include "authoring/quiz_packing.h"
+#include "content/content_format.h"
+#include "content/lzw_decoder.h"
+#include "content/scramble.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+const char kCapitales[] =
+    "title = \"Capitales d'Europe\"\n"
+    "author = \"Camille\"\n"
+    "explanation = \"Trouvez la capitale de chaque pays.\"\n"
+    "layout = \"pictures\"\n"
+    "answers = 2\n"
+    "captions = [\"Ville\", \"Pays\"]\n"
+    "reward = \"text\"\n"
+    "background = \"#102030\"\n"
+    "codes = [\"A\", \"AB\"]\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Paris\"\n"
+    "answer2 = \"France\"\n"
+    "prompt = \"Où est la tour Eiffel ?\"\n"
+    "reward = \"Bravo !\"\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Bruxelles\"\n"
+    "answer2 = \"-\"\n"
+    "prompt = \"Belgique\"\n"
+    "reward = \"Très bien\"\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Rome\"\n"
+    "answer2 = \"Italie\"\n";
+
+Bytes fixturePlayer() {
+  Bytes player;
+  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
+  return player;
+}
+
+struct Built {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+  Bytes image;
+};
+
+Built build(const std::string& description, const std::string& output = "") {
+  Built built;
+  std::ostringstream out;
+  std::ostringstream err;
+  built.exitCode = runBuild({description, output}, fixturePlayer(), out, err);
+  built.out = out.str();
+  built.err = err.str();
+  readFileBytes(output.empty() ? defaultOutputPath(description) : output, built.image);
+  return built;
+}
+
+// Decodes a stored "PATCH" resource as the player does: plain first, then unscrambled.
+std::vector<uint8_t> decodePatch(const std::vector<Resource>& resources, uint16_t id, bool& scrambled) {
+  const Resource* stored = findResource(resources, ResourceName::named(kContentResourceType), ResourceName::number(id));
+  EXPECT_NE(stored, nullptr);
+  if (stored == nullptr) return {};
+  scrambled = lzwDecode(stored->data.data(), stored->data.size()).result != kLzwOk;
+  const LzwDecoded decoded = decodeStored(stored->data.data(), stored->data.size(), contentKey, nullptr);
+  EXPECT_EQ(decoded.result, kLzwOk);
+  return std::vector<uint8_t>(decoded.output.data(), decoded.output.data() + decoded.output.size());
+}
+
+TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
+  const std::string folder = makeTestFolder("build");
+  const Built built = build(writeTextFile(folder, "capitales.toml", kCapitales));
+  ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+  EXPECT_EQ(built.err, "");
+  EXPECT_NE(built.out.find("3 questions, 2 codes, layout pictures, reward text, scrambled"), std::string::npos)
+      << built.out;
+
+  std::vector<Resource> resources;
+  ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
+  bool scrambled = false;
+  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentId, scrambled);
+  EXPECT_TRUE(scrambled);
+  const std::vector<uint8_t> codes = decodePatch(resources, kCodeListId, scrambled);
+  EXPECT_TRUE(scrambled);
+
+  const auto quiz = std::make_unique<QuizModel>();
+  readQuizContent(content.data(), content.size(), *quiz);
+  readCodeList(codes.data(), codes.size(), *quiz);
+  EXPECT_STREQ(quiz->title, "Capitales d'Europe");
+  EXPECT_STREQ(quiz->author, "Camille");
+  EXPECT_STREQ(quiz->explanation, "Trouvez la capitale de chaque pays.");
+  EXPECT_STREQ(quiz->answerCaption1, "Ville");
+  EXPECT_STREQ(quiz->answerCaption2, "Pays");
+  EXPECT_EQ(quiz->layout, kLayoutPictures);
+  EXPECT_EQ(quiz->questionCount, 3);
+  EXPECT_EQ(quiz->answersPerQuestion, 2);
+  EXPECT_EQ(quiz->rewardMode, 2);
+  EXPECT_EQ(quiz->backgroundRed, 0x10);
+  EXPECT_EQ(quiz->backgroundGreen, 0x20);
+  EXPECT_EQ(quiz->backgroundBlue, 0x30);
+  EXPECT_STREQ(quiz->codes[0], "A");
+  EXPECT_STREQ(quiz->codes[1], "AB");
+  EXPECT_STREQ(quiz->codes[2], "");
+  const Question* first = questionAt(*quiz, 1);
+  EXPECT_STREQ(first->answer1, "Paris");
+  EXPECT_STREQ(first->answer2, "France");
+  EXPECT_STREQ(first->prompt, "O\xF9 est la tour Eiffel ?");
+  EXPECT_STREQ(first->extra, "Bravo !");
+  const Question* second = questionAt(*quiz, 2);
+  EXPECT_STREQ(second->answer2, "-");
+  EXPECT_STREQ(second->extra, "Tr\xE8s bien");
+  EXPECT_STREQ(questionAt(*quiz, 3)->prompt, "");
+
+  const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());
+  EXPECT_EQ(checked.exitCode, 0) << checked.output;
+}
+
+TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
+  const std::string folder = makeTestFolder("plain");
+  const Built built = build(writeTextFile(folder, "plain.toml",
+                                             "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n"),
+                            folder + "/other name.exe");
+  ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+  EXPECT_NE(built.out.find("not scrambled"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/plain.exe"));
+  std::vector<Resource> resources;
+  ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
+  for (const uint16_t id : {kQuizContentId, kCodeListId}) {
+    bool scrambled = true;
+    decodePatch(resources, id, scrambled);
+    EXPECT_FALSE(scrambled) << id;
+  }
+}
+
+TEST(BuildCommand, WritesNothingForABadDescription) {
+  const std::string folder = makeTestFolder("bad");
+  const std::string path = writeTextFile(folder, "bad.toml", "title = \"T\"\nlayout = \"grid\"\n");
+  const Built built = build(path);
+  EXPECT_EQ(built.exitCode, kExitBadInput);
+  EXPECT_EQ(built.err, path + ":2:10: error: unknown layout \"grid\"; allowed values: list, pictures, audio, video\n");
+  EXPECT_EQ(built.out, "");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/bad.exe"));
+}
+
+struct Arguments {
+  std::vector<std::string> arguments;
+  ArgumentsOutcome outcome;
+  std::string description;
+  std::string output;
+  std::string error;
+};
+
+TEST(BuildCommand, ReadsItsArguments) {
+  const Arguments cases[] = {
+      {{"quiz.toml"}, ArgumentsOutcome::kRun, "quiz.toml", "", ""},
+      {{"quiz.toml", "-o", "Quiz.exe"}, ArgumentsOutcome::kRun, "quiz.toml", "Quiz.exe", ""},
+      {{"-o", "Quiz.exe", "quiz.toml"}, ArgumentsOutcome::kRun, "quiz.toml", "Quiz.exe", ""},
+      {{"quiz.toml", "--help"}, ArgumentsOutcome::kHelp, "quiz.toml", "", ""},
+      {{}, ArgumentsOutcome::kUsageError, "", "", "which quiz description? (zorvi build QUIZ.toml)"},
+      {{"quiz.toml", "-o"}, ArgumentsOutcome::kUsageError, "quiz.toml", "", "-o needs the name of the .exe to write"},
+      {{"quiz.toml", "--fast"}, ArgumentsOutcome::kUsageError, "quiz.toml", "", "unknown option --fast"},
+      {{"a.toml", "b.toml"}, ArgumentsOutcome::kUsageError, "a.toml", "",
+       "one quiz description at a time (a.toml and b.toml)"},
+  };
+  for (const Arguments& entry : cases) {
+    BuildRequest request;
+    std::string error;
+    EXPECT_EQ(parseBuildArguments(entry.arguments, request, error), entry.outcome);
+    EXPECT_EQ(request.description, entry.description);
+    EXPECT_EQ(request.output, entry.output);
+    EXPECT_EQ(error, entry.error);
+  }
+}
+
+TEST(BuildCommand, NamesTheOutputAfterTheDescription) {
+  EXPECT_EQ(defaultOutputPath("quizzes/capitales.toml"), "quizzes/capitales.exe");
+  EXPECT_EQ(defaultOutputPath("capitales"), "capitales.exe");
+  EXPECT_EQ(defaultOutputPath("my.quiz.toml"), "my.quiz.exe");
+}
+
+}  // namespace
+}  // namespace zorvi
