@@ -1,24 +1,39 @@
-// The answers file beside the player: written on close, "Sauver" and F2; read while the panel is built.
+// The answers file beside the player: written on close, "Sauver" and F2; read while the panel is
+// built. Its name comes from the program's own file name, in the current working directory.
 #pragma once
 
 #include <windows.h>
 
+#include "answers/answers_file.h"
 #include "content/quiz_state.h"
 
 namespace zorvi {
 
-// Writes one line per answer field of the question panel; replaces the old file only once the
-// new one is complete, so a failed write never loses the previous answers.
+// Writes one line per answer slot from the fields of the recorded question panel. The lines go
+// to a temporary file in the same folder first, which replaces the answers file only once it is
+// completely written; when anything fails, or the panel lacks a field it should have (its
+// construction stopped early), the previous file stays as it was. Nothing is reported.
 void saveAnswers(const QuizState& quiz);
 
-// The mapped answers file during the panel's construction.
-struct AnswersReader;
+// The answers file mapped read-only during the panel's construction; the destructor releases
+// whatever closeAnswers has not.
+struct AnswersReader {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  HANDLE mapping = nullptr;
+  const void* view = nullptr;
+  AnswersCursor cursor;
 
-// Opens and maps the file (a missing or empty one reads as no data). Never null.
-AnswersReader* loadAnswers();
-// The next line, at most 55 characters, into `text` (kTextSize bytes); empty past the end.
-void readAnswerLine(AnswersReader* reader, char* text);
+  AnswersReader() = default;
+  AnswersReader(const AnswersReader&) = delete;
+  AnswersReader& operator=(const AnswersReader&) = delete;
+  ~AnswersReader();
+};
+
+// Opens and maps the file; a missing, empty or unreadable one reads as no data.
+void loadAnswers(AnswersReader& reader);
+// The next line, at most 55 characters; empty once the data is used up.
+void readAnswerLine(AnswersReader& reader, char (&text)[kTextSize]);
 // Unmaps and closes everything loadAnswers opened.
-void closeAnswers(AnswersReader* reader);
+void closeAnswers(AnswersReader& reader);
 
 }  // namespace zorvi

@@ -14,4 +14,7 @@ void evaluateAnswer(QuizState& quiz, HWND panel, int fieldId);
 // Recounts the score from the verdict labels and writes it and the current code to the header.
 void updateScore(QuizState& quiz, HWND panel);
 
+// Whether question j's reward label should be showing by the reward rules as they stand now.
+bool codeLabelEarned(const QuizState& quiz, HWND panel, int j);
+
 }  // namespace zorvi

@@ -7,10 +7,11 @@
 
 namespace zorvi {
 
-// Hides or restores solved cards according to the header's check box, then re-sets the bars.
+// Hides or restores solved cards according to the header's check box, then re-sets the bars of
+// the recorded question panel. Before the panel is recorded no control moves.
 void applyHideSolved(QuizState& quiz);
 
-// Shows, hides or moves the controls of card j (kinds 1 to 5 of the hide and restore passes).
-void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
+// Shows, hides or moves the controls of card j: `kind` is a CardShiftKind (1 to 5).
+void shiftCard(QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
 
 }  // namespace zorvi

@@ -10,7 +10,11 @@ namespace zorvi {
 // Sets both scroll bars of `panel` from the content size and the panel's client size.
 void updateScrollBars(const QuizState& quiz, HWND panel);
 
-// Turns one wheel notch reaching `target`'s owner into a posted scroll request for `target`.
+// updateScrollBars, then moves the content by however much the positions changed (the system
+// clips a position that no longer fits). WM_SIZE, and the end of every hide or restore pass.
+void refitScrollBars(const QuizState& quiz, HWND panel);
+
+// Turns one wheel notch into a scroll request posted to `target`; only wParam's high word counts.
 void forwardWheel(HWND target, WPARAM wParam, LPARAM lParam);
 
 void onPanelSize(const QuizState& quiz, HWND panel);
