@@ -18,7 +18,7 @@ uint8_t readByte(ContentReader& in) {
   return in.bytes[in.position++];
 }
 
-// Copies at most fieldSize - 1 bytes of `length` into the field and ends it.
+// Copies the text's `length` bytes, at most fieldSize - 1 of them, and ends the field.
 void storeText(const uint8_t* text, size_t length, char* field, size_t fieldSize) {
   length = std::min(length, fieldSize - 1);
   std::memcpy(field, text, length);

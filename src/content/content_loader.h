@@ -37,7 +37,8 @@ enum class ContentOutcome {
 // again from backgroundRed, backgroundGreen and backgroundBlue.
 bool contentSetsBackground(ContentOutcome outcome);
 
-// Fills a freshly constructed record. Every message goes through `report`, in the order shown.
+// Fills a freshly constructed record. Every message goes through `report` (not null), in the
+// order the player shows them. The sources are only read, and not kept after the call.
 ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
                                    ReportMessage report, ByteAllocator allocate = heapAllocate);
 
