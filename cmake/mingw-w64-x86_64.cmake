@@ -1,4 +1,5 @@
-# Cross-compiles the Windows player with Debian's mingw-w64 (x86-64, posix thread model, which C++ threads and GoogleTest need; -static keeps winpthread inside).
+# Cross-compiles the Windows player with Debian's mingw-w64 for x86-64. The posix thread model
+# gives C++ threads (GoogleTest needs them); -static keeps winpthread inside the executables.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(triple x86_64-w64-mingw32)
