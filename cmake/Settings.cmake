@@ -1,7 +1,7 @@
 # Build settings shared by the player and the authoring tool.
 set(contentKey "ZorviQuizKey-2026-Fr!" CACHE STRING
     "XOR key of the quiz resources: exactly 21 printable characters")
-set(linkText "mailto:quiz@example.org" CACHE STRING
+set(linkText "https://example.org" CACHE STRING
     "Default header link (http, https or mailto; at most 24 characters)")
 set(footerText "Fait avec Zorvi" CACHE STRING
     "Default footer caption (at most 42 characters)")
