@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Draws the card and reward pictures of the Windows tests as .bmp files, with the resource script
+that carries them as "IMG" resources. Reward pictures (identifiers above 10000) are stored scrambled,
+as the packer stores them."""
+import struct
+import sys
+from pathlib import Path
+
+# identifier: (width, height, colour) before fitting into the 260 x 260 card box
+PICTURES = {
+    401: (200, 100, (200, 40, 40)),   # fits as 260 x 130
+    402: (100, 200, (40, 160, 40)),   # fits as 130 x 260
+    # 403 is missing: a flat box as wide as the card
+    404: (260, 130, (40, 40, 200)),   # 260 x 130
+    405: (52, 40, (220, 180, 30)),    # 260 x 200
+    406: (52, 40, (30, 180, 220)),    # 260 x 200
+    10401: (100, 100, (250, 250, 250)),  # the reward of question 1: 260 x 260
+}
+
+
+def bmp(width, height, colour):
+    red, green, blue = colour
+    row = bytes([blue, green, red]) * width
+    row += b"\0" * (-len(row) % 4)
+    pixels = row * height
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    return header + info + pixels
+
+
+def scramble(data):
+    return bytes(((((b << 3) | (b >> 5)) & 0xFF) ^ 0x5A) for b in data)
+
+
+def main(out):
+    out = Path(out)
+    out.mkdir(parents=True, exist_ok=True)
+    lines = []
+    for identifier, (width, height, colour) in PICTURES.items():
+        data = bmp(width, height, colour)
+        if identifier > 10000:
+            data = scramble(data)
+        name = f"picture{identifier}.bmp"
+        (out / name).write_bytes(data)
+        lines.append(f'{identifier} IMG "{name}"\n')
+    (out / "test_pictures.rc").write_text("".join(lines))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
