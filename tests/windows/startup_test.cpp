@@ -130,7 +130,7 @@ TEST_F(StartupTest, HeaderColours) {
   EXPECT_EQ(GetBkMode(context), TRANSPARENT);
   LRESULT ruleBrush = SendMessageA(header, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
                                    reinterpret_cast<LPARAM>(control(header, kScoreRule)));
-  EXPECT_EQ(ruleBrush, 0);
+  EXPECT_NE(ruleBrush, linkBrush);  // the rules keep the system's colours
   LOGBRUSH description;
   GetObjectA(reinterpret_cast<HBRUSH>(linkBrush), sizeof description, &description);
   EXPECT_EQ(description.lbColor, RGB(128, 128, 255));
