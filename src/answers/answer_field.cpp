@@ -109,6 +109,9 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
     case WM_SYSKEYDOWN:
       if (onKeyAction(field, wParam)) return 1;
       break;
+    case WM_MOUSEWHEEL:
+      // Straight to the panel, which scrolls: not every edit control passes the wheel up.
+      return SendMessageA(GetParent(field), message, wParam, lParam);
     case WM_NCDESTROY:
       SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedEditProc));
       break;

@@ -61,6 +61,13 @@ bool panelHasEveryField(const QuizState& quiz) {
   return true;
 }
 
+// A read-only answers file is left alone, as if it could not be written (renaming over it would
+// succeed on some systems).
+bool isReadOnly(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 bool writeFile(const char* path, const AnswersFileBytes& contents) {
   FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
@@ -75,7 +82,7 @@ bool writeFile(const char* path, const AnswersFileBytes& contents) {
 
 void saveAnswers(const QuizState& quiz) {
   char name[kTextSize];
-  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return;
+  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz) || isReadOnly(name)) return;
   static AnswersFileBytes contents;  // about 50 KB: kept off the stack
   PanelFieldTexts texts{quiz.questionPanel, ""};
   if (!buildAnswersFile(quiz, panelFieldText, &texts, contents)) return;
