@@ -1,0 +1,187 @@
+// The answers file: its bytes after saving, restoring it while the panel is built, and saving
+// where the old file cannot be replaced.
+#include <string>
+#include <vector>
+
+#include "answers/answers_io.h"
+#include "panel/control_ids.h"
+#include "panel_test_support.h"
+#include "player_fixture.h"
+
+namespace zorvi::testing {
+namespace {
+
+class AnswersFileTest : public PlayerTest {
+ protected:
+  void openCapitals(const char* answersFile = nullptr) {
+    open([answersFile](QuizState& quiz) {
+      quiz.questionCount = 3;
+      addQuestion(quiz, "Paris", "France");
+      addQuestion(quiz, "Rome", "Italie");
+      addQuestion(quiz, "Berlin", "Allemagne");
+      if (answersFile != nullptr) writeAnswersFile(answersFile);
+    });
+  }
+  HWND panel() const { return questionPanel(); }
+  void pressSave() const { SendMessageA(headerPanel(), WM_COMMAND, kSaveButton, 0); }
+};
+
+TEST_F(AnswersFileTest, SauverWritesEveryFieldAsTyped) {
+  openCapitals();
+  answer(panel(), 1, "Paris");
+  answer(panel(), 3, "  berlin ");
+  pressSave();
+  EXPECT_EQ(readAnswersFile(), "Paris\r\n\r\n  berlin \r\n");
+}
+
+TEST_F(AnswersFileTest, ListWithTwoAnswersKeepsALineForEverySlot) {
+  open([](QuizState& quiz) {
+    quiz.questionCount = 2;
+    quiz.answersPerQuestion = 2;
+    addQuestion(quiz, "Paris", "France", "Seine");
+    addQuestion(quiz, "Rome", "Italie", "Tibre");
+  });
+  answer(panel(), 1, "Paris");
+  answer(panel(), 2, "Rome");
+  saveAnswers(*currentQuiz);
+  EXPECT_EQ(readAnswersFile(), "Paris\r\nRome\r\n\r\n\r\n");
+}
+
+TEST_F(AnswersFileTest, AHiddenSecondAnswerIsWrittenAsADash) {
+  open([](QuizState& quiz) {
+    quiz.layout = kLayoutPictures;
+    quiz.questionCount = 2;
+    quiz.answersPerQuestion = 2;
+    addQuestion(quiz, "Paris", "", "Seine");
+    addQuestion(quiz, "Rome", "", "-");
+    writeAnswersFile("Paris\r\nLoire\r\nRome\r\nTibre\r\n");
+  });
+  EXPECT_EQ(windowText(answerField(panel(), 4)), "-");
+  EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), " 1 / 2");
+  saveAnswers(*currentQuiz);
+  EXPECT_EQ(readAnswersFile(), "Paris\r\nLoire\r\nRome\r\n-\r\n");
+}
+
+TEST_F(AnswersFileTest, ClosingSavesAndTheNextStartRestores) {
+  openCapitals();
+  answer(panel(), 2, "rome");
+  SendMessageA(mainWindow(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(readAnswersFile(), "\r\nrome\r\n\r\n");
+}
+
+struct RestoreCase {
+  const char* name;
+  std::string file;  // "<missing>" for no file at all
+  std::vector<std::string> fields;
+  const char* score;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
+
+class AnswersRestoreTest : public AnswersFileTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(AnswersRestoreTest, FieldsStartWithTheirLinesAndAreJudged) {
+  const RestoreCase& c = GetParam();
+  openCapitals(c.file == "<missing>" ? nullptr : c.file.c_str());
+  for (int f = 1; f <= 3; ++f) EXPECT_EQ(windowText(answerField(panel(), f)), c.fields[f - 1]) << "field " << f;
+  EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), c.score);
+}
+
+const std::string kLongLine(60, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnswersRestoreTest,
+    ::testing::Values(RestoreCase{"crlf", "Paris\r\n\r\n  berlin\r\n", {"Paris", "", "  berlin"}, " 2 / 3"},
+                      RestoreCase{"no_last_line_end", "Paris\r\nRome", {"Paris", "Rome", ""}, " 2 / 3"},
+                      RestoreCase{"cr_only", "Paris\rRome\rBerlin\r", {"Paris", "", ""}, " 1 / 3"},
+                      RestoreCase{"long_line", kLongLine + "\r\nRome\r\n", {kLongLine.substr(0, 55), "Rome", ""},
+                                  " 1 / 3"},
+                      RestoreCase{"longer_file", "a\r\nb\r\nc\r\nParis\r\n", {"a", "b", "c"}, " 0 / 3"},
+                      RestoreCase{"empty", "", {"", "", ""}, " 0 / 3"},
+                      RestoreCase{"missing", "<missing>", {"", "", ""}, " 0 / 3"}),
+    [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AnswersFileTest, LineFeedsWithoutCarriageReturnsStayInTheFirstField) {
+  openCapitals("Paris\nRome\nBerlin\n");
+  EXPECT_NE(verdictOf(panel(), 1), "?");
+  EXPECT_EQ(windowText(answerField(panel(), 2)), "");
+  EXPECT_EQ(windowText(answerField(panel(), 3)), "");
+}
+
+TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
+  open([](QuizState& quiz) {
+    quiz.layout = kLayoutPictures;
+    quiz.rewardMode = 3;
+    quiz.questionCount = 2;
+    addQuestion(quiz, "Paris", "");
+    addQuestion(quiz, "Rome", "");
+    writeAnswersFile("paris\r\nLyon\r\n");
+  });
+  EXPECT_EQ(verdictOf(panel(), 1), "BRAVO");
+  EXPECT_EQ(verdictOf(panel(), 2), "FAUX");
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 1)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 2)));
+  // The reward picture (260 x 260) took the place of the card picture (260 x 130).
+  BITMAP shown{};
+  GetObjectA(reinterpret_cast<HBITMAP>(SendMessageA(GetDlgItem(panel(), kPictureBoxBase + 1), STM_GETIMAGE,
+                                                    IMAGE_BITMAP, 0)),
+             sizeof shown, &shown);
+  EXPECT_EQ(shown.bmHeight, 260);
+  EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), " 1 / 2");
+}
+
+// Each case blocks the replacement of the answers file in its own way, saves, and unblocks.
+struct Obstacle {
+  const char* name;
+  void (*block)(HANDLE& held);
+  void (*unblock)(HANDLE& held);
+};
+
+const Obstacle kObstacles[] = {
+    {"read-only answers file",
+     [](HANDLE&) { SetFileAttributesA(answersFilePath().c_str(), FILE_ATTRIBUTE_READONLY); },
+     [](HANDLE&) { SetFileAttributesA(answersFilePath().c_str(), FILE_ATTRIBUTE_NORMAL); }},
+    {"answers file open elsewhere without sharing",
+     [](HANDLE& held) {
+       held = CreateFileA(answersFilePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+     },
+     [](HANDLE& held) { CloseHandle(held); }},
+    {"temporary file cannot be created",
+     [](HANDLE&) { CreateDirectoryA((answersFilePath() + ".tmp").c_str(), nullptr); },
+     [](HANDLE&) { RemoveDirectoryA((answersFilePath() + ".tmp").c_str()); }},
+};
+
+TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOne) {
+  const char* old = "Lyon\r\nMilan\r\nMunich\r\n";
+  openCapitals(old);
+  answer(panel(), 1, "Paris");
+  for (const Obstacle& obstacle : kObstacles) {
+    writeAnswersFile(old);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    obstacle.block(held);
+    saveAnswers(*currentQuiz);
+    obstacle.unblock(held);
+    EXPECT_EQ(readAnswersFile(), old) << obstacle.name;
+    EXPECT_EQ(GetFileAttributesA((answersFilePath() + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES) << obstacle.name;
+  }
+  saveAnswers(*currentQuiz);
+  EXPECT_EQ(readAnswersFile(), "Paris\r\nMilan\r\nMunich\r\n");
+  EXPECT_EQ(GetFileAttributesA((answersFilePath() + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(AnswersFileTest, APanelThatStoppedEarlyDoesNotBlankTheFile) {
+  // No player can be created without initMedia, so construction stops before the first field.
+  open([](QuizState& quiz) {
+    quiz.layout = kLayoutAudio;
+    quiz.questionCount = 2;
+    addQuestion(quiz, "chat", "");
+    addQuestion(quiz, "chien", "");
+    writeAnswersFile("chat\r\nloup\r\n");
+  });
+  ASSERT_EQ(answerField(panel(), 1), nullptr);
+  SendMessageA(mainWindow(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(readAnswersFile(), "chat\r\nloup\r\n");
+}
+
+}  // namespace
+}  // namespace zorvi::testing

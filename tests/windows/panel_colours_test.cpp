@@ -1,0 +1,123 @@
+// The question panel's colours, asked of its dialog procedure as the dialog manager asks them,
+// and what the panel releases when it goes.
+#include "answers/verdict.h"
+#include "panel/control_ids.h"
+#include "panel/question_panel.h"
+#include "panel_test_support.h"
+#include "player_fixture.h"
+
+namespace zorvi::testing {
+namespace {
+
+constexpr COLORREF kNoBrush = 0xFFFFFFFF;
+
+COLORREF brushColour(INT_PTR brush) {
+  if (brush == 0) return kNoBrush;
+  LOGBRUSH description{};
+  GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof description, &description);
+  return description.lbColor;
+}
+
+// Picture cards with two answers and reward labels: every kind of static control is there.
+class PanelColoursTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    open([](QuizState& quiz) {
+      quiz.layout = kLayoutPictures;
+      quiz.questionCount = 1;
+      quiz.answersPerQuestion = 2;
+      quiz.rewardMode = 2;
+      copyText(quiz.answerCaption1, kTextSize, "Nom");
+      addQuestion(quiz, "Paris", "", "Seine");
+    });
+    contextOwner_ = questionPanel();
+    context_ = GetDC(contextOwner_);
+  }
+  void TearDown() override {
+    ReleaseDC(contextOwner_, context_);
+    PlayerTest::TearDown();
+  }
+  INT_PTR colourOf(HWND control) const {
+    return questionPanelProc(questionPanel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context_),
+                             reinterpret_cast<LPARAM>(control));
+  }
+  HWND item(int id) const { return GetDlgItem(questionPanel(), id); }
+
+  HWND contextOwner_ = nullptr;
+  HDC context_ = nullptr;
+};
+
+TEST_F(PanelColoursTest, VerdictLabelsTakeTheColourOfTheirVerdict) {
+  struct Case {
+    const char* verdict;
+    COLORREF colour;
+  };
+  const Case cases[] = {
+      {kVerdictRight, RGB(0, 255, 0)},       {kVerdictWrong, RGB(255, 0, 0)},
+      {kVerdictAnagram, RGB(255, 100, 0)},   {kVerdictEmpty, kNoBrush},
+      {kVerdictOneEdit, RGB(255, 203, 38)},  {kVerdictTwoEdits, RGB(255, 203, 38)},
+      {kVerdictTooLong, RGB(255, 203, 38)},  {kVerdictNear, RGB(255, 203, 38)},
+      {kVerdictTooShort, RGB(255, 203, 38)}, {kVerdictSomeIdea, RGB(255, 203, 38)},
+  };
+  for (int f : {1, 2}) {
+    HWND label = item(kVerdictLabelBase + f);
+    for (const Case& c : cases) {
+      SetWindowTextA(label, c.verdict);
+      EXPECT_EQ(brushColour(colourOf(label)), c.colour) << c.verdict << " in label " << f;
+    }
+  }
+}
+
+TEST_F(PanelColoursTest, LabelsOnTheBackgroundAreTransparentInBlackOrWhite) {
+  struct Case {
+    uint8_t red, green, blue;
+    COLORREF text;
+  };
+  const Case cases[] = {
+      {70, 0, 0, RGB(0, 0, 0)},          {69, 69, 255, RGB(255, 255, 255)},
+      {0, 70, 0, RGB(0, 0, 0)},          {0, 0, 0, RGB(255, 255, 255)},
+      {90, 95, 150, RGB(0, 0, 0)},
+  };
+  const HWND labels[] = {item(kNumberLabelBase + 1), item(kCaptionLabel), item(kCodeLabelBase + 1)};
+  for (const Case& c : cases) {
+    currentQuiz->backgroundRed = c.red;
+    currentQuiz->backgroundGreen = c.green;
+    currentQuiz->backgroundBlue = c.blue;
+    refreshBackgroundBrush(*currentQuiz);
+    for (HWND label : labels) {
+      SetBkMode(context_, OPAQUE);
+      SetTextColor(context_, RGB(1, 2, 3));
+      EXPECT_EQ(colourOf(label), reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush)) << GetDlgCtrlID(label);
+      EXPECT_EQ(GetBkMode(context_), TRANSPARENT) << GetDlgCtrlID(label);
+      EXPECT_EQ(GetTextColor(context_), c.text) << int(c.red) << "," << int(c.green) << " label " << GetDlgCtrlID(label);
+    }
+  }
+  EXPECT_EQ(questionPanelProc(questionPanel(), WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context_), 0),
+            reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush));
+}
+
+TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsKeepTheirTextColour) {
+  EXPECT_EQ(colourOf(item(kPictureBoxBase + 1)), 0);
+  SetTextColor(context_, RGB(1, 2, 3));
+  SetWindowTextA(item(kVerdictLabelBase + 1), kVerdictRight);
+  colourOf(item(kVerdictLabelBase + 1));
+  EXPECT_EQ(GetTextColor(context_), RGB(1, 2, 3));
+}
+
+TEST_F(PanelColoursTest, ClosingKeepsTheBrushAndDestroyingReleasesBrushAndPictures) {
+  HWND label = item(kVerdictLabelBase + 1);
+  SetWindowTextA(label, kVerdictRight);
+  const auto green = reinterpret_cast<HGDIOBJ>(colourOf(label));
+  const auto picture = reinterpret_cast<HGDIOBJ>(SendMessageA(item(kPictureBoxBase + 1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  ASSERT_NE(picture, nullptr);
+  // A close request alone leaves the panel alive, and it still needs its brush.
+  SendMessageA(questionPanel(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(GetObjectType(green), static_cast<DWORD>(OBJ_BRUSH));
+  DestroyWindow(questionPanel());
+  currentQuiz->questionPanel = nullptr;
+  EXPECT_EQ(GetObjectType(green), 0u);
+  EXPECT_EQ(GetObjectType(picture), 0u);
+}
+
+}  // namespace
+}  // namespace zorvi::testing
