@@ -99,7 +99,8 @@ def screenshot(wine_session: WineSession, artefacts: Artefacts,
                request: pytest.FixtureRequest) -> Callable[[str], Path]:
     """screenshot(label) saves the display as <screenshots>/<test>-<label>.png."""
     def take(label: str = "") -> Path:
-        return wine_session.screenshot(artefacts.screenshots / screenshot_name(request.node.name, label))
+        name = screenshot_name(request.node.name, label)
+        return wine_session.screenshot(artefacts.screenshots / name)
     return take
 
 
@@ -108,7 +109,8 @@ def build_quiz(artefacts: Artefacts, workdir: Path) -> Callable[..., Path]:
     """build_quiz(toml_text, name="quiz", files={}) writes quiz.toml (and the named files, text
     or bytes) into the working directory and packs it with `zorvi build quiz.toml -o NAME.exe`;
     returns the program's path. Fails the test with the packer's output if it refuses."""
-    def build(toml_text: str, name: str = "quiz", files: Optional[dict[str, str | bytes]] = None) -> Path:
+    def build(toml_text: str, name: str = "quiz",
+              files: Optional[dict[str, str | bytes]] = None) -> Path:
         for file_name, content in (files or {}).items():
             target = workdir / file_name
             target.parent.mkdir(parents=True, exist_ok=True)
@@ -156,7 +158,8 @@ def launch(wine_session: WineSession, artefacts: Artefacts, workdir: Path,
 
     report = getattr(request.node, "report_call", None)
     if players and report is not None and report.failed:
-        wine_session.screenshot(artefacts.screenshots / screenshot_name(request.node.name, "failure"))
+        name = screenshot_name(request.node.name, "failure")
+        wine_session.screenshot(artefacts.screenshots / name)
     for player in players:
         try:
             player.quit()

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from zorvi_e2e import TYPABLE_ACCENTS, wait_until
+from zorvi_e2e import TYPABLE_ACCENTS
 
 CAPTION = "Quiz d'été"
 NUMBER_LABEL = 2000
@@ -55,9 +55,7 @@ def test_follows_the_focus_moved_by_tab_and_moves_it_itself(launch, probe_exe):
     probe = launch(probe_exe)
     probe.mouse_click(FIRST_FIELD)
     probe.press("Tab")
-    focused = wait_until(lambda: next((f for f in [probe.focused()] if f and f.id == SECOND_FIELD), None),
-                         what="the focus on the second field")
-    assert focused.selection == (0, len("déjà"))
+    assert probe.wait_focus(SECOND_FIELD).selection == (0, len("déjà"))
 
     probe.set_focus(FIRST_FIELD)
     assert probe.focused().id == FIRST_FIELD

@@ -84,26 +84,12 @@ class Screen:
 
 
 def parse_ppm(data: bytes) -> Screen:
-    """Reads a binary PPM (P6, maximum value 255) as ImageMagick writes it."""
-    fields: list[bytes] = []
-    at = 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        if data[at:at + 1] == b"#":
-            at = data.index(b"\n", at) + 1
-            continue
-        end = at
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[at:end])
-        at = end
-    magic, width, height, maximum = fields
-    if magic != b"P6" or maximum != b"255":
+    """Reads the binary PPM that ImageMagick writes: "P6", size and 255 on lines of their own."""
+    magic, size, maximum, pixels = data.split(b"\n", 3)
+    width, height = (int(n) for n in size.split())
+    if magic != b"P6" or maximum != b"255" or len(pixels) < width * height * 3:
         raise ValueError("not an 8-bit binary PPM")
-    width_px, height_px = int(width), int(height)
-    pixels = data[at + 1:at + 1 + width_px * height_px * 3]
-    return Screen(width_px, height_px, pixels)
+    return Screen(width, height, pixels)
 
 
 @dataclass
@@ -129,7 +115,8 @@ class WineSession:
     def from_environment(cls) -> Optional["WineSession"]:
         """The session a caller started and exported (eval "$(scripts/wine-session start)"),
         or None."""
-        if not all(os.environ.get(name) for name in ("ZORVI_WINE_SESSION", "DISPLAY", "WINEPREFIX")):
+        if not all(os.environ.get(name)
+                   for name in ("ZORVI_WINE_SESSION", "DISPLAY", "WINEPREFIX")):
             return None
         return cls({name: os.environ[name] for name in SESSION_VARIABLES if name in os.environ})
 
@@ -176,7 +163,9 @@ class WineSession:
         return target
 
     def screen(self) -> Screen:
-        return parse_ppm(self.run("import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"))
+        """The whole display now, to read colours from."""
+        return parse_ppm(self.run("import", "-display", self.display, "-window", "root",
+                                  "-depth", "8", "ppm:-"))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -321,8 +310,12 @@ class Player:
         self.workdir = Path(workdir)
         self.window: Optional[MainWindow] = None
         self.driver = Driver(session, driver_exe, Path(log_dir or workdir) / "driver.log")
-        self.pid = self.driver.request("start", wine_path(self.workdir), wine_path(self.program),
-                                       *arguments)["pid"]
+        try:
+            self.pid = self.driver.request("start", wine_path(self.workdir),
+                                           wine_path(self.program), *arguments)["pid"]
+        except BaseException:
+            self.driver.close()
+            raise
 
     # -- the program's life
 
@@ -339,7 +332,8 @@ class Player:
 
     def wait_exit(self, timeout: float = DEFAULT_TIMEOUT) -> int:
         """The program's exit code, once it has ended; DriverError after `timeout`."""
-        return self.driver.request("wait-exit", int(timeout * 1000), timeout=timeout + 30)["exit_code"]
+        reply = self.driver.request("wait-exit", int(timeout * 1000), timeout=timeout + 30)
+        return reply["exit_code"]
 
     def kill(self) -> int:
         return self.driver.request("kill")["exit_code"]
@@ -357,7 +351,8 @@ class Player:
     def controls(self, id: Optional[int] = None) -> list[Control]:
         """Every control under the main window, or those with identifier `id`, in Z order."""
         arguments = [] if id is None else [id]
-        return [Control.from_reply(c) for c in self.driver.request("controls", *arguments)["controls"]]
+        reply = self.driver.request("controls", *arguments)
+        return [Control.from_reply(c) for c in reply["controls"]]
 
     def control(self, id: int, index: int = 0) -> Control:
         found = self.controls(id)
@@ -380,6 +375,15 @@ class Player:
         """The control with the keyboard focus in the program, or None."""
         focus = self.driver.request("focus")["focus"]
         return Control.from_reply(focus) if focus else None
+
+    def wait_focus(self, id: int, index: int = 0, timeout: float = DEFAULT_TIMEOUT) -> Control:
+        """Waits until the control has the keyboard focus; returns it then."""
+        target = self.control(id, index).hwnd
+
+        def focused_there() -> Optional[Control]:
+            focused = self.focused()
+            return focused if focused and focused.hwnd == target else None
+        return wait_until(focused_there, timeout, f"the focus on control {id} #{index}")
 
     def parent(self, id: int, index: int = 0) -> Control:
         """The window holding a control (for an answer field, the question panel). Scrolling
@@ -439,7 +443,8 @@ class Player:
     def type_text(self, text: str) -> None:
         """Types on the keyboard (see the module's notes): ASCII, tab, new line (Enter) and the
         letters of TYPABLE_ACCENTS."""
-        untypable = sorted({c for c in text if not (" " <= c <= "~" or c in "\t\n" or c in TYPABLE_ACCENTS)})
+        untypable = sorted({c for c in text
+                            if not (" " <= c <= "~" or c in "\t\n" or c in TYPABLE_ACCENTS)})
         if untypable:
             raise ValueError(f"not on the session's keyboard: {''.join(untypable)!r}; use set_text")
         self.session.xdotool("type", "--delay", "20", "--", text)

@@ -8,7 +8,8 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Reads the quoted argument starting after the opening quote at `at`; leaves `at` past the closing one.
+// Reads the quoted argument that starts after the opening quote at `at`; leaves `at` past the
+// closing one.
 bool readQuoted(const std::string& line, size_t& at, std::string& argument, std::string& error) {
   while (at < line.size()) {
     char c = line[at++];

@@ -51,7 +51,8 @@ void writeClassSpecifics(JsonWriter& json, HWND control, const std::wstring& cla
     json.key("check").number(sendForResult(control, BM_GETCHECK, 0, 0));
   } else if (_wcsicmp(className.c_str(), L"Edit") == 0) {
     LRESULT selection = sendForResult(control, EM_GETSEL, 0, 0);
-    json.key("selection").beginArray().number(LOWORD(selection)).number(HIWORD(selection)).endArray();
+    json.key("selection").beginArray().number(LOWORD(selection)).number(HIWORD(selection));
+    json.endArray();
   } else if (_wcsicmp(className.c_str(), L"Static") == 0) {
     LONG type = style & SS_TYPEMASK;
     if (type == SS_BITMAP || type == SS_ICON) {
@@ -88,7 +89,8 @@ std::wstring windowText(HWND window) {
   if (length <= 0) return std::wstring();
   // The length may be counted in bytes of the window's code page: ample for the wide text.
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = sendForResult(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+  LRESULT copied =
+      sendForResult(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
   text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
   return text;
 }
