@@ -25,34 +25,46 @@ const char kBuildHelp[] =
 
 namespace {
 
-std::string resourceNameText(const ResourceName& name) {
-  if (name.text.empty()) return std::to_string(name.id);
-  return "\"" + std::string(name.text.begin(), name.text.end()) + "\"";
+std::string counted(size_t count, const char* thing, const char* things) {
+  return std::to_string(count) + " " + (count == 1 ? thing : things);
 }
 
-// What one packed resource became, for the author.
+// What one packed resource holds, for the author.
 std::string describePacked(const PackedResource& packed) {
-  return "  " + resourceNameText(packed.resource.type) + " " + resourceNameText(packed.resource.name) + " " +
-         packed.label + ": " + std::to_string(packed.resource.data.size()) + " bytes (" +
-         std::to_string(packed.plainSize) + " before compression)\n";
-}
-
-std::string counted(size_t count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+  const std::string size = std::to_string(packed.resource.data.size()) + " bytes";
+  switch (packed.kind) {
+    case PackedKind::kQuizContent:
+      return "  quiz texts: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+    case PackedKind::kCodeList:
+      return "  codes: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+    case PackedKind::kPicture:
+    case PackedKind::kRewardPicture:
+    case PackedKind::kMedia:
+      break;
+  }
+  const char* role = packed.kind == PackedKind::kPicture         ? "picture"
+                     : packed.kind == PackedKind::kRewardPicture ? "reward picture"
+                                                                 : "media";
+  return "  question " + std::to_string(packed.question) + " " + role + ": " + packed.file + " (" + packed.format +
+         ", " + size + ")\n";
 }
 
 void reportSummary(const BuildRequest& request, const QuizDescription& description, const PackedQuiz& packed,
                    size_t fileSize, std::ostream& out) {
   out << "Packed " << request.description << " into " << request.output << " (" << fileSize << " bytes):\n";
-  out << "  " << counted(description.questions.size(), "question") << ", " << counted(description.codes.size(), "code")
-      << ", layout "
-      << kLayoutNames[description.layout.value] << ", reward " << kRewardModeNames[description.rewardMode.value]
-      << ", " << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
+  out << "  " << counted(description.questions.size(), "question", "questions") << ", "
+      << counted(description.codes.size(), "code", "codes") << ", "
+      << counted(packed.count(PackedKind::kPicture), "picture", "pictures") << ", "
+      << counted(packed.count(PackedKind::kRewardPicture), "reward picture", "reward pictures") << ", "
+      << counted(packed.count(PackedKind::kMedia), "media file", "media files") << "\n";
+  out << "  layout " << kLayoutNames[description.layout.value] << ", reward "
+      << kRewardModeNames[description.rewardMode.value] << ", "
+      << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
   for (const PackedResource& resource : packed.resources) out << describePacked(resource);
 }
 
-// Puts the packed resources into a copy of the player; false with the reason in `error`.
-bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, std::string& error) {
+// Puts the packed resources into a copy of the player.
+bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
   image = player;
   std::vector<Resource> resources;
   PeStatus status = readResources(image, resources);
@@ -62,7 +74,9 @@ bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image,
     }
     status = writeResources(image, resources);
   }
-  if (status != PeStatus::kOk) error = std::string("the built-in player cannot be used: ") + describePeStatus(status);
+  if (status != PeStatus::kOk) {
+    diagnostics.error({}, std::string("the player inside zorvi cannot be used: ") + describePeStatus(status));
+  }
   return status == PeStatus::kOk;
 }
 
@@ -100,26 +114,28 @@ std::string defaultOutputPath(const std::string& description) {
   return std::filesystem::u8path(description).replace_extension(".exe").u8string();
 }
 
+void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics) {
+  built.description = loadQuizDescription(path, diagnostics);
+  if (diagnostics.hasErrors()) return;
+  packQuiz(built.description, contentKey, built.packed, diagnostics);
+  if (diagnostics.hasErrors()) return;
+  packIntoPlayer(player, built.packed, built.image, diagnostics);
+}
+
 int runBuild(const BuildRequest& request, const Bytes& player, std::ostream& out, std::ostream& err) {
   Diagnostics diagnostics;
-  const QuizDescription description = loadQuizDescription(request.description, diagnostics);
+  BuiltQuiz built;
+  buildQuiz(request.description, player, built, diagnostics);
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  PackedQuiz packed;
-  Bytes image;
-  std::string error;
-  if (!packQuiz(description, contentKey, packed, error) || !packIntoPlayer(player, packed, image, error)) {
-    err << formatDiagnostic(request.description, {Severity::kError, {}, error}) << "\n";
-    return kExitBadInput;
-  }
-  if (!writeFileBytes(named.output, image)) {
+  if (!writeFileBytes(named.output, built.image)) {
     err << formatDiagnostic(named.output, {Severity::kError, {}, "cannot write the file"}) << "\n";
     return kExitBadInput;
   }
-  reportSummary(named, description, packed, image.size(), out);
+  reportSummary(named, built.description, built.packed, built.image.size(), out);
   return kExitOk;
 }
 

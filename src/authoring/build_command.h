@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "authoring/diagnostics.h"
 #include "authoring/pe_image.h"
+#include "authoring/quiz_description.h"
+#include "authoring/quiz_packing.h"
 
 namespace zorvi {
 
@@ -24,6 +27,16 @@ ArgumentsOutcome parseBuildArguments(const std::vector<std::string>& arguments, 
 
 // capitales.toml gives capitales.exe in the same folder.
 std::string defaultOutputPath(const std::string& description);
+
+struct BuiltQuiz {
+  QuizDescription description;
+  PackedQuiz packed;
+  Bytes image;  // the player with the quiz inside
+};
+
+// Reads, checks and packs the description at `path` into a copy of `player`, writing nothing.
+// Every problem lands in `diagnostics`; `built` is complete when none is an error.
+void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics);
 
 // Checks and packs the description into a copy of `player`, writes the result, and reports to
 // `out` what it packed and to `err` every problem. Returns the exit code.

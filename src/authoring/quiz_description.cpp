@@ -92,8 +92,8 @@ LocatedText readText(Reader& reader, const toml::node& node, const std::string& 
   return text;
 }
 
-LocatedText readPath(Reader& reader, const toml::node& node, const std::string& what) {
-  LocatedText path{{}, positionOf(node)};
+LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& what) {
+  LocatedPath path{{}, positionOf(node)};
   const std::optional<std::string> written = node.value_exact<std::string>();
   if (!written) {
     reader.error(path.position, what + " must be a file name");
@@ -104,7 +104,7 @@ LocatedText readPath(Reader& reader, const toml::node& node, const std::string& 
   if (!std::filesystem::is_regular_file(resolved, failure)) {
     reader.error(path.position, "file not found: " + *written);
   }
-  path.value = resolved.u8string();
+  path.value = {*written, resolved.u8string()};
   return path;
 }
 
@@ -190,7 +190,7 @@ QuestionDescription readQuestion(Reader& reader, const toml::table& table, int32
   const auto text = [&](const char* key, LocatedText& target) {
     if (const toml::node* node = table.get(key)) target = readText(reader, *node, key, TextKind::kText);
   };
-  const auto path = [&](const char* key, LocatedText& target) {
+  const auto path = [&](const char* key, LocatedPath& target) {
     if (const toml::node* node = table.get(key)) target = readPath(reader, *node, key);
   };
   text("answer", question.answer);

@@ -21,8 +21,16 @@ struct Located {
   bool given() const { return position.line > 0; }
 };
 
-// Texts hold code page 1252 bytes; file paths stay UTF-8, resolved against the description's folder.
+// Texts hold code page 1252 bytes.
 using LocatedText = Located<std::string>;
+
+// A file named in the description: as the author wrote it (UTF-8), and resolved against the
+// description's folder.
+struct FilePath {
+  std::string written;
+  std::string resolved;
+};
+using LocatedPath = Located<FilePath>;
 
 struct Colour {
   uint8_t red = 0;
@@ -36,9 +44,9 @@ struct QuestionDescription {
   LocatedText answer2;      // "-": a question with one answer in a two-answer quiz
   LocatedText prompt;
   LocatedText reward;
-  LocatedText picture;      // path
-  LocatedText rewardPicture;  // path
-  LocatedText media;        // path
+  LocatedPath picture;
+  LocatedPath rewardPicture;
+  LocatedPath media;
 };
 
 struct QuizDescription {
@@ -54,6 +62,15 @@ struct QuizDescription {
   std::vector<LocatedText> codes;
   Located<bool> scramble{true};
   std::vector<QuestionDescription> questions;
+};
+
+enum RewardMode : int32_t {
+  kRewardNone = 0,
+  kRewardPicture = 1,
+  kRewardText = 2,
+  kRewardTextAndPicture = 3,
+  kRewardAllSolved = 4,
+  kRewardWordCount = 5,
 };
 
 // The words of the description for layouts 0 to 3 and reward modes 0 to 5.

@@ -1,7 +1,9 @@
 #include "authoring/quiz_packing.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "authoring/file_packing.h"
 #include "content/content_writer.h"
 
 namespace zorvi {
@@ -10,22 +12,22 @@ namespace {
 
 using StreamWriter = WriteResult (*)(const QuizModel&, std::vector<uint8_t>&);
 
-bool packStream(const QuizModel& quiz, StreamWriter write, uint16_t id, const char* label, const char* key,
-                PackedQuiz& packed, std::string& error) {
+// `what` names the stream for the author: "the quiz texts", "the codes".
+void packStream(const QuizModel& quiz, StreamWriter write, uint16_t id, PackedKind kind, const char* what,
+                const char* key, PackedQuiz& packed, Diagnostics& diagnostics) {
   std::vector<uint8_t> plain;
   PackedResource resource;
   WriteResult result = write(quiz, plain);
   if (result == WriteResult::kOk) result = encodeStoredResource(plain, key, resource.resource.data);
   if (result != WriteResult::kOk) {
-    error = std::string(label) + ": " + writeResultText(result);
-    return false;
+    diagnostics.error({}, std::string(what) + " cannot be packed: " + writeResultText(result));
+    return;
   }
   resource.resource.type = ResourceName::named(kContentResourceType);
   resource.resource.name = ResourceName::number(id);
-  resource.label = label;
+  resource.kind = kind;
   resource.plainSize = plain.size();
   packed.resources.push_back(std::move(resource));
-  return true;
 }
 
 }  // namespace
@@ -53,13 +55,20 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
   quiz.backgroundBlue = description.background.value.blue;
 }
 
-bool packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, std::string& error) {
+size_t PackedQuiz::count(PackedKind kind) const {
+  return static_cast<size_t>(std::count_if(resources.begin(), resources.end(),
+                                           [kind](const PackedResource& resource) { return resource.kind == kind; }));
+}
+
+void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
   const char* streamKey = description.scramble.value ? key : nullptr;
-  return packStream(*quiz, writeQuizContent, kQuizContentId, "QuizContent", streamKey, packed, error) &&
-         packStream(*quiz, writeCodeList, kCodeListId, "CodeList", streamKey, packed, error);
+  packStream(*quiz, writeQuizContent, kQuizContentId, PackedKind::kQuizContent, "the quiz texts", streamKey, packed,
+             diagnostics);
+  packStream(*quiz, writeCodeList, kCodeListId, PackedKind::kCodeList, "the codes", streamKey, packed, diagnostics);
+  packQuestionFiles(description, packed, diagnostics);
 }
 
 }  // namespace zorvi

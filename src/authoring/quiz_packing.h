@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/diagnostics.h"
 #include "authoring/pe_resources.h"
 #include "authoring/quiz_description.h"
 #include "content/quiz_model.h"
@@ -11,25 +12,37 @@
 namespace zorvi {
 
 constexpr char kContentResourceType[] = "PATCH";
+constexpr char kFileResourceType[] = "IMG";
 constexpr uint16_t kQuizContentId = 104;
 constexpr uint16_t kCodeListId = 105;
+// Card pictures and media are "IMG" 400 + j, reward pictures 10400 + j (panel/control_ids.h);
+// the player unscrambles the pictures above this identifier.
+constexpr int kLastPlainPictureId = 10000;
+
+enum class PackedKind { kQuizContent, kCodeList, kPicture, kRewardPicture, kMedia };
 
 // One resource to put into the player, with what the tool tells the author about it.
 struct PackedResource {
   Resource resource;
-  std::string label;     // "QuizContent", "CodeList"
-  size_t plainSize = 0;  // its size before compression
+  PackedKind kind = PackedKind::kQuizContent;
+  int question = 0;     // j, for the files of a question
+  std::string file;     // the file as the author named it
+  std::string format;   // "PNG", "a WAV sound", ...
+  size_t plainSize = 0;  // the streams' size before compression; a file's own size
 };
 
 struct PackedQuiz {
   std::vector<PackedResource> resources;
+
+  size_t count(PackedKind kind) const;
 };
 
 // The record the player will load from this description.
 void fillQuizModel(const QuizDescription& description, QuizModel& quiz);
 
-// The "PATCH" 104 and 105 resources, LZW-encoded and, when the description asks for it,
-// scrambled with `key`. False, with the reason in `error`, when the content does not fit.
-bool packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, std::string& error);
+// The "PATCH" 104 and 105 streams, LZW-encoded and, when the description asks for it, scrambled
+// with `key`; then the pictures and media that the layout and reward mode show. Every problem
+// lands in `diagnostics` (warnings too); the result is usable when no error was added.
+void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics);
 
 }  // namespace zorvi

@@ -13,6 +13,7 @@
 #include "content/content_format.h"
 #include "content/lzw_decoder.h"
 #include "content/scramble.h"
+#include "pictures/picture_scramble.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -85,7 +86,7 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   const Built built = build(writeTextFile(folder, "capitales.toml", kCapitales));
   ASSERT_EQ(built.exitCode, kExitOk) << built.err;
   EXPECT_EQ(built.err, "");
-  EXPECT_NE(built.out.find("3 questions, 2 codes, layout pictures, reward text, scrambled"), std::string::npos)
+  EXPECT_NE(built.out.find("3 questions, 2 codes, 0 pictures, 0 reward pictures, 0 media files\n  layout pictures, reward text, scrambled"), std::string::npos)
       << built.out;
 
   std::vector<Resource> resources;
@@ -126,6 +127,36 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
 
   const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());
   EXPECT_EQ(checked.exitCode, 0) << checked.output;
+}
+
+TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
+  const std::string folder = makeTestFolder("build-files");
+  Bytes png;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
+  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1};
+  ASSERT_TRUE(writeFileBytes(folder + "/a.png", png));
+  ASSERT_TRUE(writeFileBytes(folder + "/b.jpg", jpeg));
+  const Built built = build(writeTextFile(folder, "pictures.toml",
+                                          "title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                                          "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\n"
+                                          "reward_picture = \"b.jpg\"\n"));
+  ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+  EXPECT_NE(built.out.find("1 question, 0 codes, 1 picture, 1 reward picture, 0 media files\n"), std::string::npos)
+      << built.out;
+  EXPECT_NE(built.out.find("  question 1 picture: a.png (PNG, 277 bytes)\n"
+                           "  question 1 reward picture: b.jpg (JPEG, 12 bytes)\n"),
+            std::string::npos)
+      << built.out;
+
+  const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());
+  ASSERT_EQ(checked.exitCode, 0) << checked.output;
+  std::vector<Resource> resources;
+  ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
+  EXPECT_EQ(checked.output, listResources(resources));
+  Bytes storedJpeg = jpeg;
+  scramblePicture(storedJpeg.data(), storedJpeg.size());
+  EXPECT_NE(checked.output.find("IMG 10401 1033 0 " + hexOf(storedJpeg) + "\n"), std::string::npos);
+  EXPECT_NE(checked.output.find("10 401 1033 0 " + hexOf(png) + "\n"), std::string::npos);
 }
 
 TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {

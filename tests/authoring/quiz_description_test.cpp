@@ -69,7 +69,8 @@ TEST(QuizDescription, ReadsEveryField) {
   const QuestionDescription& first = quiz.questions[0];
   EXPECT_EQ(first.prompt.value, "O\xF9 ?");
   EXPECT_EQ(first.reward.value, "Bravo !");
-  EXPECT_EQ(first.picture.value, kDataFolder + "/picture.png");
+  EXPECT_EQ(first.picture.value.resolved, kDataFolder + "/picture.png");
+  EXPECT_EQ(first.picture.value.written, "picture.png");
   EXPECT_FALSE(first.media.given());
   EXPECT_EQ(quiz.questions[1].answer2.value, "-");
   EXPECT_EQ(quiz.questions[1].position.line, 19);

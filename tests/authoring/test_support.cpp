@@ -16,6 +16,8 @@ std::string nameText(const ResourceName& name) {
   return name.text.empty() ? std::to_string(name.id) : std::string(name.text.begin(), name.text.end());
 }
 
+}  // namespace
+
 std::string hexOf(const Bytes& data) {
   static const char kDigits[] = "0123456789abcdef";
   std::string hex;
@@ -25,8 +27,6 @@ std::string hexOf(const Bytes& data) {
   }
   return hex;
 }
-
-}  // namespace
 
 std::string makeTestFolder(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("zorvi-" + name);

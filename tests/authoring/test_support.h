@@ -17,6 +17,9 @@ struct CheckerResult {
 // Checks `image` (and its change from `original`) with pefile.
 CheckerResult checkWithPefile(const Bytes& image, const Bytes& original);
 
+// Lower-case hexadecimal digits of every byte.
+std::string hexOf(const Bytes& data);
+
 // The listing check_pe.py prints: TYPE NAME LANGUAGE CODEPAGE HEXDATA per line.
 std::string listResources(const std::vector<Resource>& resources);
 

@@ -1,0 +1,268 @@
+#include "authoring/file_packing.h"
+
+#include <gtest/gtest.h>
+
+#include "authoring/file_bytes.h"
+#include "authoring/file_formats.h"
+#include "authoring/quiz_description.h"
+#include "panel/control_ids.h"
+#include "pictures/picture_scramble.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+Bytes bytesOf(std::initializer_list<int> values, size_t size = 16) {
+  Bytes bytes(values.begin(), values.end());
+  bytes.resize(std::max(size, bytes.size()), 0x11);
+  return bytes;
+}
+
+// Every byte of the literal, zero bytes included.
+template <size_t N>
+Bytes textBytes(const char (&text)[N]) {
+  return Bytes(text, text + N - 1);
+}
+
+Bytes joined(Bytes head, const Bytes& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+Bytes testPng() {
+  Bytes png;
+  EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
+  return png;
+}
+
+Bytes firstBytes(Bytes bytes, size_t count) {
+  bytes.resize(count);
+  return bytes;
+}
+
+// The same PNG with an empty chunk of an unknown critical type right after IHDR (8 + 25 bytes).
+Bytes pngWithUnknownCriticalChunk() {
+  Bytes png = testPng();
+  const Bytes chunk = {0, 0, 0, 0, 'Z', 'Z', 'Z', 'Z', 0, 0, 0, 0};
+  png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+  return png;
+}
+
+const Bytes kJpeg = bytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
+const Bytes kGif = joined(textBytes("GIF89a"), bytesOf({2, 0, 2, 0}));
+const Bytes kBmp = bytesOf({'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0}, 70);
+const Bytes kWav = joined(textBytes("RIFF\x24\x00\x00\x00WAVEfmt "), bytesOf({16}));
+const Bytes kAvi = joined(textBytes("RIFF\x24\x00\x00\x00" "AVI LIST"), bytesOf({}));
+const Bytes kMidi = joined(textBytes("MThd"), bytesOf({0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
+
+struct FormatCase {
+  const char* name;
+  Bytes bytes;
+  PictureFormat picture;
+  MediaFormat media;
+  const char* playerTag;
+};
+
+TEST(FileFormats, AreToldByTheirFirstBytes) {
+  const FormatCase cases[] = {
+      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, "MP3"},
+      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, "MP3"},
+      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
+      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
+      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, "MP3"},
+      {"BM without a DIB header", textBytes("BMW and other cars"), PictureFormat::kUnknown, MediaFormat::kUnknown,
+       "MP3"},
+      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, "WAV"},
+      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, "AVI"},
+      {"RIFF MIDI", joined(textBytes("RIFF\x24\x00\x00\x00RMIDdata"), bytesOf({})), PictureFormat::kUnknown,
+       MediaFormat::kUnknown, "MP3"},
+      {"MP3 with ID3", joined(textBytes("ID3\x03\x00"), bytesOf({})), PictureFormat::kUnknown, MediaFormat::kMp3,
+       "MP3"},
+      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
+      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
+      {"sync with a reserved version", bytesOf({0xFF, 0xEB, 0x90, 0x64}), PictureFormat::kUnknown,
+       MediaFormat::kUnknown, "MP3"},
+      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, "MPG"},
+      {"MPEG program stream", bytesOf({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1}), PictureFormat::kUnknown,
+       MediaFormat::kMpeg, "MPG"},
+      {"MPEG program stream the player takes for AVI", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'A', 0x80}),
+       PictureFormat::kUnknown, MediaFormat::kMpeg, "AVI"},
+      {"MPEG video", bytesOf({0, 0, 1, 0xB3, 0x16, 0, 0xF0, 0x13}), PictureFormat::kUnknown, MediaFormat::kMpeg,
+       "MPG"},
+      {"ASF", bytesOf({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C}),
+       PictureFormat::kUnknown, MediaFormat::kAsf, "WMV"},
+      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, "MID"},
+      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
+      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
+  };
+  for (const FormatCase& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_EQ(pictureFormatOf(entry.bytes), entry.picture);
+    EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
+    EXPECT_STREQ(playerMediaTag(entry.bytes), entry.playerTag);
+  }
+}
+
+struct Packed {
+  PackedQuiz quiz;
+  std::string diagnostics;
+};
+
+// Packs the question files of a description whose files lie in a fresh folder.
+Packed packFiles(const std::string& document, const std::vector<std::pair<std::string, Bytes>>& files) {
+  const std::string folder = makeTestFolder("files");
+  for (const auto& [name, bytes] : files) EXPECT_TRUE(writeFileBytes(folder + "/" + name, bytes));
+  Diagnostics diagnostics;
+  diagnostics.file = "quiz.toml";
+  const QuizDescription description = parseQuizDescription(document, folder, diagnostics);
+  Packed packed;
+  if (!diagnostics.hasErrors()) packQuestionFiles(description, packed.quiz, diagnostics);
+  packed.diagnostics = formatDiagnostics(diagnostics);
+  return packed;
+}
+
+const Resource* packedResource(const PackedQuiz& packed, const ResourceName& type, int id) {
+  for (const PackedResource& item : packed.resources) {
+    if (item.resource.type == type && item.resource.name == ResourceName::number(static_cast<uint16_t>(id))) {
+      return &item.resource;
+    }
+  }
+  return nullptr;
+}
+
+const ResourceName kImg = ResourceName::named("IMG");
+const ResourceName kRcData = ResourceName::number(kResourceTypeRcData);
+
+Bytes scrambled(Bytes bytes) {
+  scramblePicture(bytes.data(), bytes.size());
+  return bytes;
+}
+
+TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
+  const Packed packed = packFiles(
+      "title = \"T\"\nlayout = \"pictures\"\nreward = \"text+picture\"\n"
+      "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\nreward_picture = \"b.jpg\"\n"
+      "[[question]]\nanswer = \"B\"\npicture = \"c.gif\"\nreward_picture = \"d.png\"\n"
+      "[[question]]\nanswer = \"C\"\npicture = \"e.bmp\"\nmedia = \"f.wav\"\n"
+      "[[question]]\nanswer = \"D\"\n",
+      {{"a.png", testPng()}, {"b.jpg", kJpeg}, {"c.gif", kGif}, {"d.png", testPng()}, {"e.bmp", kBmp},
+       {"f.wav", kWav}});
+  EXPECT_EQ(packed.diagnostics, "");
+  ASSERT_EQ(packed.quiz.resources.size(), 5u);
+  EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 3u);
+  EXPECT_EQ(packed.quiz.count(PackedKind::kRewardPicture), 2u);
+
+  struct Expected {
+    ResourceName type;
+    int id;
+    Bytes data;
+  };
+  const Expected expected[] = {
+      {kRcData, kQuestionMediaBase + 1, testPng()},
+      {kImg, kRewardPictureBase + 1, scrambled(kJpeg)},
+      {kImg, kQuestionMediaBase + 2, kGif},
+      {kRcData, kRewardPictureBase + 2, testPng()},  // PNG reward pictures are never scrambled
+      {kImg, kQuestionMediaBase + 3, kBmp},
+  };
+  for (const Expected& entry : expected) {
+    SCOPED_TRACE(entry.id);
+    const Resource* resource = packedResource(packed.quiz, entry.type, entry.id);
+    ASSERT_NE(resource, nullptr);
+    EXPECT_EQ(resource->data, entry.data);
+  }
+  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaBase + 1), nullptr);
+}
+
+TEST(FilePacking, LeavesOutWhatTheLayoutDoesNotShow) {
+  const std::string question = "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\nreward_picture = \"b.png\"\n"
+                               "media = \"c.wav\"\n";
+  const std::vector<std::pair<std::string, Bytes>> files = {{"a.png", testPng()}, {"b.png", testPng()},
+                                                            {"c.wav", kWav}};
+  struct Case {
+    const char* quiz;
+    size_t pictures;
+    size_t rewardPictures;
+    size_t media;
+  };
+  const Case cases[] = {
+      {"layout = \"list\"\nreward = \"picture\"\n", 0, 0, 0},
+      {"layout = \"pictures\"\nreward = \"picture\"\n", 1, 1, 0},
+      {"layout = \"pictures\"\nreward = \"text\"\n", 1, 0, 0},
+      {"layout = \"audio\"\nreward = \"text+picture\"\n", 0, 0, 1},
+      {"layout = \"video\"\n", 0, 0, 1},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.quiz);
+    const Packed packed = packFiles(std::string("title = \"T\"\n") + entry.quiz + question, files);
+    EXPECT_EQ(packed.diagnostics, "");
+    EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), entry.pictures);
+    EXPECT_EQ(packed.quiz.count(PackedKind::kRewardPicture), entry.rewardPictures);
+    EXPECT_EQ(packed.quiz.count(PackedKind::kMedia), entry.media);
+  }
+}
+
+TEST(FilePacking, PacksMediaAsTheyAre) {
+  const Packed packed = packFiles(
+      "title = \"T\"\nlayout = \"video\"\n[[question]]\nanswer = \"A\"\nmedia = \"a.avi\"\n"
+      "[[question]]\nanswer = \"B\"\nmedia = \"b.mid\"\n",
+      {{"a.avi", kAvi}, {"b.mid", kMidi}});
+  EXPECT_EQ(packed.diagnostics, "");
+  const Resource* video = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->data, kAvi);
+  const Resource* tune = packedResource(packed.quiz, kImg, kQuestionMediaBase + 2);
+  ASSERT_NE(tune, nullptr);
+  EXPECT_EQ(tune->data, kMidi);
+}
+
+struct BadFile {
+  const char* name;
+  std::string quiz;  // the description up to the file's key
+  std::string key;
+  Bytes bytes;
+  std::string diagnostics;
+  size_t packed;
+};
+
+TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
+  const std::string pictures = "title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                               "[[question]]\nanswer = \"A\"\n[[question]]\nanswer = \"B\"\n";
+  const std::string audio = "title = \"T\"\nlayout = \"audio\"\n[[question]]\nanswer = \"A\"\n";
+  const BadFile cases[] = {
+      {"not a picture", pictures, "picture", textBytes("Hello"),
+       "quiz.toml:8:11: error: question 2: picture file.dat is not a JPEG, BMP, GIF or PNG picture (zorvi looks "
+       "at what the file holds, not at its name)\n",
+       0},
+      {"PNG the player cannot read", pictures, "reward_picture", pngWithUnknownCriticalChunk(),
+       "quiz.toml:8:18: error: question 2: reward picture file.dat is a PNG picture that the player cannot show: "
+       "a critical chunk of an unknown type\n",
+       0},
+      {"PNG cut short", pictures, "picture", firstBytes(testPng(), 60),
+       "quiz.toml:8:11: error: question 2: picture file.dat is a PNG picture that the player cannot show: "
+       "the file has no IDAT chunk\n",
+       0},
+      {"empty picture", pictures, "picture", {}, "quiz.toml:8:11: error: question 2: picture file.dat is empty\n", 0},
+      {"empty media", audio, "media", {}, "quiz.toml:5:9: error: question 1: media file.dat is empty\n", 0},
+      {"unknown media", audio, "media", textBytes("OggS\0\2\0\0\0\0\0\0"),
+       "quiz.toml:5:9: warning: question 1: media file.dat is not a sound or video the player knows (WAV, MP3, "
+       "MIDI, AVI, MPEG, WMV): the player will save it as .MP3 and it may not play\n",
+       1},
+      {"media the player names wrongly", audio, "media", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'W', 0x80}),
+       "quiz.toml:5:9: warning: question 1: media file.dat is an MPEG video, but the player will save it as .AVI "
+       "and it may not play\n",
+       1},
+      {"video in the audio layout", audio, "media", kAvi,
+       "quiz.toml:5:9: warning: question 1: media file.dat is an AVI video: the audio layout shows no picture, "
+       "only its sound is heard\n",
+       1},
+  };
+  for (const BadFile& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const Packed packed = packFiles(entry.quiz + entry.key + " = \"file.dat\"\n", {{"file.dat", entry.bytes}});
+    EXPECT_EQ(packed.diagnostics, entry.diagnostics);
+    EXPECT_EQ(packed.quiz.resources.size(), entry.packed);
+  }
+}
+
+}  // namespace
+}  // namespace zorvi
