@@ -4,9 +4,9 @@ Run with Debian's Python, whose pytest scripts/setup installs:
     /usr/bin/python3 -m pytest tests/e2e
 
 Environment:
-    ZORVI_WINE_SESSION, DISPLAY, WINEPREFIX, ...   a session started by the caller with
-        eval "$(scripts/wine-session start)" is used as it is; otherwise the tests start their own
-        and stop it at the end.
+    ZORVI_WINE_SESSION   the directory of a session the caller started with
+        eval "$(scripts/wine-session start)": the tests join it (and the caller stops it);
+        without it they start their own and stop it at the end.
     ZORVI_BUILD_DIR   the native build directory (default: build/ in the repository)
     ZORVI_TOOL        the zorvi packer (default: $ZORVI_BUILD_DIR/src/authoring/zorvi)
     ZORVI_PLAYER      the bare player (default: $ZORVI_BUILD_DIR/windows/bin/zorvi-player.exe)
@@ -71,11 +71,10 @@ def artefacts() -> Artefacts:
 
 @pytest.fixture(scope="session")
 def wine_session() -> Iterator[WineSession]:
-    existing = WineSession.from_environment()
-    if existing:
-        yield existing
-        return
-    session = WineSession.start(REPOSITORY / "scripts" / "wine-session")
+    # Starting the caller's session again only joins it (or revives it); its caller stops it.
+    caller = os.environ.get("ZORVI_WINE_SESSION")
+    session = WineSession.start(REPOSITORY / "scripts" / "wine-session",
+                                Path(caller) if caller else None, owned=not caller)
     try:
         yield session
     finally:

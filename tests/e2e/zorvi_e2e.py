@@ -67,10 +67,6 @@ def wine_path(path: os.PathLike | str) -> str:
 # The session
 
 
-SESSION_VARIABLES = ("ZORVI_WINE_SESSION", "DISPLAY", "WINEPREFIX", "HOME", "WINEDLLOVERRIDES",
-                     "WINEDEBUG")
-
-
 @dataclass
 class Screen:
     """One screenshot of the whole display, for reading colours; pixel(x, y) is (r, g, b)."""
@@ -112,23 +108,16 @@ class WineSession:
         return env
 
     @classmethod
-    def from_environment(cls) -> Optional["WineSession"]:
-        """The session a caller started and exported (eval "$(scripts/wine-session start)"),
-        or None."""
-        if not all(os.environ.get(name)
-                   for name in ("ZORVI_WINE_SESSION", "DISPLAY", "WINEPREFIX")):
-            return None
-        return cls({name: os.environ[name] for name in SESSION_VARIABLES if name in os.environ})
-
-    @classmethod
-    def start(cls, script: Path, directory: Optional[Path] = None) -> "WineSession":
-        """Starts a session with the script; a new temporary directory unless one is given."""
+    def start(cls, script: Path, directory: Optional[Path] = None,
+              owned: bool = True) -> "WineSession":
+        """Starts a session with the script, in a new temporary directory unless one is given; a
+        session already running there is only joined. stop() ends it only if `owned`."""
         command = [str(script), "start"] + ([str(directory)] if directory else [])
         done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                               stdin=subprocess.DEVNULL, timeout=600)
         if done.returncode != 0:
             raise RuntimeError(f"wine-session start failed:\n{done.stderr}")
-        return cls(cls.parse_exports(done.stdout), script, owned=True)
+        return cls(cls.parse_exports(done.stdout), script, owned)
 
     def stop(self) -> None:
         if self.owned and self.script:
