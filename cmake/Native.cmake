@@ -4,7 +4,7 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-foreach(folder content answers pictures panel)
+foreach(folder content answers pictures panel fuzz bench)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${folder}/CMakeLists.txt)
     add_subdirectory(tests/${folder})
   endif()
@@ -46,3 +46,15 @@ set_tests_properties(windows.player PROPERTIES LABELS wine)
 # The authoring tool `zorvi`, which embeds the player above, and its tests.
 add_subdirectory(src/authoring)
 add_subdirectory(tests/authoring)
+
+# End-to-end games: zorvi packs a quiz, the player runs under Wine, real keys are typed. They share
+# one display with the Windows tests, whose windows would take the keyboard focus: one at a time.
+set_tests_properties(windows.player PROPERTIES RESOURCE_LOCK display)
+file(GLOB endToEndTests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.py)
+foreach(testFile ${endToEndTests})
+  get_filename_component(testName ${testFile} NAME_WE)
+  add_test(NAME e2e.${testName}
+           COMMAND /usr/bin/python3 -m pytest -q -p no:cacheprovider ${testFile})
+  set_tests_properties(e2e.${testName} PROPERTIES
+    LABELS wine RESOURCE_LOCK display ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
+endforeach()
