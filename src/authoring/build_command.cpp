@@ -1,11 +1,15 @@
 #include "authoring/build_command.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
+#include "authoring/cp1252.h"
 #include "authoring/diagnostics.h"
 #include "authoring/exit_codes.h"
 #include "authoring/file_bytes.h"
 #include "authoring/pe_resources.h"
+#include "authoring/player_block.h"
 #include "authoring/quiz_description.h"
 #include "authoring/quiz_packing.h"
 #include "content/scramble.h"
@@ -60,12 +64,29 @@ void reportSummary(const BuildRequest& request, const QuizDescription& descripti
   out << "  layout " << kLayoutNames[description.layout.value] << ", reward "
       << kRewardModeNames[description.rewardMode.value] << ", "
       << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
+  LinkAndFooter own;
+  if (packed.hasBuiltInBlock && readLinkAndFooter(packed.builtInBlock, kBuiltInBlockSize, own)) {
+    out << "  link " << cp1252ToUtf8(own.link) << ", footer \"" << cp1252ToUtf8(own.footer) << "\"\n";
+  }
   for (const PackedResource& resource : packed.resources) out << describePacked(resource);
+}
+
+// Puts the quiz's own link and footer where the player keeps its default ones.
+bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& diagnostics) {
+  if (!packed.hasBuiltInBlock) return true;
+  const size_t at = findDefaultBuiltInBlock(image);
+  if (at == std::string::npos) {
+    diagnostics.error({}, "the player inside zorvi has no place for a link and footer of the quiz's own");
+    return false;
+  }
+  std::copy(std::begin(packed.builtInBlock), std::end(packed.builtInBlock), image.begin() + static_cast<ptrdiff_t>(at));
+  return true;
 }
 
 // Puts the packed resources into a copy of the player.
 bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
   image = player;
+  if (!replaceBuiltInBlock(image, packed, diagnostics)) return false;
   std::vector<Resource> resources;
   PeStatus status = readResources(image, resources);
   if (status == PeStatus::kOk) {

@@ -7,14 +7,15 @@
 
 #include "authoring/cp1252.h"
 #include "authoring/file_bytes.h"
+#include "authoring/player_block.h"
 #include "authoring/string_locator.h"
 
 namespace zorvi {
 
 namespace {
 
-constexpr const char* kQuizKeys[] = {"title",  "author",     "explanation", "layout",   "answers", "captions",
-                                     "reward", "background", "codes",       "scramble", "question"};
+constexpr const char* kQuizKeys[] = {"title",  "author",     "explanation", "layout", "answers",  "captions", "reward",
+                                     "background", "codes", "link",     "footer", "scramble", "question"};
 constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward",
                                          "picture", "reward_picture", "media"};
 constexpr size_t kMaxTextBytes = kTextSize - 1;
@@ -61,7 +62,8 @@ void checkKeys(Reader& reader, const toml::table& table, const char* const (&all
 enum class TextKind { kText, kCode };
 
 // Converts a string value to code page 1252 and checks what the player's texts can hold.
-LocatedText readText(Reader& reader, const toml::node& node, const std::string& what, TextKind kind) {
+LocatedText readText(Reader& reader, const toml::node& node, const std::string& what, TextKind kind,
+                     size_t maxBytes = kMaxTextBytes) {
   LocatedText text{{}, positionOf(node)};
   const std::optional<std::string> utf8 = node.value_exact<std::string>();
   if (!utf8) {
@@ -83,13 +85,24 @@ LocatedText readText(Reader& reader, const toml::node& node, const std::string& 
       reader.error(at(lineBreak), "a code cannot contain a line break: each code is one line");
     }
   }
-  if (converted.text.size() > kMaxTextBytes) {
+  if (converted.text.size() > maxBytes) {
     reader.error(text.position, "this text is " + std::to_string(converted.text.size()) +
                                     " bytes long in code page 1252; the player holds at most " +
-                                    std::to_string(kMaxTextBytes));
+                                    std::to_string(maxBytes));
   }
   text.value = converted.text;
   return text;
+}
+
+// The player opens its header link with the shell: only web pages and e-mail are let through.
+LocatedText readLink(Reader& reader, const toml::node& node) {
+  LocatedText link = readText(reader, node, "link", TextKind::kText, kLinkSize - 1);
+  const std::optional<std::string> written = node.value_exact<std::string>();
+  if (written && !isWebOrMailLink(*written)) {
+    reader.error(link.position, "the link must be a web address (http:// or https://) or an e-mail address "
+                                "(mailto:), such as \"https://example.org\"");
+  }
+  return link;
 }
 
 LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& what) {
@@ -248,6 +261,10 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   if (const toml::node* node = root.get("reward")) quiz.rewardMode = readChoice(reader, *node, "reward", kRewardModeNames);
   if (const toml::node* node = root.get("background")) quiz.background = readBackground(reader, *node);
   if (const toml::node* node = root.get("codes")) readCodes(reader, *node, quiz);
+  if (const toml::node* node = root.get("link")) quiz.link = readLink(reader, *node);
+  if (const toml::node* node = root.get("footer")) {
+    quiz.footer = readText(reader, *node, "footer", TextKind::kText, kFooterSize - 1);
+  }
   if (const toml::node* node = root.get("scramble")) quiz.scramble = readScramble(reader, *node);
   if (const toml::node* node = root.get("question")) readQuestions(reader, *node, quiz);
   checkCodeCount(reader, quiz);

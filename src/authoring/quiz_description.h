@@ -60,6 +60,8 @@ struct QuizDescription {
   Located<int32_t> rewardMode{0};
   Located<Colour> background{{90, 95, 150}};
   std::vector<LocatedText> codes;
+  LocatedText link;    // not given: the player's own
+  LocatedText footer;  // not given: the player's own
   Located<bool> scramble{true};
   std::vector<QuestionDescription> questions;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "authoring/file_packing.h"
+#include "authoring/player_block.h"
 #include "content/content_writer.h"
 
 namespace zorvi {
@@ -28,6 +29,21 @@ void packStream(const QuizModel& quiz, StreamWriter write, uint16_t id, PackedKi
   resource.kind = kind;
   resource.plainSize = plain.size();
   packed.resources.push_back(std::move(resource));
+}
+
+void packBuiltInBlock(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics) {
+  if (!description.link.given() && !description.footer.given()) return;
+  const LinkAndFooter defaults = defaultLinkAndFooter();
+  const std::string& link = description.link.given() ? description.link.value : defaults.link;
+  const std::string& footer = description.footer.given() ? description.footer.value : defaults.footer;
+  const WriteResult result = buildBuiltInBlock(link.c_str(), footer.c_str(), packed.builtInBlock);
+  if (result != WriteResult::kOk) {
+    const SourcePosition position = description.link.given() ? description.link.position : description.footer.position;
+    diagnostics.error(position, "the link and the footer are too long together: the player keeps both in " +
+                                    std::to_string(kBuiltInBlockSize) + " compressed bytes; shorten one of them");
+    return;
+  }
+  packed.hasBuiltInBlock = true;
 }
 
 }  // namespace
@@ -69,6 +85,7 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
              diagnostics);
   packStream(*quiz, writeCodeList, kCodeListId, PackedKind::kCodeList, "the codes", streamKey, packed, diagnostics);
   packQuestionFiles(description, packed, diagnostics);
+  packBuiltInBlock(description, packed, diagnostics);
 }
 
 }  // namespace zorvi

@@ -7,6 +7,7 @@
 #include "authoring/diagnostics.h"
 #include "authoring/pe_resources.h"
 #include "authoring/quiz_description.h"
+#include "content/builtin_block.h"
 #include "content/quiz_model.h"
 
 namespace zorvi {
@@ -33,6 +34,9 @@ struct PackedResource {
 
 struct PackedQuiz {
   std::vector<PackedResource> resources;
+  // Set when the quiz has its own link or footer: the block that replaces the player's default.
+  bool hasBuiltInBlock = false;
+  uint8_t builtInBlock[kBuiltInBlockSize] = {};
 
   size_t count(PackedKind kind) const;
 };
@@ -41,7 +45,8 @@ struct PackedQuiz {
 void fillQuizModel(const QuizDescription& description, QuizModel& quiz);
 
 // The "PATCH" 104 and 105 streams, LZW-encoded and, when the description asks for it, scrambled
-// with `key`; then the pictures and media that the layout and reward mode show. Every problem
+// with `key`; the pictures and media that the layout and reward mode show; the built-in block
+// when the quiz sets a link or footer (the other text stays the player's own). Every problem
 // lands in `diagnostics` (warnings too); the result is usable when no error was added.
 void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics);
 

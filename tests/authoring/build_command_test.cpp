@@ -9,8 +9,10 @@
 #include "authoring/exit_codes.h"
 #include "authoring/file_bytes.h"
 #include "authoring/pe_resources.h"
+#include "authoring/player_block.h"
 #include "authoring/quiz_packing.h"
 #include "content/content_format.h"
+#include "content/content_writer.h"
 #include "content/lzw_decoder.h"
 #include "content/scramble.h"
 #include "pictures/picture_scramble.h"
@@ -157,6 +159,51 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   scramblePicture(storedJpeg.data(), storedJpeg.size());
   EXPECT_NE(checked.output.find("IMG 10401 1033 0 " + hexOf(storedJpeg) + "\n"), std::string::npos);
   EXPECT_NE(checked.output.find("10 401 1033 0 " + hexOf(png) + "\n"), std::string::npos);
+}
+
+TEST(BuildCommand, PutsTheQuizsLinkAndFooterInThePlayer) {
+  const std::string folder = makeTestFolder("build-block");
+  const Bytes player = fixturePlayer();
+  const size_t blockOffset = findDefaultBuiltInBlock(player);
+  ASSERT_NE(blockOffset, std::string::npos);
+  const LinkAndFooter defaults = defaultLinkAndFooter();
+  struct Case {
+    const char* keys;
+    std::string link;
+    std::string footer;
+  };
+  const Case cases[] = {
+      {"", defaults.link, defaults.footer},
+      {"link = \"mailto:cam@example.org\"\n", "mailto:cam@example.org", defaults.footer},
+      {"footer = \"Quiz de Zoé\"\n", defaults.link, "Quiz de Zo\xE9"},
+      {"link = \"https://quiz.example\"\nfooter = \"\"\n", "https://quiz.example", ""},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.keys);
+    const Built built =
+        build(writeTextFile(folder, "block.toml", std::string("title = \"T\"\n") + entry.keys));
+    ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+    uint8_t expected[kBuiltInBlockSize];
+    ASSERT_EQ(buildBuiltInBlock(entry.link.c_str(), entry.footer.c_str(), expected), WriteResult::kOk);
+    EXPECT_TRUE(std::equal(expected, expected + kBuiltInBlockSize, built.image.begin() + blockOffset));
+    LinkAndFooter found;
+    ASSERT_TRUE(findLinkAndFooter(built.image, found));
+    EXPECT_EQ(found.link, entry.link);
+    EXPECT_EQ(found.footer, entry.footer);
+    const CheckerResult checked = checkWithPefile(built.image, player);
+    EXPECT_EQ(checked.exitCode, 0) << checked.output;
+  }
+}
+
+TEST(BuildCommand, RefusesALinkAndFooterTooLongTogether) {
+  const std::string folder = makeTestFolder("build-long-block");
+  const std::string path = writeTextFile(folder, "long.toml",
+                                         "title = \"T\"\nlink = \"https://example.org/abcd\"\n"
+                                         "footer = \"Quiz fait par Camille, Paul et Zoé en 2026\"\n");
+  const Built built = build(path);
+  EXPECT_EQ(built.exitCode, kExitBadInput);
+  EXPECT_EQ(built.err, path + ":2:8: error: the link and the footer are too long together: the player keeps both in "
+                              "70 compressed bytes; shorten one of them\n");
 }
 
 TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {

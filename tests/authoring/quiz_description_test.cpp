@@ -39,6 +39,8 @@ TEST(QuizDescription, ReadsEveryField) {
       "background = \"#5a5F96\"\n"
       "codes = [\"A\", \"AB\"]\n"
       "scramble = false\n"
+      "link = \"MAILTO:cam@example.org\"\n"
+      "footer = \"Quiz de Camille\"\n"
       "\n"
       "[[question]]\n"
       "answer = \"Paris\"\n"
@@ -65,6 +67,8 @@ TEST(QuizDescription, ReadsEveryField) {
   ASSERT_EQ(quiz.codes.size(), 2u);
   EXPECT_EQ(quiz.codes[1].value, "AB");
   EXPECT_FALSE(quiz.scramble.value);
+  EXPECT_EQ(quiz.link.value, "MAILTO:cam@example.org");
+  EXPECT_EQ(quiz.footer.value, "Quiz de Camille");
   ASSERT_EQ(quiz.questions.size(), 2u);
   const QuestionDescription& first = quiz.questions[0];
   EXPECT_EQ(first.prompt.value, "O\xF9 ?");
@@ -73,8 +77,8 @@ TEST(QuizDescription, ReadsEveryField) {
   EXPECT_EQ(first.picture.value.written, "picture.png");
   EXPECT_FALSE(first.media.given());
   EXPECT_EQ(quiz.questions[1].answer2.value, "-");
-  EXPECT_EQ(quiz.questions[1].position.line, 19);
-  EXPECT_EQ(first.answer2.position.line, 14);
+  EXPECT_EQ(quiz.questions[1].position.line, 21);
+  EXPECT_EQ(first.answer2.position.line, 16);
   EXPECT_EQ(first.answer2.position.column, 11);
 }
 
@@ -106,7 +110,7 @@ const BadDescription kBadDescriptions[] = {
     {"no title", "author = \"Camille\"\n", "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"},
     {"unknown key", "title = \"T\"\ncolour = \"#000000\"\n",
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
-     "captions, reward, background, codes, scramble, question\n"},
+     "captions, reward, background, codes, link, footer, scramble, question\n"},
     {"unknown question key", "title = \"T\"\n[[question]]\nanswer = \"A\"\n  anwser = \"B\"\n",
      "quiz.toml:4:3: error: unknown key \"anwser\" in a question; allowed keys: answer, answer2, prompt, reward, "
      "picture, reward_picture, media\n"},
@@ -143,6 +147,16 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:4:3: error: character U+0151 '\xC5\x91' is not in code page 1252, the player's character set\n"},
     {"not in 1252 after a line-ending backslash", "title = \"\"\"a \\\n   Győr\"\"\"\n",
      "quiz.toml:2:6: error: character U+0151 '\xC5\x91' is not in code page 1252, the player's character set\n"},
+    {"link to a program", "title = \"T\"\nlink = \"file:///C:/jeu.exe\"\n",
+     "quiz.toml:2:8: error: the link must be a web address (http:// or https://) or an e-mail address (mailto:), "
+     "such as \"https://example.org\"\n"},
+    {"link without an address", "title = \"T\"\nlink = \"https://\"\n",
+     "quiz.toml:2:8: error: the link must be a web address (http:// or https://) or an e-mail address (mailto:), "
+     "such as \"https://example.org\"\n"},
+    {"link too long", "title = \"T\"\nlink = \"https://example.org/abcdef\"\n",
+     "quiz.toml:2:8: error: this text is 26 bytes long in code page 1252; the player holds at most 24\n"},
+    {"footer too long", "title = \"T\"\nfooter = \"" + std::string(43, 'f') + "\"\n",
+     "quiz.toml:2:10: error: this text is 43 bytes long in code page 1252; the player holds at most 42\n"},
     {"bar", "title = \"T\"\n[[question]]\nanswer = \"A\"\nprompt = \"oui|non\"\n",
      "quiz.toml:4:14: error: a text cannot contain '|': the player uses it to separate texts\n"},
     {"line break in a code", "title = \"T\"\ncodes = [\"A\", \"B\\nC\"]\n" + questions(2),
