@@ -21,10 +21,14 @@ INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
   return brushResult(quiz.backgroundBrush);
 }
 
-INT_PTR verdictBrush(const QuizState& quiz, HWND control) {
+// Verdicts and question texts are written straight onto their brush, not on a box of the
+// context's own background colour; the text colour stays the context's.
+INT_PTR verdictBrush(const QuizState& quiz, HDC context, HWND control) {
   char text[kTextSize] = "";
   GetWindowTextA(control, text, sizeof text);
-  switch (verdictColourOf(text)) {
+  const VerdictColour colour = verdictColourOf(text);
+  if (colour != VerdictColour::systemDefault) SetBkMode(context, TRANSPARENT);
+  switch (colour) {
     case VerdictColour::green: return brushResult(greenBrush);
     case VerdictColour::red: return brushResult(quiz.brushRed);
     case VerdictColour::orange: return brushResult(quiz.brushOrange);
@@ -60,8 +64,10 @@ INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) 
   const int fieldCount = answersFileLineCount(quiz);
   switch (staticColourOf(GetWindowLongA(control, GWL_ID), fieldCount)) {
     case StaticColour::background: return backgroundLabelBrush(quiz, context);
-    case StaticColour::verdict: return verdictBrush(quiz, control);
-    case StaticColour::questionText: return brushResult(quiz.brushPaleYellow);
+    case StaticColour::verdict: return verdictBrush(quiz, context, control);
+    case StaticColour::questionText:
+      SetBkMode(context, TRANSPARENT);
+      return brushResult(quiz.brushPaleYellow);
     case StaticColour::systemDefault: return 0;
   }
   return 0;

@@ -96,12 +96,14 @@ TEST_F(PanelColoursTest, LabelsOnTheBackgroundAreTransparentInBlackOrWhite) {
             reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush));
 }
 
-TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsKeepTheirTextColour) {
+TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsTheirTextColour) {
   EXPECT_EQ(colourOf(item(kPictureBoxBase + 1)), 0);
   SetTextColor(context_, RGB(1, 2, 3));
+  SetBkMode(context_, OPAQUE);
   SetWindowTextA(item(kVerdictLabelBase + 1), kVerdictRight);
   colourOf(item(kVerdictLabelBase + 1));
   EXPECT_EQ(GetTextColor(context_), RGB(1, 2, 3));
+  EXPECT_EQ(GetBkMode(context_), TRANSPARENT);  // the verdict stands on its colour
 }
 
 TEST_F(PanelColoursTest, ClosingKeepsTheBrushAndDestroyingReleasesBrushAndPictures) {
