@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ std::string hexOf(const Bytes& data) {
 }
 
 std::string makeTestFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("zorvi-" + name);
+  // ctest runs each test in a process of its own, side by side: the folder is the process's own.
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("zorvi-" + name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();
