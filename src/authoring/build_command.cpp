@@ -16,6 +16,8 @@
 
 namespace zorvi {
 
+namespace {
+
 const char kBuildHelp[] =
     "Usage: zorvi build QUIZ.toml [-o NAME.exe]\n"
     "\n"
@@ -26,8 +28,6 @@ const char kBuildHelp[] =
     "  --help       show this text\n"
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
-
-namespace {
 
 std::string counted(size_t count, const char* thing, const char* things) {
   return std::to_string(count) + " " + (count == 1 ? thing : things);
@@ -103,33 +103,9 @@ bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image,
 
 }  // namespace
 
-ArgumentsOutcome parseBuildArguments(const std::vector<std::string>& arguments, BuildRequest& request,
-                                     std::string& error) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") return ArgumentsOutcome::kHelp;
-    if (argument == "-o") {
-      if (i + 1 == arguments.size()) {
-        error = "-o needs the name of the .exe to write";
-        return ArgumentsOutcome::kUsageError;
-      }
-      request.output = arguments[++i];
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      error = "unknown option " + argument;
-      return ArgumentsOutcome::kUsageError;
-    } else if (request.description.empty()) {
-      request.description = argument;
-    } else {
-      error = "one quiz description at a time (" + request.description + " and " + argument + ")";
-      return ArgumentsOutcome::kUsageError;
-    }
-  }
-  if (request.description.empty()) {
-    error = "which quiz description? (zorvi build QUIZ.toml)";
-    return ArgumentsOutcome::kUsageError;
-  }
-  return ArgumentsOutcome::kRun;
-}
+const CommandSyntax kBuildSyntax = {
+    "build", "zorvi build QUIZ.toml [-o NAME.exe]", "which quiz description?", 1, 1, "the name of the .exe to write",
+    kBuildHelp};
 
 std::string defaultOutputPath(const std::string& description) {
   return std::filesystem::u8path(description).replace_extension(".exe").u8string();
@@ -143,10 +119,11 @@ void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, D
   packIntoPlayer(player, built.packed, built.image, diagnostics);
 }
 
-int runBuild(const BuildRequest& request, const Bytes& player, std::ostream& out, std::ostream& err) {
+int runBuild(const BuildRequest& request, const ToolContext& context) {
+  std::ostream& err = context.err;
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(request.description, player, built, diagnostics);
+  buildQuiz(request.description, context.player, built, diagnostics);
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
@@ -156,25 +133,14 @@ int runBuild(const BuildRequest& request, const Bytes& player, std::ostream& out
     err << formatDiagnostic(named.output, {Severity::kError, {}, "cannot write the file"}) << "\n";
     return kExitBadInput;
   }
-  reportSummary(named, built.description, built.packed, built.image.size(), out);
+  reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }
 
-int buildCommand(const std::vector<std::string>& arguments, const Bytes& player, std::ostream& out,
-                 std::ostream& err) {
-  BuildRequest request;
-  std::string error;
-  switch (parseBuildArguments(arguments, request, error)) {
-    case ArgumentsOutcome::kHelp:
-      out << kBuildHelp;
-      return kExitOk;
-    case ArgumentsOutcome::kUsageError:
-      err << "zorvi build: " << error << "\n\n" << kBuildHelp;
-      return kExitUsage;
-    case ArgumentsOutcome::kRun:
-      break;
-  }
-  return runBuild(request, player, out, err);
+int buildCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
+  return runCommand(kBuildSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+    return runBuild({parsed.values[0], parsed.output}, tool);
+  });
 }
 
 }  // namespace zorvi

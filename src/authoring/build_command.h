@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/command_line.h"
 #include "authoring/diagnostics.h"
 #include "authoring/pe_image.h"
 #include "authoring/quiz_description.h"
@@ -12,18 +13,12 @@
 
 namespace zorvi {
 
-extern const char kBuildHelp[];
+extern const CommandSyntax kBuildSyntax;
 
 struct BuildRequest {
   std::string description;
   std::string output;  // empty: named after the description, next to it
 };
-
-enum class ArgumentsOutcome { kRun, kHelp, kUsageError };
-
-// Reads the arguments that follow "build"; a usage error comes with its message in `error`.
-ArgumentsOutcome parseBuildArguments(const std::vector<std::string>& arguments, BuildRequest& request,
-                                     std::string& error);
 
 // capitales.toml gives capitales.exe in the same folder.
 std::string defaultOutputPath(const std::string& description);
@@ -38,12 +33,11 @@ struct BuiltQuiz {
 // Every problem lands in `diagnostics`; `built` is complete when none is an error.
 void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics);
 
-// Checks and packs the description into a copy of `player`, writes the result, and reports to
-// `out` what it packed and to `err` every problem. Returns the exit code.
-int runBuild(const BuildRequest& request, const Bytes& player, std::ostream& out, std::ostream& err);
+// Checks and packs the description into a copy of the player, writes the result, and reports
+// to `out` what it packed and to `err` every problem. Returns the exit code.
+int runBuild(const BuildRequest& request, const ToolContext& context);
 
 // The whole command: arguments, help and usage errors, then runBuild.
-int buildCommand(const std::vector<std::string>& arguments, const Bytes& player, std::ostream& out,
-                 std::ostream& err);
+int buildCommand(const std::vector<std::string>& arguments, const ToolContext& context);
 
 }  // namespace zorvi

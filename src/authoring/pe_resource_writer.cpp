@@ -139,16 +139,27 @@ Bytes buildResourceTree(const std::vector<Resource>& resources, uint32_t section
   return std::move(writer.tree);
 }
 
-const PeSection* lastSectionByAddress(const PeLayout& layout) {
-  const auto byAddress = [](const PeSection& a, const PeSection& b) { return a.virtualAddress < b.virtualAddress; };
-  const auto last = std::max_element(layout.sections.begin(), layout.sections.end(), byAddress);
+uint64_t sectionEnd(const PeSection& section) {
+  return uint64_t{section.virtualAddress} + std::max(section.virtualSize, section.rawSize);
+}
+
+// The section that reaches furthest in memory, which need not be the one of the highest address
+// in a damaged file: whatever is added goes after it.
+const PeSection* lastSectionInMemory(const PeLayout& layout) {
+  const auto byEnd = [](const PeSection& a, const PeSection& b) { return sectionEnd(a) < sectionEnd(b); };
+  const auto last = std::max_element(layout.sections.begin(), layout.sections.end(), byEnd);
   return last == layout.sections.end() ? nullptr : &*last;
+}
+
+// Whether a section of `size` bytes at `rva` ends, aligned, within the 32-bit address space.
+bool fitsAddressSpace(uint64_t rva, uint64_t size, uint32_t alignment) {
+  return rva + size + alignment <= UINT32_MAX;
 }
 
 // The resource section can grow where it stands only when nothing follows it, in memory or in
 // the file, and the tree fills it from its start.
 const PeSection* resizableResourceSection(const Bytes& image, const PeLayout& layout, DataDirectory resources) {
-  const PeSection* last = lastSectionByAddress(layout);
+  const PeSection* last = lastSectionInMemory(layout);
   if (!last || resources.rva != last->virtualAddress) return nullptr;
   if (uint64_t{last->rawOffset} + last->rawSize != image.size()) return nullptr;
   return last;
@@ -160,10 +171,6 @@ bool hasRoomForSectionHeader(const PeLayout& layout) {
     if (section.rawSize > 0) firstData = std::min<size_t>(firstData, section.rawOffset);
   }
   return layout.sectionTableOffset + (layout.sections.size() + 1) * kSectionHeaderSize <= firstData;
-}
-
-uint32_t sectionEnd(const PeSection& section) {
-  return section.virtualAddress + std::max(section.virtualSize, section.rawSize);
 }
 
 void writeSectionHeader(Bytes& image, const PeSection& section) {
@@ -199,17 +206,22 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
     initialisedDataChange = -int64_t{section.rawSize};
   } else {
     if (!hasRoomForSectionHeader(layout)) return PeStatus::kNoRoomForSection;
-    const PeSection* last = lastSectionByAddress(layout);
+    const PeSection* last = lastSectionInMemory(layout);
+    const uint64_t end = last ? sectionEnd(*last) : layout.sizeOfHeaders;
+    if (!fitsAddressSpace(end, 0, layout.sectionAlignment)) return PeStatus::kBadHeaders;
     section.name = kResourceSectionName;
     section.characteristics = kResourceSectionCharacteristics;
-    section.virtualAddress = alignUp(last ? sectionEnd(*last) : layout.sizeOfHeaders, layout.sectionAlignment);
+    section.virtualAddress = alignUp(static_cast<uint32_t>(end), layout.sectionAlignment);
     section.rawOffset = alignUp(static_cast<uint32_t>(image.size()), layout.fileAlignment);
     section.headerOffset = layout.sectionTableOffset + layout.sections.size() * kSectionHeaderSize;
-    writeLe16(image, layout.coffHeaderOffset + kNumberOfSectionsField,
-              static_cast<uint16_t>(layout.sections.size() + 1));
   }
 
   const Bytes tree = buildResourceTree(resources, section.virtualAddress);
+  if (!fitsAddressSpace(section.virtualAddress, tree.size(), layout.sectionAlignment)) return PeStatus::kBadHeaders;
+  if (initialisedDataChange == 0) {
+    writeLe16(image, layout.coffHeaderOffset + kNumberOfSectionsField,
+              static_cast<uint16_t>(layout.sections.size() + 1));
+  }
   section.virtualSize = static_cast<uint32_t>(tree.size());
   section.rawSize = alignUp(section.virtualSize, layout.fileAlignment);
   image.resize(section.rawOffset);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "authoring/build_command.h"
+#include "authoring/check_command.h"
 #include "authoring/exit_codes.h"
 #include "authoring/player_image.h"
 
@@ -12,35 +13,47 @@ namespace zorvi {
 namespace {
 
 const char kHelp[] =
-    "zorvi " ZORVI_VERSION ": packs a quiz into a Windows quiz player.\n"
+    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program to hand out.\n"
     "\n"
     "Usage:\n"
-    "  zorvi build QUIZ.toml [-o NAME.exe]   write the player with the quiz inside\n"
+    "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
+    "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
     "  zorvi COMMAND --help                  help on one command\n"
     "  zorvi --version                       the version of zorvi\n"
     "\n"
     "Exit codes: 0 done, 1 the quiz or a file cannot be used, 2 wrong usage.\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& arguments, const ToolContext& context);
+};
+
+const Command kCommands[] = {
+    {"build", buildCommand},
+    {"check", checkCommand},
+};
 
 int run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
     std::cerr << kHelp;
     return kExitUsage;
   }
-  const std::string& command = arguments.front();
-  const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-  if (command == "--help" || command == "-h" || command == "help") {
+  const std::string& name = arguments.front();
+  if (name == "--help" || name == "-h" || name == "help") {
     std::cout << kHelp;
     return kExitOk;
   }
-  if (command == "--version") {
+  if (name == "--version") {
     std::cout << "zorvi " ZORVI_VERSION "\n";
     return kExitOk;
   }
-  if (command == "build") {
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
     const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
-    return buildCommand(rest, player, std::cout, std::cerr);
+    const ToolContext context{player, std::cout, std::cerr};
+    return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
   }
-  std::cerr << "zorvi: unknown command \"" << command << "\"\n\n" << kHelp;
+  std::cerr << "zorvi: there is no command \"" << name << "\"\n\n" << kHelp;
   return kExitUsage;
 }
 

@@ -65,7 +65,8 @@ Built build(const std::string& description, const std::string& output = "") {
   Built built;
   std::ostringstream out;
   std::ostringstream err;
-  built.exitCode = runBuild({description, output}, fixturePlayer(), out, err);
+  const Bytes player = fixturePlayer();
+  built.exitCode = runBuild({description, output}, ToolContext{player, out, err});
   built.out = out.str();
   built.err = err.str();
   readFileBytes(output.empty() ? defaultOutputPath(description) : output, built.image);
@@ -236,29 +237,32 @@ TEST(BuildCommand, WritesNothingForABadDescription) {
 struct Arguments {
   std::vector<std::string> arguments;
   ArgumentsOutcome outcome;
-  std::string description;
+  std::vector<std::string> values;
   std::string output;
   std::string error;
 };
 
-TEST(BuildCommand, ReadsItsArguments) {
+TEST(CommandLine, ReadsTheArgumentsOfACommand) {
   const Arguments cases[] = {
-      {{"quiz.toml"}, ArgumentsOutcome::kRun, "quiz.toml", "", ""},
-      {{"quiz.toml", "-o", "Quiz.exe"}, ArgumentsOutcome::kRun, "quiz.toml", "Quiz.exe", ""},
-      {{"-o", "Quiz.exe", "quiz.toml"}, ArgumentsOutcome::kRun, "quiz.toml", "Quiz.exe", ""},
-      {{"quiz.toml", "--help"}, ArgumentsOutcome::kHelp, "quiz.toml", "", ""},
-      {{}, ArgumentsOutcome::kUsageError, "", "", "which quiz description? (zorvi build QUIZ.toml)"},
-      {{"quiz.toml", "-o"}, ArgumentsOutcome::kUsageError, "quiz.toml", "", "-o needs the name of the .exe to write"},
-      {{"quiz.toml", "--fast"}, ArgumentsOutcome::kUsageError, "quiz.toml", "", "unknown option --fast"},
-      {{"a.toml", "b.toml"}, ArgumentsOutcome::kUsageError, "a.toml", "",
-       "one quiz description at a time (a.toml and b.toml)"},
+      {{"quiz.toml"}, ArgumentsOutcome::kRun, {"quiz.toml"}, "", ""},
+      {{"quiz.toml", "-o", "Quiz.exe"}, ArgumentsOutcome::kRun, {"quiz.toml"}, "Quiz.exe", ""},
+      {{"-o", "Quiz.exe", "quiz.toml"}, ArgumentsOutcome::kRun, {"quiz.toml"}, "Quiz.exe", ""},
+      {{"--", "-quiz.toml"}, ArgumentsOutcome::kRun, {"-quiz.toml"}, "", ""},
+      {{"-"}, ArgumentsOutcome::kRun, {"-"}, "", ""},
+      {{"quiz.toml", "--help"}, ArgumentsOutcome::kHelp, {"quiz.toml"}, "", ""},
+      {{"-h", "--fast"}, ArgumentsOutcome::kHelp, {}, "", ""},
+      {{}, ArgumentsOutcome::kUsageError, {}, "", "which quiz description? (zorvi build QUIZ.toml [-o NAME.exe])"},
+      {{"quiz.toml", "-o"}, ArgumentsOutcome::kUsageError, {"quiz.toml"}, "", "-o needs the name of the .exe to write"},
+      {{"quiz.toml", "--fast"}, ArgumentsOutcome::kUsageError, {"quiz.toml"}, "", "unknown option --fast"},
+      {{"a.toml", "b.toml"}, ArgumentsOutcome::kUsageError, {"a.toml", "b.toml"}, "",
+       "too many arguments, from b.toml on (zorvi build QUIZ.toml [-o NAME.exe])"},
   };
   for (const Arguments& entry : cases) {
-    BuildRequest request;
+    CommandArguments parsed;
     std::string error;
-    EXPECT_EQ(parseBuildArguments(entry.arguments, request, error), entry.outcome);
-    EXPECT_EQ(request.description, entry.description);
-    EXPECT_EQ(request.output, entry.output);
+    EXPECT_EQ(parseArguments(entry.arguments, kBuildSyntax, parsed, error), entry.outcome);
+    EXPECT_EQ(parsed.values, entry.values);
+    EXPECT_EQ(parsed.output, entry.output);
     EXPECT_EQ(error, entry.error);
   }
 }
