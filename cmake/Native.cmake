@@ -39,6 +39,9 @@ ExternalProject_Add(zorvi_windows
   DEPENDS zorvi_builtin_block
   BUILD_BYPRODUCTS ${ZORVI_PLAYER_EXE} ${windowsBuild}/bin/zorvi-windows-tests.exe)
 
+add_test(NAME windows.player-stands-alone
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/windows/check_executable.py ${ZORVI_PLAYER_EXE} gui)
+
 # Tests that need Wine and the X display that scripts/test starts.
 add_test(NAME windows.player COMMAND wine ${windowsBuild}/bin/zorvi-windows-tests.exe)
 set_tests_properties(windows.player PROPERTIES LABELS wine)
