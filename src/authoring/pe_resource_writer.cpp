@@ -201,6 +201,7 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
   const DataDirectory current = readDataDirectory(image, layout, kResourceDirectory);
   PeSection section;
   int64_t initialisedDataChange = 0;
+  bool addsSection = false;
   if (const PeSection* resizable = resizableResourceSection(image, layout, current)) {
     section = *resizable;
     initialisedDataChange = -int64_t{section.rawSize};
@@ -214,11 +215,15 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
     section.virtualAddress = alignUp(static_cast<uint32_t>(end), layout.sectionAlignment);
     section.rawOffset = alignUp(static_cast<uint32_t>(image.size()), layout.fileAlignment);
     section.headerOffset = layout.sectionTableOffset + layout.sections.size() * kSectionHeaderSize;
+    addsSection = true;
   }
 
   const Bytes tree = buildResourceTree(resources, section.virtualAddress);
-  if (!fitsAddressSpace(section.virtualAddress, tree.size(), layout.sectionAlignment)) return PeStatus::kBadHeaders;
-  if (initialisedDataChange == 0) {
+  // Room for the tree rounded up to the file alignment, and for SizeOfImage after it.
+  if (!fitsAddressSpace(section.virtualAddress, tree.size() + layout.fileAlignment, layout.sectionAlignment)) {
+    return PeStatus::kBadHeaders;
+  }
+  if (addsSection) {
     writeLe16(image, layout.coffHeaderOffset + kNumberOfSectionsField,
               static_cast<uint16_t>(layout.sections.size() + 1));
   }
@@ -231,7 +236,7 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
 
   const size_t optional = layout.optionalHeaderOffset;
   addToField(image, optional + kSizeOfInitializedDataField, initialisedDataChange + section.rawSize);
-  writeLe32(image, optional + kSizeOfImageField, alignUp(sectionEnd(section), layout.sectionAlignment));
+  writeLe32(image, optional + kSizeOfImageField, alignUp(static_cast<uint32_t>(sectionEnd(section)), layout.sectionAlignment));
   writeDataDirectory(image, layout, kResourceDirectory, {section.virtualAddress, section.virtualSize});
   writeLe32(image, optional + kCheckSumField, computePeChecksum(image, layout));
   return PeStatus::kOk;

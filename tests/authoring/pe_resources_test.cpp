@@ -185,6 +185,9 @@ const Damage kDamages[] = {
        writeLe32(image, tree + 20, 0x80FFFFF0);  // the first type's subdirectory
      },
      PeStatus::kBadResources, PeStatus::kOk},
+    {"a section reaching past 4 GiB",
+     [](Bytes& image, const PeLayout& layout) { writeLe32(image, layout.sections[0].headerOffset + 8, 0xFFFFF000); },
+     PeStatus::kOk, PeStatus::kBadHeaders},
     {"signed",
      [](Bytes& image, const PeLayout& layout) { writeDataDirectory(image, layout, kSecurityDirectory, {0x100, 8}); },
      PeStatus::kOk, PeStatus::kSigned},
@@ -211,6 +214,25 @@ TEST(PeResources, RefusesDamagedImages) {
     if (damage.writing != PeStatus::kOk) {
       EXPECT_EQ(written, image);
     }
+  }
+}
+
+// In a damaged file the section of the highest address need not be the one that ends last.
+TEST(PeResources, NewSectionGoesAfterTheSectionThatEndsLast) {
+  Bytes image = loadFixture(ZORVI_FIXTURE_PLAYER);
+  PeLayout layout;
+  ASSERT_EQ(readPeLayout(image, layout), PeStatus::kOk);
+  const PeSection first = layout.sections[0];
+  const uint32_t reach = 0x01000000;
+  writeLe32(image, first.headerOffset + 8, reach);
+  ASSERT_EQ(writeResources(image, kQuizResources), PeStatus::kOk);
+  ASSERT_EQ(readPeLayout(image, layout), PeStatus::kOk);
+  EXPECT_GE(layout.sections.back().virtualAddress, first.virtualAddress + reach);
+  const std::vector<Resource> read = resourcesOf(image);
+  for (const Resource& written : kQuizResources) {
+    const Resource* found = findResource(read, written.type, written.name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->data, written.data);
   }
 }
 
