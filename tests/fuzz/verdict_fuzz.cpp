@@ -1,0 +1,55 @@
+// chooseVerdict over any two texts of at most 259 bytes (the input split in two): always one of
+// the ten verdicts, the same verdict with its rule explained, and, once something is typed,
+// "BRAVO" exactly when isAnswerRight says so (an empty field matches an empty answer for
+// isAnswerRight, while its verdict stays "?").
+#include <cstring>
+
+#include "answers/verdict.h"
+#include "content/quiz_model.h"
+#include "fuzz_support.h"
+
+using namespace zorvi;
+using zorvi::fuzz::ByteSpan;
+using zorvi::fuzz::isTerminated;
+using zorvi::fuzz::require;
+
+namespace {
+
+const char* const kVerdicts[] = {kVerdictRight,   kVerdictWrong,   kVerdictEmpty,    kVerdictAnagram,
+                                 kVerdictOneEdit, kVerdictTwoEdits, kVerdictTooLong, kVerdictNear,
+                                 kVerdictTooShort, kVerdictSomeIdea};
+
+bool isVerdict(const char* text) {
+  for (const char* verdict : kVerdicts) {
+    if (std::strcmp(text, verdict) == 0) return true;
+  }
+  return false;
+}
+
+// A quiz text as a field holds it: at most 259 bytes, up to the first zero byte.
+void toText(ByteSpan bytes, char (&text)[kTextSize]) {
+  size_t length = bytes.size < kTextSize - 1 ? bytes.size : kTextSize - 1;
+  std::memcpy(text, bytes.data, length);
+  text[length] = '\0';
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::InputParts parts = fuzz::splitInput(data, size);
+  char accepted[kTextSize];
+  char typed[kTextSize];
+  toText(parts.first, accepted);
+  toText(parts.second, typed);
+
+  const char* verdict = chooseVerdict(accepted, typed);
+  require(isVerdict(verdict), "chooseVerdict gives one of the ten verdicts");
+  VerdictChoice explained = chooseVerdictExplained(accepted, typed);
+  require(std::strcmp(explained.verdict, verdict) == 0, "the explained verdict is the verdict");
+  require(isTerminated(explained.rule, kVerdictRuleSize), "the rule ends within its buffer");
+  if (std::strcmp(verdict, kVerdictEmpty) != 0) {
+    require(isAnswerRight(accepted, typed) == (std::strcmp(verdict, kVerdictRight) == 0),
+            "isAnswerRight is true exactly for \"BRAVO\"");
+  }
+  return 0;
+}
