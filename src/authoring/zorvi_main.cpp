@@ -8,6 +8,7 @@
 #include "authoring/check_command.h"
 #include "authoring/exit_codes.h"
 #include "authoring/player_image.h"
+#include "authoring/unpack_command.h"
 
 namespace zorvi {
 namespace {
@@ -18,6 +19,7 @@ const char kHelp[] =
     "Usage:\n"
     "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
     "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+    "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
     "  zorvi COMMAND --help                  help on one command\n"
     "  zorvi --version                       the version of zorvi\n"
     "\n"
@@ -31,6 +33,7 @@ struct Command {
 const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
+    {"unpack", unpackCommand},
 };
 
 int run(const std::vector<std::string>& arguments) {

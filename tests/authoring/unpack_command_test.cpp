@@ -1,0 +1,246 @@
+#include "authoring/unpack_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "authoring/build_command.h"
+#include "authoring/exit_codes.h"
+#include "authoring/file_bytes.h"
+#include "authoring/quiz_unpacking.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+Bytes fixturePlayer() {
+  Bytes player;
+  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
+  return player;
+}
+
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+CommandRun build(const std::string& description, const std::string& output) {
+  const Bytes player = fixturePlayer();
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.exitCode = runBuild({description, output}, ToolContext{player, out, err});
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+CommandRun unpack(const std::string& program, const std::string& folder) {
+  const Bytes player = fixturePlayer();
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.exitCode = runUnpack(program, folder, ToolContext{player, out, err});
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+Bytes fileBytes(const std::string& path) {
+  Bytes bytes;
+  EXPECT_TRUE(readFileBytes(path, bytes)) << path;
+  return bytes;
+}
+
+std::string fileText(const std::string& path) {
+  const Bytes bytes = fileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Builds folder/quiz.toml, unpacks the program into folder/unpacked, builds that again and
+// expects the very same program.
+void expectRoundTrip(const std::string& folder) {
+  const CommandRun first = build(folder + "/quiz.toml", folder + "/first.exe");
+  ASSERT_EQ(first.exitCode, kExitOk) << first.err;
+  const CommandRun unpacked = unpack(folder + "/first.exe", folder + "/unpacked");
+  ASSERT_EQ(unpacked.exitCode, kExitOk) << unpacked.err;
+  const CommandRun second = build(folder + "/unpacked/first.toml", folder + "/second.exe");
+  ASSERT_EQ(second.exitCode, kExitOk) << second.err << fileText(folder + "/unpacked/first.toml");
+  EXPECT_TRUE(fileBytes(folder + "/first.exe") == fileBytes(folder + "/second.exe"))
+      << fileText(folder + "/unpacked/first.toml");
+}
+
+const char kEveryKey[] =
+    "title = \"Capitales \\\"d'Europe\\\"\"\n"
+    "author = \"Camille\"\n"
+    "explanation = \"Deux lignes :\\nla ville, puis le pays. \\\\o/ \\u0081\"\n"
+    "layout = \"pictures\"\n"
+    "answers = 2\n"
+    "captions = [\"Ville\", \"Pays\"]\n"
+    "reward = \"text+picture\"\n"
+    "background = \"#102030\"\n"
+    "codes = [\"A\", \"\", \"ABC\"]\n"
+    "link = \"mailto:cam@example.org\"\n"
+    "footer = \"Quiz de Zoé\"\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Paris\"\n"
+    "answer2 = \"France\"\n"
+    "prompt = \"Où ?\"\n"
+    "reward = \"Bravo !\"\n"
+    "picture = \"paris.png\"\n"
+    "reward_picture = \"tour.jpg\"\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Bruxelles\"\n"
+    "answer2 = \"-\"\n"
+    "reward = \"Très « bien »\"\n"
+    "picture = \"paris.png\"\n"
+    "\n"
+    "[[question]]\n"
+    "answer = \"Rome\"\n"
+    "answer2 = \"\"\n"
+    "reward_picture = \"paris.png\"\n";
+
+void writePictures(const std::string& folder) {
+  ASSERT_TRUE(writeFileBytes(folder + "/paris.png", fileBytes(ZORVI_TEST_DATA "/picture.png")));
+  ASSERT_TRUE(writeFileBytes(folder + "/tour.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1}));
+}
+
+TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
+  const std::string folder = makeTestFolder("unpack-order");
+  writePictures(folder);
+  writeTextFile(folder, "quiz.toml", kEveryKey);
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/capitales.exe").exitCode, kExitOk);
+  const CommandRun run = unpack(folder + "/capitales.exe", folder + "/out");
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, "Unpacked " + folder + "/capitales.exe into " + folder +
+                         "/out: capitales.toml (3 questions) and 4 files\n");
+  EXPECT_EQ(fileText(folder + "/out/capitales.toml"),
+            "title = \"Capitales \\\"d'Europe\\\"\"\n"
+            "author = \"Camille\"\n"
+            "explanation = \"Deux lignes :\\nla ville, puis le pays. \\\\o/ \\u0081\"\n"
+            "layout = \"pictures\"\n"
+            "answers = 2\n"
+            "captions = [\"Ville\", \"Pays\"]\n"
+            "reward = \"text+picture\"\n"
+            "background = \"#102030\"\n"
+            "codes = [\"A\", \"\", \"ABC\"]\n"
+            "link = \"mailto:cam@example.org\"\n"
+            "footer = \"Quiz de Zoé\"\n"
+            "\n"
+            "[[question]]\n"
+            "answer = \"Paris\"\n"
+            "answer2 = \"France\"\n"
+            "prompt = \"Où ?\"\n"
+            "reward = \"Bravo !\"\n"
+            "picture = \"picture1.png\"\n"
+            "reward_picture = \"reward1.jpg\"\n"
+            "\n"
+            "[[question]]\n"
+            "answer = \"Bruxelles\"\n"
+            "answer2 = \"-\"\n"
+            "reward = \"Très « bien »\"\n"
+            "picture = \"picture2.png\"\n"
+            "\n"
+            "[[question]]\n"
+            "answer = \"Rome\"\n"
+            "answer2 = \"\"\n"
+            "reward_picture = \"reward3.png\"\n");
+  EXPECT_EQ(fileBytes(folder + "/out/picture1.png"), fileBytes(folder + "/paris.png"));
+  EXPECT_EQ(fileBytes(folder + "/out/reward1.jpg"), fileBytes(folder + "/tour.jpg"));
+  EXPECT_EQ(fileBytes(folder + "/out/reward3.png"), fileBytes(folder + "/paris.png"));
+}
+
+TEST(UnpackCommand, GivesBackTheSameProgram) {
+  const std::string media = "[[question]]\nanswer = \"A\"\nmedia = \"a.wav\"\n"
+                            "[[question]]\nanswer = \"B\"\nmedia = \"b.mid\"\n"
+                            "[[question]]\nanswer = \"C\"\nmedia = \"c.dat\"\n";
+  const std::string cases[] = {
+      kEveryKey,
+      "scramble = false\n" + std::string(kEveryKey),
+      "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n",
+      "title = \"T\"\n",
+      "title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\nfooter = \"\"\n" + media,
+      "title = \"T\"\nlayout = \"video\"\nreward = \"all-solved\"\n" + media + "reward = \"Fini\"\n",
+  };
+  int n = 0;
+  for (const std::string& description : cases) {
+    SCOPED_TRACE(description);
+    const std::string folder = makeTestFolder("unpack-round-trip-" + std::to_string(++n));
+    writePictures(folder);
+    ASSERT_TRUE(writeFileBytes(folder + "/a.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}));
+    ASSERT_TRUE(writeFileBytes(folder + "/b.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
+    ASSERT_TRUE(writeFileBytes(folder + "/c.dat", {1, 2, 3}));
+    writeTextFile(folder, "quiz.toml", description);
+    expectRoundTrip(folder);
+  }
+}
+
+TEST(UnpackCommand, NamesMediaByWhatThePlayerMakesOfThem) {
+  const std::string folder = makeTestFolder("unpack-media");
+  ASSERT_TRUE(writeFileBytes(folder + "/a.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}));
+  ASSERT_TRUE(writeFileBytes(folder + "/b.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
+  writeTextFile(folder, "quiz.toml",
+                "title = \"T\"\nlayout = \"video\"\n[[question]]\nanswer = \"A\"\nmedia = \"a.wav\"\n"
+                "[[question]]\nanswer = \"B\"\nmedia = \"b.mid\"\n[[question]]\nanswer = \"C\"\n");
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/sons.exe").exitCode, kExitOk);
+  ASSERT_EQ(unpack(folder + "/sons.exe", folder + "/out").exitCode, kExitOk);
+  EXPECT_EQ(fileBytes(folder + "/out/video1.wav"), fileBytes(folder + "/a.wav"));
+  EXPECT_EQ(fileBytes(folder + "/out/video2.mid"), fileBytes(folder + "/b.mid"));
+  EXPECT_NE(fileText(folder + "/out/sons.toml").find("[[question]]\nanswer = \"C\"\n"), std::string::npos);
+}
+
+TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
+  const std::string folder = makeTestFolder("unpack-bad");
+  writeTextFile(folder, "quiz.toml", "title = \"T\"\n");
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz.exe").exitCode, kExitOk);
+  writeTextFile(folder, "notes.exe", "not a program");
+  ASSERT_TRUE(writeFileBytes(folder + "/player.exe", fixturePlayer()));
+  std::filesystem::create_directories(folder + "/taken");
+  writeTextFile(folder + "/taken", "quiz.toml", "mine");
+
+  struct Case {
+    std::string program;
+    std::string folder;
+    std::string err;
+  };
+  const Case cases[] = {
+      {folder + "/missing.exe", folder + "/a", folder + "/missing.exe: error: cannot read the file\n"},
+      {folder + "/notes.exe", folder + "/b",
+       folder + "/notes.exe: error: this is not a Windows program that zorvi can read: the file ends inside its own "
+                                      "headers or sections\n"},
+      {folder + "/player.exe", folder + "/c", folder + "/player.exe: error: this program holds no quiz\n"},
+      {folder + "/quiz.exe", folder + "/taken",
+       folder + "/taken/quiz.toml: error: exists already: choose another folder with -o\n"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.program);
+    const CommandRun run = unpack(entry.program, entry.folder);
+    EXPECT_EQ(run.exitCode, kExitBadInput);
+    EXPECT_EQ(run.err, entry.err);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(fileText(folder + "/taken/quiz.toml"), "mine");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/c"));
+}
+
+TEST(UnpackCommand, NeedsTheKeyTheQuizWasMadeWith) {
+  const std::string folder = makeTestFolder("unpack-key");
+  writeTextFile(folder, "quiz.toml", "title = \"T\"\n[[question]]\nanswer = \"Paris\"\n");
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz.exe").exitCode, kExitOk);
+  UnpackedQuiz unpacked;
+  std::string error;
+  EXPECT_FALSE(unpackQuiz(fileBytes(folder + "/quiz.exe"), "AnotherKeyOf21Letters", unpacked, error));
+  EXPECT_EQ(error, "the quiz in this program cannot be read: it was made with another key, or it is damaged");
+}
+
+TEST(UnpackCommand, NamesItsFolderAfterTheProgram) {
+  EXPECT_EQ(defaultUnpackFolder("jeux/capitales.exe"), "jeux/capitales");
+  EXPECT_EQ(defaultUnpackFolder("capitales.EXE"), "capitales");
+}
+
+}  // namespace
+}  // namespace zorvi
