@@ -1,6 +1,7 @@
 #include "authoring/quiz_description.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 #include <toml++/toml.h>
@@ -271,14 +272,29 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   return quiz;
 }
 
+// toml++ 3.3 reaches __builtin_unreachable when it tests U+FB26 to U+FEFE for a space outside a
+// string. None of them is in code page 1252, so they become U+FFFD before parsing: the same three
+// bytes in UTF-8, so every position stays, and a text holding one is still refused.
+std::string withoutUntestableSpaces(std::string_view document) {
+  std::string readable(document);
+  for (size_t i = 0; i + 2 < readable.size(); ++i) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(readable[i + k]); };
+    if (byte(0) != 0xEF || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) continue;
+    const uint32_t codePoint = 0xF000 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+    if (codePoint >= 0xFB26 && codePoint <= 0xFEFE) readable.replace(i, 3, "\xEF\xBF\xBD");
+  }
+  return readable;
+}
+
 }  // namespace
 
 QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
                                      Diagnostics& diagnostics) {
-  Reader reader{document, std::filesystem::u8path(folder), diagnostics};
+  const std::string readable = withoutUntestableSpaces(document);
+  Reader reader{readable, std::filesystem::u8path(folder), diagnostics};
   toml::table root;
   try {
-    root = toml::parse(document, std::string_view(diagnostics.file));
+    root = toml::parse(readable, std::string_view(diagnostics.file));
   } catch (const toml::parse_error& failure) {
     reader.error(positionOf(failure.source()), std::string(failure.description()));
     return {};

@@ -173,6 +173,12 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:4:11: error: file not found: images/none.jpg\n"},
     {"picture not a text", "title = \"T\"\n[[question]]\nanswer = \"A\"\nmedia = 3\n",
      "quiz.toml:4:9: error: media must be a file name\n"},
+    // toml++ cannot test U+FB26 to U+FEFE for a space: they are read as U+FFFD.
+    {"U+FB30 outside a string", "title = \"T\" \xEF\xAC\xB0\n",
+     "quiz.toml:1:13: error: Error while parsing key-value pair: expected a comment or whitespace, saw "
+     "'\xEF\xBF\xBD'\n"},
+    {"U+FEFE in a text", "title = \"T\xEF\xBB\xBE\"\n",
+     "quiz.toml:1:11: error: character U+FFFD '\xEF\xBF\xBD' is not in code page 1252, the player's character set\n"},
     {"every problem, in file order", "reward = \"x\"\nanswers = 0\n",
      "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"
      "quiz.toml:1:10: error: unknown reward \"x\"; allowed values: none, picture, text, text+picture, all-solved, "
