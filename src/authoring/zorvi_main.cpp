@@ -8,6 +8,7 @@
 #include "authoring/check_command.h"
 #include "authoring/exit_codes.h"
 #include "authoring/player_image.h"
+#include "authoring/try_command.h"
 #include "authoring/unpack_command.h"
 
 namespace zorvi {
@@ -19,6 +20,7 @@ const char kHelp[] =
     "Usage:\n"
     "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
     "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+    "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
     "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
     "  zorvi COMMAND --help                  help on one command\n"
     "  zorvi --version                       the version of zorvi\n"
@@ -33,6 +35,7 @@ struct Command {
 const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
+    {"try", tryCommand},
     {"unpack", unpackCommand},
 };
 

@@ -1,0 +1,142 @@
+#include "authoring/try_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "authoring/exit_codes.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+struct Tried {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+Tried tryAnswer(const std::string& document, const std::string& choice, const std::vector<std::string>& typed) {
+  const std::string path = writeTextFile(makeTestFolder("try"), "quiz.toml", document);
+  std::ostringstream out;
+  std::ostringstream err;
+  const Bytes noPlayer;
+  Tried tried;
+  tried.exitCode = runTry(path, choice, typed, ToolContext{noPlayer, out, err});
+  tried.out = out.str();
+  tried.err = err.str();
+  return tried;
+}
+
+struct Sample {
+  const char* accepted;
+  const char* typed;
+  const char* judged;  // verdict and rule
+};
+
+// The player's own verdict samples, in UTF-8 as an author writes them.
+const Sample kSamples[] = {
+    {"Paris", " paris ", "BRAVO: same text"},
+    {"Nil", "Nill", "FAUX: answer of 3 characters: no hints"},
+    {"Méditerranée", "Mediterranee", "Presque: 2 edits"},
+    {"Chien", "Chine", "Anagramme: same letters in another order"},
+    {"Cheval", "Chevak", "Quasiment: 1 edit"},
+    {"Napoléon", "Napoléon Bonaparte", "Trop long: contains the answer with 10 more characters"},
+    {"Napoléon", "Napoléon Bonaparte Ier", "Pas loin: contains the answer with 14 more characters"},
+    {"Constantinople", "Constantin", "Trop court: covers 71.4% of the answer"},
+    {"Constantinople", "Const", "FAUX: covers 35.7% of the answer"},
+    {"Marseille", "Marse", "FAUX: lies within an answer of only 9 characters"},
+    {"Christophe Colomb", "Cristophe Colon", "y a de l'idée: 3 edits, 82.3% untouched"},
+};
+
+TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(sample.typed);
+    const Tried tried =
+        tryAnswer(std::string("title = \"T\"\n[[question]]\nanswer = \"") + sample.accepted + "\"\n", "1", {sample.typed});
+    EXPECT_EQ(tried.exitCode, kExitOk) << tried.err;
+    EXPECT_EQ(tried.out, std::string("Question 1, answer \"") + sample.accepted + "\"\n  \"" + sample.typed + "\"  " +
+                             sample.judged + "\n");
+  }
+}
+
+TEST(TryCommand, JoinsTheWordsOfAnUnquotedText) {
+  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Christophe Colomb\"\n", "1",
+                                {"christophe", "colomb"});
+  EXPECT_EQ(tried.out, "Question 1, answer \"Christophe Colomb\"\n  \"christophe colomb\"  BRAVO: same text\n");
+}
+
+TEST(TryCommand, ShowsHowForgivingAnAnswerIs) {
+  const Tried tried = tryAnswer("title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\n"
+                                "[[question]]\nanswer = \"Nil\"\nmedia = \"quiz.toml\"\n"
+                                "[[question]]\nanswer = \"Mer Égée\"\nmedia = \"quiz.toml\"\n",
+                                "2", {});
+  EXPECT_EQ(tried.exitCode, kExitOk) << tried.err;
+  EXPECT_EQ(tried.out,
+            "Question 2, answer \"Mer Égée\"\n"
+            "  the card shows the hint \"en 2 mots\"\n"
+            "  as written           \"Mer Égée\"     BRAVO: same text\n"
+            "  in small letters     \"mer égée\"     BRAVO: same text\n"
+            "  without accents      \"Mer Egee\"     Presque: 2 edits\n"
+            "  spaces around it     \"  Mer Égée \"  BRAVO: same text\n"
+            "  with an article      \"le Mer Égée\"  Trop long: contains the answer with 3 more characters\n"
+            "  a letter missing     \"Mer gée\"      Quasiment: 1 edit\n"
+            "  a letter changed     \"Mer xgée\"     Quasiment: 1 edit\n"
+            "  two letters swapped  \"MerÉ gée\"     Anagramme: same letters in another order\n"
+            "  a letter doubled     \"Mer ÉÉgée\"    Quasiment: 1 edit\n"
+            "  the end cut off      \"Mer Ég\"       Presque: 2 edits\n"
+            "  the first word only  \"Mer\"          FAUX: lies within an answer of only 8 characters\n");
+}
+
+TEST(TryCommand, PicksTheSecondAnswer) {
+  const std::string quiz = "title = \"T\"\nlayout = \"video\"\nanswers = 2\n"
+                           "[[question]]\nanswer = \"Paris\"\nanswer2 = \"France\"\nmedia = \"quiz.toml\"\n"
+                           "[[question]]\nanswer = \"Rome\"\nanswer2 = \"-\"\nmedia = \"quiz.toml\"\n";
+  EXPECT_EQ(tryAnswer(quiz, "1.2", {"Frence"}).out, "Question 1.2, answer \"France\"\n  \"Frence\"  Quasiment: 1 edit\n");
+  EXPECT_EQ(tryAnswer(quiz, "1.1", {"Paris"}).out, "Question 1.1, answer \"Paris\"\n  \"Paris\"  BRAVO: same text\n");
+}
+
+TEST(TryCommand, KeepsWhatAnAnswerFieldHolds) {
+  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Paris\"\n", "1", {std::string(60, 'a')});
+  EXPECT_EQ(tried.out, "Question 1, answer \"Paris\"\n  note: an answer field takes 55 characters: the player keeps \"" +
+                           std::string(55, 'a') + "\"\n  \"" + std::string(55, 'a') +
+                           "\"  FAUX: 54 edits, 1.8% untouched\n");
+}
+
+struct BadTry {
+  const char* choice;
+  std::vector<std::string> typed;
+  int exitCode;
+  std::string err;  // after "FILE: error: " for bad input
+};
+
+TEST(TryCommand, SaysWhatItCannotTry) {
+  const std::string quiz = "title = \"T\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"Paris\"\n"
+                           "[[question]]\nanswer = \"Rome\"\n";
+  const BadTry cases[] = {
+      {"3", {}, kExitBadInput, "there is no question 3: the quiz has 2"},
+      {"0", {}, kExitUsage, ""},
+      {"1.3", {}, kExitUsage, ""},
+      {"un", {}, kExitUsage, ""},
+      {"1.2", {}, kExitBadInput, "the quiz asks one answer per question: there is no answer 1.2"},
+      {"1", {"Győr"}, kExitBadInput,
+       "character U+0151 '\xC5\x91' cannot be typed into the player: it is not in code page 1252"},
+  };
+  for (const BadTry& entry : cases) {
+    SCOPED_TRACE(entry.choice);
+    const Tried tried = tryAnswer(quiz, entry.choice, entry.typed);
+    EXPECT_EQ(tried.exitCode, entry.exitCode);
+    if (entry.exitCode == kExitBadInput) {
+      EXPECT_NE(tried.err.find("quiz.toml: error: " + entry.err + "\n"), std::string::npos) << tried.err;
+    } else {
+      EXPECT_NE(tried.err.find("is not a question number such as 3, or 3.2"), std::string::npos) << tried.err;
+    }
+  }
+  const std::string noSecond = "title = \"T\"\nanswers = 2\n[[question]]\nanswer = \"Rome\"\nanswer2 = \"-\"\n";
+  EXPECT_NE(tryAnswer(noSecond, "1.2", {}).err.find("question 1 has no second answer (answer2 = \"-\")"),
+            std::string::npos);
+  EXPECT_EQ(tryAnswer("title = 3\n", "1", {}).exitCode, kExitBadInput);
+}
+
+}  // namespace
+}  // namespace zorvi
