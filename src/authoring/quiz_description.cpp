@@ -272,29 +272,70 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   return quiz;
 }
 
-// toml++ 3.3 reaches __builtin_unreachable when it tests U+FB26 to U+FEFE for a space outside a
-// string. None of them is in code page 1252, so they become U+FFFD before parsing: the same three
-// bytes in UTF-8, so every position stays, and a text holding one is still refused.
-std::string withoutUntestableSpaces(std::string_view document) {
-  std::string readable(document);
-  for (size_t i = 0; i + 2 < readable.size(); ++i) {
-    const auto byte = [&](size_t k) { return static_cast<uint8_t>(readable[i + k]); };
-    if (byte(0) != 0xEF || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) continue;
-    const uint32_t codePoint = 0xF000 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
-    if (codePoint >= 0xFB26 && codePoint <= 0xFEFE) readable.replace(i, 3, "\xEF\xBF\xBD");
+// Where the quoted text that opens at `at` ends: after its closing quotes (a multi-line text may
+// end on up to five), at the line break of an unclosed one-line text, or at the end.
+size_t skipQuotedText(std::string_view document, size_t at) {
+  const char quote = document[at];
+  const bool multiLine = document.compare(at, 3, std::string(3, quote)) == 0;
+  for (at += multiLine ? 3 : 1; at < document.size();) {
+    const char c = document[at];
+    if (quote == '"' && c == '\\') {
+      at += 2;
+    } else if (c == '\n' && !multiLine) {
+      return at;
+    } else if (c != quote) {
+      ++at;
+    } else if (!multiLine) {
+      return at + 1;
+    } else {
+      const size_t run = std::min(document.find_first_not_of(quote, at), document.size()) - at;
+      at += run >= 3 ? std::min<size_t>(run, 5) : run;
+      if (run >= 3) return at;
+    }
   }
-  return readable;
+  return document.size();
+}
+
+// toml++ 3.3 reaches __builtin_unreachable when it tests most characters outside ASCII for a space
+// (as it does for the é of a key typed réponse). TOML allows them only in quoted texts and
+// comments, so the first one found elsewhere is refused before toml++ reads the document.
+bool findCharacterOutsideQuotes(std::string_view document, SourcePosition& position) {
+  SourcePosition at{1, 1};
+  for (size_t i = 0; i < document.size();) {
+    const char c = document[i];
+    if (c == '#') {
+      i = std::min(document.find('\n', i), document.size());
+    } else if (c == '"' || c == '\'') {
+      const size_t end = skipQuotedText(document, i);
+      for (; i < end; ++i) {
+        if (document[i] == '\n') at = {at.line + 1, 0};
+        if ((static_cast<uint8_t>(document[i]) & 0xC0) != 0x80) ++at.column;
+      }
+      continue;
+    } else if (static_cast<uint8_t>(c) >= 0x80) {
+      position = at;
+      return true;
+    } else {
+      ++i;
+    }
+    at = c == '\n' ? SourcePosition{at.line + 1, 1} : SourcePosition{at.line, at.column + 1};
+  }
+  return false;
 }
 
 }  // namespace
 
 QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
                                      Diagnostics& diagnostics) {
-  const std::string readable = withoutUntestableSpaces(document);
-  Reader reader{readable, std::filesystem::u8path(folder), diagnostics};
+  Reader reader{document, std::filesystem::u8path(folder), diagnostics};
+  SourcePosition stray;
+  if (findCharacterOutsideQuotes(document, stray)) {
+    reader.error(stray, "a character outside ASCII stands outside quotes: only quoted texts and comments may hold one");
+    return {};
+  }
   toml::table root;
   try {
-    root = toml::parse(readable, std::string_view(diagnostics.file));
+    root = toml::parse(document, std::string_view(diagnostics.file));
   } catch (const toml::parse_error& failure) {
     reader.error(positionOf(failure.source()), std::string(failure.description()));
     return {};

@@ -7,6 +7,7 @@
 #include "authoring/build_command.h"
 #include "authoring/check_command.h"
 #include "authoring/exit_codes.h"
+#include "authoring/picture_command.h"
 #include "authoring/player_image.h"
 #include "authoring/try_command.h"
 #include "authoring/unpack_command.h"
@@ -22,6 +23,7 @@ const char kHelp[] =
     "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
     "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
     "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
+    "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
     "  zorvi COMMAND --help                  help on one command\n"
     "  zorvi --version                       the version of zorvi\n"
     "\n"
@@ -35,6 +37,7 @@ struct Command {
 const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
+    {"picture", pictureCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };

@@ -1,0 +1,76 @@
+#include "authoring/picture_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "authoring/exit_codes.h"
+#include "authoring/file_bytes.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+struct Drawn {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+Drawn draw(const std::string& png, const std::string& bmp) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const Bytes noPlayer;
+  Drawn drawn;
+  drawn.exitCode = runPicture(png, bmp, ToolContext{noPlayer, out, err});
+  drawn.out = out.str();
+  drawn.err = err.str();
+  return drawn;
+}
+
+TEST(PictureCommand, WritesTheBitmapThePlayerMakes) {
+  const std::string bmp = makeTestFolder("picture") + "/red-blue.bmp";
+  const Drawn drawn = draw(ZORVI_TEST_DATA "/red-blue.png", bmp);
+  ASSERT_EQ(drawn.exitCode, kExitOk) << drawn.err;
+  EXPECT_EQ(drawn.out, "Wrote " + bmp + ": 2 x 1 pixels, 24 bits per pixel; the player shows it at 260 x 130\n");
+  Bytes file;
+  ASSERT_TRUE(readFileBytes(bmp, file));
+  const Bytes expected = {
+      'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,          // file header: size, pixels at 54
+      40, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0,  // 2 wide, 1 high top-down, one plane
+      24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0xFF, 0xFF, 0, 0, 0, 0,  // red and blue as B G R, the row padded to 8 bytes
+  };
+  EXPECT_EQ(hexOf(file), hexOf(expected));
+}
+
+TEST(PictureCommand, SaysWhatItCannotShow) {
+  const std::string folder = makeTestFolder("picture-bad");
+  ASSERT_TRUE(writeFileBytes(folder + "/photo.png", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'}));
+  Bytes cut;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/red-blue.png", cut));
+  cut.resize(40);
+  ASSERT_TRUE(writeFileBytes(folder + "/cut.png", cut));
+  writeTextFile(folder, "notes.png", "not a picture");
+  struct Case {
+    std::string png;
+    std::string err;
+  };
+  const Case cases[] = {
+      {folder + "/none.png", folder + "/none.png: error: cannot read the file\n"},
+      {folder + "/notes.png", folder + "/notes.png: error: this is not a PNG picture\n"},
+      {folder + "/photo.png", folder + "/photo.png: error: this is a JPEG picture, which Windows reads for the player: "
+                                       "only PNG pictures go through its own decoder\n"},
+      {folder + "/cut.png", folder + "/cut.png: error: the player cannot show it: the file has no IDAT chunk\n"},
+  };
+  for (const Case& entry : cases) {
+    const Drawn drawn = draw(entry.png, folder + "/out.bmp");
+    EXPECT_EQ(drawn.exitCode, kExitBadInput);
+    EXPECT_EQ(drawn.err, entry.err);
+  }
+  EXPECT_NE(draw(ZORVI_TEST_DATA "/red-blue.png", folder + "/no/such/folder/out.bmp").err.find("cannot write"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvi
