@@ -173,12 +173,13 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:4:11: error: file not found: images/none.jpg\n"},
     {"picture not a text", "title = \"T\"\n[[question]]\nanswer = \"A\"\nmedia = 3\n",
      "quiz.toml:4:9: error: media must be a file name\n"},
-    // toml++ cannot test U+FB26 to U+FEFE for a space: they are read as U+FFFD.
-    {"U+FB30 outside a string", "title = \"T\" \xEF\xAC\xB0\n",
-     "quiz.toml:1:13: error: Error while parsing key-value pair: expected a comment or whitespace, saw "
-     "'\xEF\xBF\xBD'\n"},
-    {"U+FEFE in a text", "title = \"T\xEF\xBB\xBE\"\n",
-     "quiz.toml:1:11: error: character U+FFFD '\xEF\xBF\xBD' is not in code page 1252, the player's character set\n"},
+    // Outside quotes and comments toml++ 3.3 cannot be given such characters at all.
+    {"a key with an accent", "title = \"T\"\nr\xC3\xA9ponse = \"Paris\"\n",
+     "quiz.toml:2:2: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
+     "one\n"},
+    {"U+FB30 after a text", "title = \"\xC3\xA9t\xC3\xA9\" \xEF\xAC\xB0\n",
+     "quiz.toml:1:15: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
+     "one\n"},
     {"every problem, in file order", "reward = \"x\"\nanswers = 0\n",
      "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"
      "quiz.toml:1:10: error: unknown reward \"x\"; allowed values: none, picture, text, text+picture, all-solved, "
@@ -191,6 +192,19 @@ TEST(QuizDescription, ReportsEachProblemWithItsPlace) {
     SCOPED_TRACE(bad.name);
     EXPECT_EQ(diagnosticsOf(bad.document), bad.diagnostics);
   }
+}
+
+TEST(QuizDescription, AcceptsAccentsInEveryKindOfTextAndInComments) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = parse(
+      "# Questions d'\xC3\xA9t\xC3\xA9\ntitle = '\xC3\xA0 \"'\nauthor = \"\\\"\xC3\xA7\"  # \xC3\xA9\n"
+      "explanation = \"\"\"\n\xC3\xA9\"\"\"\"\"\ncaptions = ['''\xC3\xAA''']\n",
+      diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics), "");
+  EXPECT_EQ(quiz.title.value, "\xE0 \"");
+  EXPECT_EQ(quiz.author.value, "\"\xE7");
+  EXPECT_EQ(quiz.explanation.value, "\xE9\"\"");
+  EXPECT_EQ(quiz.answerCaption1.value, "\xEA");
 }
 
 TEST(QuizDescription, AcceptsTheLimits) {
