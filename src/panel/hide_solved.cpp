@@ -50,7 +50,7 @@ void shiftOnPanel(void* context, const CardShift& shift) {
 
 }  // namespace
 
-void shiftCard(QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j) {
+void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j) {
   const int delta = amount * sign;
   HWND picture = GetDlgItem(panel, kPictureBoxBase + j);
   HWND codeLabel = GetDlgItem(panel, kCodeLabelBase + j);

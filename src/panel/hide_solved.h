@@ -12,6 +12,6 @@ namespace zorvi {
 void applyHideSolved(QuizState& quiz);
 
 // Shows, hides or moves the controls of card j: `kind` is a CardShiftKind (1 to 5).
-void shiftCard(QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
+void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
 
 }  // namespace zorvi
