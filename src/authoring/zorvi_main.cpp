@@ -8,6 +8,7 @@
 #include "authoring/check_command.h"
 #include "authoring/exit_codes.h"
 #include "authoring/picture_command.h"
+#include "authoring/play_command.h"
 #include "authoring/player_image.h"
 #include "authoring/try_command.h"
 #include "authoring/unpack_command.h"
@@ -21,6 +22,7 @@ const char kHelp[] =
     "Usage:\n"
     "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
     "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+    "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
     "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
     "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
     "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
@@ -38,6 +40,7 @@ const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
     {"picture", pictureCommand},
+    {"play", playCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };

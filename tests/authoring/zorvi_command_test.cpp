@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -20,25 +21,52 @@ const char kQuiz[] =
     "answer = \"Paris\"\n"
     "prompt = \"France\"\n";
 
-int runZorvi(const std::string& arguments) {
-  const int status = std::system((std::string("\"") + ZORVI_BINARY + "\" " + arguments + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+struct Ran {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string fileText(const std::string& path) {
+  Bytes bytes;
+  readFileBytes(path, bytes);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env).
+Ran runZorvi(const std::string& arguments, const std::string& environment = "") {
+  const std::string folder = ::testing::TempDir();
+  const std::string out = folder + "/zorvi-command.out";
+  const std::string err = folder + "/zorvi-command.err";
+  const std::string command = "env " + environment + " \"" ZORVI_BINARY "\" " + arguments + " >" + out + " 2>" + err;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }
 
 TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   const std::string folder = makeTestFolder("zorvi");
   const std::string good = writeTextFile(folder, "good.toml", kQuiz);
   const std::string bad = writeTextFile(folder, "bad.toml", "author = \"nobody\"\n");
-  EXPECT_EQ(runZorvi("--version"), kExitOk);
-  EXPECT_EQ(runZorvi("--help"), kExitOk);
-  EXPECT_EQ(runZorvi("build --help"), kExitOk);
-  EXPECT_EQ(runZorvi(""), kExitUsage);
-  EXPECT_EQ(runZorvi("pack " + good), kExitUsage);
-  EXPECT_EQ(runZorvi("build"), kExitUsage);
-  EXPECT_EQ(runZorvi("build " + bad), kExitBadInput);
-  EXPECT_EQ(runZorvi("build " + folder + "/missing.toml"), kExitBadInput);
-  EXPECT_EQ(runZorvi("build " + good + " -o " + folder + "/no/such/folder/out.exe"), kExitBadInput);
-  ASSERT_EQ(runZorvi("build " + good), kExitOk);
+  EXPECT_EQ(runZorvi("--version").out, "zorvi " ZORVI_VERSION "\n");
+  EXPECT_EQ(runZorvi("--help").exitCode, kExitOk);
+  for (const char* command : {"build", "check", "unpack", "try", "picture", "play"}) {
+    SCOPED_TRACE(command);
+    const Ran help = runZorvi(std::string(command) + " --help");
+    EXPECT_EQ(help.exitCode, kExitOk);
+    EXPECT_EQ(help.out.rfind(std::string("Usage: zorvi ") + command + " ", 0), 0u) << help.out;
+    const Ran bare = runZorvi(command);
+    EXPECT_EQ(bare.exitCode, kExitUsage);
+    EXPECT_EQ(bare.err.rfind(std::string("zorvi ") + command + ": which ", 0), 0u) << bare.err;
+  }
+  EXPECT_EQ(runZorvi("").exitCode, kExitUsage);
+  EXPECT_EQ(runZorvi("pack " + good).exitCode, kExitUsage);
+  EXPECT_EQ(runZorvi("build " + good + " --fast").exitCode, kExitUsage);
+  EXPECT_EQ(runZorvi("build " + bad).exitCode, kExitBadInput);
+  EXPECT_EQ(runZorvi("check " + bad).exitCode, kExitBadInput);
+  EXPECT_EQ(runZorvi("build " + folder + "/missing.toml").exitCode, kExitBadInput);
+  EXPECT_EQ(runZorvi("build " + good + " -o " + folder + "/no/such/folder/out.exe").exitCode, kExitBadInput);
+  EXPECT_EQ(runZorvi("check " + good).exitCode, kExitOk);
+  ASSERT_EQ(runZorvi("build " + good).exitCode, kExitOk);
 
   Bytes image;
   ASSERT_TRUE(readFileBytes(folder + "/good.exe", image));
@@ -61,6 +89,38 @@ TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->data, kept.data);
   }
+}
+
+TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
+  const std::string folder = makeTestFolder("zorvi-play");
+  const std::string quiz = writeTextFile(folder, "capitales.toml", kQuiz);
+  const std::string log = folder + "/wine.log";
+  const Ran played =
+      runZorvi("play " + quiz, "DISPLAY=:99 WINE=" ZORVI_FAKE_WINE " ZORVI_FAKE_WINE_LOG=" + log);
+  ASSERT_EQ(played.exitCode, kExitOk) << played.err;
+  EXPECT_NE(played.out.find("Opening the quiz; close its window to come back.\nThe quiz program ended with code 3.\n"),
+            std::string::npos)
+      << played.out;
+
+  const std::string started = fileText(log);
+  const size_t folderStart = started.find("folder=") + 7;
+  const std::string playFolder = started.substr(folderStart, started.find('\n') - folderStart);
+  EXPECT_NE(playFolder.find("zorvi-play-"), std::string::npos) << started;
+  EXPECT_EQ(started, "folder=" + playFolder + "\nprogram=" + playFolder +
+                         "/capitales.exe\noverrides=mscoree,mshtml=\nthe program exists\n");
+  EXPECT_FALSE(std::filesystem::exists(playFolder));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/capitales.exe"));
+}
+
+TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
+  const std::string quiz = writeTextFile(makeTestFolder("zorvi-no-display"), "quiz.toml", kQuiz);
+  const Ran played = runZorvi("play " + quiz, "-u DISPLAY");
+  EXPECT_EQ(played.exitCode, kExitBadInput);
+  EXPECT_NE(played.err.find("there is no display to show the quiz on (DISPLAY is not set)"), std::string::npos)
+      << played.err;
+  const Ran noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
+  EXPECT_EQ(noWine.exitCode, kExitBadInput);
+  EXPECT_NE(noWine.err.find("cannot run /no/such/wine: install Wine"), std::string::npos) << noWine.err;
 }
 
 }  // namespace
