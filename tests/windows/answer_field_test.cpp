@@ -23,7 +23,7 @@ class AnswerFieldTest : public PlayerTest {
   HWND field(int f) const { return answerField(panel(), f); }
   // A key as the message loop hands it over: through the panel's dialog handling first.
   void press(HWND target, UINT message, WPARAM key) const {
-    MSG keyMessage{target, message, key, 1, GetMessageTime(), {0, 0}};
+    MSG keyMessage{target, message, key, 1, static_cast<DWORD>(GetMessageTime()), {0, 0}};
     if (!IsDialogMessageA(panel(), &keyMessage)) {
       TranslateMessage(&keyMessage);
       DispatchMessageA(&keyMessage);
