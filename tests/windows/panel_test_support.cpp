@@ -33,17 +33,17 @@ std::string windowText(HWND control) {
   return text;
 }
 
-void expectControl(HWND control, const ControlSpec& spec, const std::string& what) {
+void expectControl(HWND control, const ExpectedControl& expected, const std::string& what) {
   ASSERT_NE(control, nullptr) << what;
   char className[64] = "";
   GetClassNameA(control, className, sizeof className);
-  EXPECT_STRCASEEQ(className, spec.className) << what;
-  EXPECT_EQ(windowText(control), spec.text) << what;
-  DWORD style = spec.style;
+  EXPECT_STRCASEEQ(className, expected.className) << what;
+  EXPECT_EQ(windowText(control), expected.text) << what;
+  DWORD style = expected.style;
   // An edit control takes WS_BORDER out of its style and draws the border itself.
-  if (_stricmp(spec.className, "Edit") == 0) style &= ~WS_BORDER;
+  if (_stricmp(expected.className, "Edit") == 0) style &= ~WS_BORDER;
   EXPECT_EQ(styleOf(control), style) << what << std::hex << " style 0x" << styleOf(control);
-  EXPECT_EQ(boxOf(control), spec.box) << what;
+  EXPECT_EQ(boxOf(control), expected.box) << what;
 }
 
 int scrollPosition(HWND panel, int bar) { return GetScrollPos(panel, bar); }

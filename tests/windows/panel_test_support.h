@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& out, const Box& box);
 // The control's rectangle in its parent's client coordinates.
 Box boxOf(HWND control);
 
-struct ControlSpec {
+struct ExpectedControl {
   const char* className;
   const char* text;
   DWORD style;
@@ -31,7 +31,7 @@ struct ControlSpec {
 };
 
 // Checks class, text, style and place of one control; `what` names it in failures.
-void expectControl(HWND control, const ControlSpec& spec, const std::string& what);
+void expectControl(HWND control, const ExpectedControl& expected, const std::string& what);
 
 DWORD styleOf(HWND control);
 HFONT fontOf(HWND control);
