@@ -296,6 +296,14 @@ size_t skipQuotedText(std::string_view document, size_t at) {
   return document.size();
 }
 
+// Whether a quote after this character opens a text for toml++. After anything else (`12"`,
+// `1'`, `-"`) it reads the quote as part of a value that is not a text, and so is everything
+// after it; in TOML a quoted text never stands there.
+bool opensText(char previous) {
+  return previous == '\n' || previous == '\r' || previous == ' ' || previous == '\t' || previous == '=' ||
+         previous == '[' || previous == ',' || previous == '{';
+}
+
 // toml++ 3.3 reaches __builtin_unreachable when it tests most characters outside ASCII for a space
 // (as it does for the é of a key typed réponse). TOML allows them only in quoted texts and
 // comments, so the first one found elsewhere is refused before toml++ reads the document.
@@ -303,9 +311,10 @@ bool findCharacterOutsideQuotes(std::string_view document, SourcePosition& posit
   SourcePosition at{1, 1};
   for (size_t i = 0; i < document.size();) {
     const char c = document[i];
+    const bool quoteOpensText = (c == '"' || c == '\'') && (i == 0 || opensText(document[i - 1]));
     if (c == '#') {
       i = std::min(document.find('\n', i), document.size());
-    } else if (c == '"' || c == '\'') {
+    } else if (quoteOpensText) {
       const size_t end = skipQuotedText(document, i);
       for (; i < end; ++i) {
         if (document[i] == '\n') at = {at.line + 1, 0};

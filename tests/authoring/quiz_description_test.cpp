@@ -180,6 +180,9 @@ const BadDescription kBadDescriptions[] = {
     {"U+FB30 after a text", "title = \"\xC3\xA9t\xC3\xA9\" \xEF\xAC\xB0\n",
      "quiz.toml:1:15: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
      "one\n"},
+    {"accent after a quote inside a value", "title = 12st\"\xC3\xA9\"\n",
+     "quiz.toml:1:14: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
+     "one\n"},
     {"every problem, in file order", "reward = \"x\"\nanswers = 0\n",
      "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"
      "quiz.toml:1:10: error: unknown reward \"x\"; allowed values: none, picture, text, text+picture, all-solved, "
