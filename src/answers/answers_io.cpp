@@ -51,10 +51,12 @@ const char* panelFieldText(void* context, int fieldNumber) {
   return texts->text;
 }
 
-// A panel whose construction stopped early lacks fields; saving it would blank their answers.
+// A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
+// none: saving either would blank the answers an earlier run kept.
 bool panelHasEveryField(const QuizState& quiz) {
   if (quiz.questionPanel == nullptr) return false;
   const int fieldCount = existingFieldCount(quiz);
+  if (fieldCount == 0) return false;
   for (int f = 1; f <= fieldCount; ++f) {
     if (GetDlgItem(quiz.questionPanel, kAnswerFieldBase + f) == nullptr) return false;
   }

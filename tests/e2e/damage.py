@@ -11,7 +11,7 @@ import pefile
 def _resource_entry(pe: pefile.PE, type_name: str, resource_id: int):
     for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
         name = str(type_entry.name) if type_entry.name is not None else None
-        if name != type_name and type_entry.id != getattr(pefile.RESOURCE_TYPE, type_name, None):
+        if name != type_name and type_entry.id != pefile.RESOURCE_TYPE.get(type_name):
             continue
         for id_entry in type_entry.directory.entries:
             if id_entry.id == resource_id:
@@ -38,3 +38,32 @@ def overwrite_resource(program: Path, type_name: str, resource_id: int, fill: by
     data = bytearray(program.read_bytes())
     data[offset:offset + length] = (fill * (length // len(fill) + 1))[:length]
     program.write_bytes(bytes(data))
+
+
+def resource_bytes(program: Path, type_name: str, resource_id: int) -> bytes:
+    pe = pefile.PE(str(program))
+    entry = _resource_entry(pe, type_name, resource_id)
+    data = pe.get_data(entry.OffsetToData, entry.Size)
+    pe.close()
+    return data
+
+
+def replace_resource_bytes(program: Path, type_name: str, resource_id: int, data: bytes) -> None:
+    """Writes `data` over the resource's bytes; it must be as long as the resource."""
+    if len(data) != len(resource_bytes(program, type_name, resource_id)):
+        raise ValueError("replacement bytes must keep the resource's length")
+    overwrite_resource(program, type_name, resource_id, data)
+
+
+def scrambled_with(stored: bytes, key: bytes) -> bytes:
+    """The XOR layer of the quiz resources with another key: byte 0 stays, byte i takes
+    key[(i - 1) % len(key)]."""
+    return stored[:1] + bytes(b ^ key[i % len(key)] for i, b in enumerate(stored[1:]))
+
+
+def flip_bits(data: bytes, every: int, start: int = 0) -> bytes:
+    """Flips one bit in every `every` bytes from `start`, as a damaged transfer might."""
+    flipped = bytearray(data)
+    for i in range(start, len(flipped), every):
+        flipped[i] ^= 1 << (i % 8)
+    return bytes(flipped)
