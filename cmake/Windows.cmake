@@ -26,6 +26,7 @@ add_library(zorvi_pictures_win STATIC src/pictures/picture_loader.cpp)
 target_link_libraries(zorvi_pictures_win PUBLIC zorvi_pictures ole32 oleaut32 uuid gdi32 user32)
 
 add_subdirectory(src/shell)
+add_subdirectory(src/authoring)  # zorvi.exe, the authoring tool for Windows
 add_subdirectory(tests/windows)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e/driver/CMakeLists.txt)
   add_subdirectory(tests/e2e/driver)

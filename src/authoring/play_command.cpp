@@ -6,7 +6,7 @@
 #include "authoring/build_command.h"
 #include "authoring/diagnostics.h"
 #include "authoring/exit_codes.h"
-#include "authoring/player_launch.h"
+#include "authoring/tool_platform.h"
 
 namespace zorvi {
 

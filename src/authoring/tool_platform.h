@@ -1,10 +1,17 @@
-// Starting a packed quiz program and waiting for it to end: under Wine on Linux, directly on
-// Windows. The only platform-specific part of zorvi.
+// What differs between zorvi on Linux and zorvi.exe on Windows: the command line's character
+// set, the console's, and how a packed quiz program is started (under Wine, or directly).
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zorvi {
+
+// The arguments after the program's name, in UTF-8 (Windows gives them in its own code page).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Lets the console show the UTF-8 that zorvi writes.
+void useUtf8Console();
 
 // Whether programs with windows can be shown here; when not, what to do about it.
 bool canShowWindows(std::string& why);

@@ -1,4 +1,4 @@
-#include "authoring/player_launch.h"
+#include "authoring/tool_platform.h"
 
 #include <cstdlib>
 #include <sys/wait.h>
@@ -18,6 +18,12 @@ const char* wineProgram() {
 }
 
 }  // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void useUtf8Console() {}
 
 bool canShowWindows(std::string& why) {
   const char* display = std::getenv("DISPLAY");

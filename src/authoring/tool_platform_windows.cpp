@@ -1,10 +1,23 @@
-#include "authoring/player_launch.h"
+#include "authoring/tool_platform.h"
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <filesystem>
 
 namespace zorvi {
+
+std::vector<std::string> commandLineArguments(int, char**) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(std::filesystem::path(wide[i]).u8string());
+  LocalFree(wide);
+  return arguments;
+}
+
+void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
 
 bool canShowWindows(std::string&) { return true; }
 

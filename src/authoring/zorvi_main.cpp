@@ -10,6 +10,7 @@
 #include "authoring/picture_command.h"
 #include "authoring/play_command.h"
 #include "authoring/player_image.h"
+#include "authoring/tool_platform.h"
 #include "authoring/try_command.h"
 #include "authoring/unpack_command.h"
 
@@ -74,7 +75,8 @@ int run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   try {
-    return zorvi::run(std::vector<std::string>(argv + 1, argv + argc));
+    zorvi::useUtf8Console();
+    return zorvi::run(zorvi::commandLineArguments(argc, argv));
   } catch (const std::exception& failure) {
     // Only running out of memory or a failing stream gets here; the loaders report their own.
     std::cerr << "zorvi: " << failure.what() << "\n";
