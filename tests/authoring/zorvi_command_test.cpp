@@ -91,6 +91,48 @@ TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   }
 }
 
+Bytes fileBytes(const std::string& path) {
+  Bytes bytes;
+  EXPECT_TRUE(readFileBytes(path, bytes)) << path;
+  return bytes;
+}
+
+// Each example is checked without a warning, built with the real player (pefile agreeing with
+// zorvi's own reader), unpacked, and built again to the very same program.
+TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
+  const Bytes player = fileBytes(ZORVI_EMBEDDED_PLAYER);
+  int examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ZORVI_EXAMPLES)) {
+    const std::string name = entry.path().filename().string();
+    const std::string description = entry.path().string() + "/" + name + ".toml";
+    if (!std::filesystem::exists(description)) continue;
+    SCOPED_TRACE(name);
+    ++examples;
+    const std::string folder = makeTestFolder("example-" + name);
+    const Ran checked = runZorvi("check " + description);
+    EXPECT_EQ(checked.exitCode, kExitOk);
+    EXPECT_EQ(checked.err, "");
+
+    const std::string first = folder + "/" + name + ".exe";
+    const Ran built = runZorvi("build " + description + " -o " + first);
+    ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+    const Bytes image = fileBytes(first);
+    const CheckerResult pefile = checkWithPefile(image, player);
+    ASSERT_EQ(pefile.exitCode, 0) << pefile.output;
+    std::vector<Resource> resources;
+    ASSERT_EQ(readResources(image, resources), PeStatus::kOk);
+    EXPECT_EQ(pefile.output, listResources(resources));
+
+    const Ran unpacked = runZorvi("unpack " + first + " -o " + folder + "/unpacked");
+    ASSERT_EQ(unpacked.exitCode, kExitOk) << unpacked.err;
+    EXPECT_EQ(unpacked.out.find("note:"), std::string::npos) << unpacked.out;
+    const Ran rebuilt = runZorvi("build " + folder + "/unpacked/" + name + ".toml -o " + folder + "/again.exe");
+    ASSERT_EQ(rebuilt.exitCode, kExitOk) << rebuilt.err;
+    EXPECT_TRUE(fileBytes(folder + "/again.exe") == image);
+  }
+  EXPECT_GE(examples, 6);
+}
+
 TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
   const std::string folder = makeTestFolder("zorvi-play");
   const std::string quiz = writeTextFile(folder, "capitales.toml", kQuiz);
