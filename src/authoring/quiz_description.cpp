@@ -109,7 +109,7 @@ LocatedText readLink(Reader& reader, const toml::node& node) {
 LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& what) {
   LocatedPath path{{}, positionOf(node)};
   const std::optional<std::string> written = node.value_exact<std::string>();
-  if (!written) {
+  if (!written || written->empty()) {
     reader.error(path.position, what + " must be a file name");
     return path;
   }

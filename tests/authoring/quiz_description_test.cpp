@@ -173,6 +173,8 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:4:11: error: file not found: images/none.jpg\n"},
     {"picture not a text", "title = \"T\"\n[[question]]\nanswer = \"A\"\nmedia = 3\n",
      "quiz.toml:4:9: error: media must be a file name\n"},
+    {"empty file name", "title = \"T\"\n[[question]]\nanswer = \"A\"\npicture = \"\"\n",
+     "quiz.toml:4:11: error: picture must be a file name\n"},
     // Outside quotes and comments toml++ 3.3 cannot be given such characters at all.
     {"a key with an accent", "title = \"T\"\nr\xC3\xA9ponse = \"Paris\"\n",
      "quiz.toml:2:2: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
