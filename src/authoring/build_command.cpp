@@ -29,10 +29,6 @@ const char kBuildHelp[] =
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
 
-std::string counted(size_t count, const char* thing, const char* things) {
-  return std::to_string(count) + " " + (count == 1 ? thing : things);
-}
-
 // What one packed resource holds, for the author.
 std::string describePacked(const PackedResource& packed) {
   const std::string size = std::to_string(packed.resource.data.size()) + " bytes";
@@ -129,10 +125,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  if (!writeFileBytes(named.output, built.image)) {
-    err << formatDiagnostic(named.output, {Severity::kError, {}, "cannot write the file"}) << "\n";
-    return kExitBadInput;
-  }
+  if (!writeFileBytes(named.output, built.image)) return reportError(named.output, "cannot write the file", context);
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }

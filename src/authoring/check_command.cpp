@@ -22,10 +22,6 @@ const char kCheckHelp[] =
     "\n"
     "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n";
 
-std::string counted(size_t count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 const CommandSyntax kCheckSyntax = {"check", "zorvi check QUIZ.toml", "which quiz description?", 1, 1, nullptr,
@@ -42,10 +38,10 @@ int runCheck(const std::string& path, const ToolContext& context) {
                                                           [](const Diagnostic& d) { return d.severity == Severity::kError; }));
   const size_t warnings = diagnostics.entries.size() - errors;
   if (diagnostics.entries.empty()) {
-    context.out << path << ": no problems found (" << counted(built.description.questions.size(), "question")
+    context.out << path << ": no problems found (" << counted(built.description.questions.size(), "question", "questions")
                 << ", layout " << kLayoutNames[built.description.layout.value] << ")\n";
   } else {
-    context.out << path << ": " << counted(errors, "error") << ", " << counted(warnings, "warning") << "\n";
+    context.out << path << ": " << counted(errors, "error", "errors") << ", " << counted(warnings, "warning", "warnings") << "\n";
   }
   return errors > 0 ? kExitBadInput : kExitOk;
 }

@@ -1,5 +1,6 @@
 #include "authoring/command_line.h"
 
+#include "authoring/diagnostics.h"
 #include "authoring/exit_codes.h"
 
 namespace zorvi {
@@ -36,6 +37,15 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
     return ArgumentsOutcome::kUsageError;
   }
   return ArgumentsOutcome::kRun;
+}
+
+int reportError(const std::string& file, const std::string& message, const ToolContext& context) {
+  context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
+  return kExitBadInput;
+}
+
+std::string counted(size_t count, const char* thing, const char* things) {
+  return std::to_string(count) + " " + (count == 1 ? thing : things);
 }
 
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

@@ -41,6 +41,12 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
 
 using CommandBody = std::function<int(const CommandArguments&, const ToolContext&)>;
 
+// Tells the author about a file that cannot be used ("FILE: error: message"); returns kExitBadInput.
+int reportError(const std::string& file, const std::string& message, const ToolContext& context);
+
+// "1 question", "3 questions".
+std::string counted(size_t count, const char* thing, const char* things);
+
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,
                const CommandBody& body);

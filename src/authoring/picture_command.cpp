@@ -29,11 +29,6 @@ const char kPictureHelp[] =
 
 constexpr int32_t kPictureBox = 260;
 
-int fail(const std::string& file, const std::string& message, const ToolContext& context) {
-  context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
-  return kExitBadInput;
-}
-
 }  // namespace
 
 const CommandSyntax kPictureSyntax = {"picture", "zorvi picture PICTURE.png [-o PICTURE.bmp]", "which picture?", 1, 1,
@@ -41,10 +36,10 @@ const CommandSyntax kPictureSyntax = {"picture", "zorvi picture PICTURE.png [-o 
 
 int runPicture(const std::string& png, const std::string& bmp, const ToolContext& context) {
   Bytes file;
-  if (!readFileBytes(png, file)) return fail(png, "cannot read the file", context);
+  if (!readFileBytes(png, file)) return reportError(png, "cannot read the file", context);
   const PictureFormat format = pictureFormatOf(file);
   if (format != PictureFormat::kPng) {
-    return fail(png, format == PictureFormat::kUnknown
+    return reportError(png, format == PictureFormat::kUnknown
                          ? std::string("this is not a PNG picture")
                          : std::string("this is a ") + pictureFormatName(format) +
                                " picture, which Windows reads for the player: only PNG pictures go through its "
@@ -53,8 +48,8 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
   }
   DecodedPng decoded;
   const PngResult result = decodePng(file, decoded);
-  if (result != PngResult::kOk) return fail(png, std::string("the player cannot show it: ") + pngResultText(result), context);
-  if (!writeFileBytes(bmp, bmpFileOf(decoded))) return fail(bmp, "cannot write the file", context);
+  if (result != PngResult::kOk) return reportError(png, std::string("the player cannot show it: ") + pngResultText(result), context);
+  if (!writeFileBytes(bmp, bmpFileOf(decoded))) return reportError(bmp, "cannot write the file", context);
 
   const int32_t height = std::abs(decoded.format.height);
   const FittedSize shown = fitSize(decoded.format.width, height, kPictureBox, kPictureBox);

@@ -23,11 +23,6 @@ const char kPlayHelp[] =
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& file, const std::string& message, const ToolContext& context) {
-  context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
-  return kExitBadInput;
-}
-
 // A new, empty folder of its own under the system's temporary folder.
 bool makeTemporaryFolder(fs::path& folder) {
   std::error_code failure;
@@ -48,9 +43,9 @@ const CommandSyntax kPlaySyntax = {"play", "zorvi play QUIZ.toml", "which quiz d
 
 int runPlay(const std::string& description, const ToolContext& context) {
   std::string why;
-  if (!canShowWindows(why)) return fail(description, why, context);
+  if (!canShowWindows(why)) return reportError(description, why, context);
   fs::path folder;
-  if (!makeTemporaryFolder(folder)) return fail(description, "cannot make a temporary folder to build into", context);
+  if (!makeTemporaryFolder(folder)) return reportError(description, "cannot make a temporary folder to build into", context);
   const fs::path program = folder / fs::u8path(description).filename().replace_extension(".exe");
 
   int result = runBuild({description, program.u8string()}, context);
@@ -59,7 +54,7 @@ int runPlay(const std::string& description, const ToolContext& context) {
     int exitCode = 0;
     std::string error;
     if (!runPlayer(program.u8string(), folder.u8string(), exitCode, error)) {
-      result = fail(description, error, context);
+      result = reportError(description, error, context);
     } else if (exitCode != 0) {
       context.out << "The quiz program ended with code " << exitCode << ".\n";
     }

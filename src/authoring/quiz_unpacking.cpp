@@ -1,6 +1,5 @@
 #include "authoring/quiz_unpacking.h"
 
-#include "authoring/cp1252.h"
 #include "authoring/file_formats.h"
 #include "authoring/pe_resources.h"
 #include "authoring/quiz_description.h"

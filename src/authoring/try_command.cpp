@@ -30,11 +30,6 @@ const char kTryHelp[] =
     "\n"
     "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n";
 
-int fail(const std::string& file, const std::string& message, const ToolContext& context) {
-  context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
-  return kExitBadInput;
-}
-
 std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
 
 // Characters of a UTF-8 text, for lining up columns.
@@ -136,7 +131,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   }
   std::string answer;
   std::string error;
-  if (!chosenAnswer(quiz, j, k, answer, error)) return fail(description, error, context);
+  if (!chosenAnswer(quiz, j, k, answer, error)) return reportError(description, error, context);
 
   std::ostream& out = context.out;
   out << "Question " << choice << ", answer " << quoted(answer) << "\n";
@@ -151,7 +146,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   }
   std::string text;
   std::string note;
-  if (!typedText(typed, text, note, error)) return fail(description, error, context);
+  if (!typedText(typed, text, note, error)) return reportError(description, error, context);
   if (!note.empty()) out << "  note: " << note << "\n";
   out << "  " << quoted(text) << "  " << judged(answer, text) << "\n";
   return kExitOk;

@@ -27,15 +27,6 @@ const char kUnpackHelp[] =
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& file, const std::string& message, const ToolContext& context) {
-  context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
-  return kExitBadInput;
-}
-
-std::string counted(size_t count, const char* thing, const char* things) {
-  return std::to_string(count) + " " + (count == 1 ? thing : things);
-}
-
 }  // namespace
 
 const CommandSyntax kUnpackSyntax = {
@@ -48,10 +39,10 @@ std::string defaultUnpackFolder(const std::string& program) {
 
 int runUnpack(const std::string& program, const std::string& folder, const ToolContext& context) {
   Bytes image;
-  if (!readFileBytes(program, image)) return fail(program, "cannot read the file", context);
+  if (!readFileBytes(program, image)) return reportError(program, "cannot read the file", context);
   UnpackedQuiz unpacked;
   std::string error;
-  if (!unpackQuiz(image, contentKey, unpacked, error)) return fail(program, error, context);
+  if (!unpackQuiz(image, contentKey, unpacked, error)) return reportError(program, error, context);
 
   const fs::path target = fs::u8path(folder);
   const std::string descriptionName = fs::u8path(program).stem().u8string() + ".toml";
@@ -61,7 +52,7 @@ int runUnpack(const std::string& program, const std::string& folder, const ToolC
   for (const UnpackedFile& file : files) {
     std::error_code failure;
     if (fs::exists(target / fs::u8path(file.name), failure)) {
-      return fail((target / fs::u8path(file.name)).u8string(), "exists already: choose another folder with -o",
+      return reportError((target / fs::u8path(file.name)).u8string(), "exists already: choose another folder with -o",
                   context);
     }
   }
@@ -69,7 +60,7 @@ int runUnpack(const std::string& program, const std::string& folder, const ToolC
   fs::create_directories(target, failure);
   for (const UnpackedFile& file : files) {
     const std::string path = (target / fs::u8path(file.name)).u8string();
-    if (!writeFileBytes(path, file.bytes)) return fail(path, "cannot write the file", context);
+    if (!writeFileBytes(path, file.bytes)) return reportError(path, "cannot write the file", context);
   }
 
   context.out << "Unpacked " << program << " into " << folder << ": " << descriptionName << " ("
