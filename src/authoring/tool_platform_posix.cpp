@@ -1,5 +1,6 @@
 #include "authoring/tool_platform.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,10 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      error = "lost track of Wine";
+      return false;
+    }
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun) {
     error = std::string("cannot run ") + wineProgram() +

@@ -16,6 +16,7 @@ struct Checked {
   int exitCode = -1;
   std::string out;
   std::string err;
+  std::string folder;
 };
 
 // Checks `document` as quiz.toml in a folder that also holds a good PNG and a file that is no picture.
@@ -31,6 +32,7 @@ Checked check(const std::string& document) {
   std::ostringstream out;
   std::ostringstream err;
   Checked checked;
+  checked.folder = folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder);  // so that messages name plain quiz.toml
   checked.exitCode = runCheck("quiz.toml", ToolContext{player, out, err});
@@ -51,7 +53,8 @@ TEST(CheckCommand, SaysSoWhenAllIsWell) {
   EXPECT_EQ(checked.exitCode, kExitOk);
   EXPECT_EQ(checked.err, "");
   EXPECT_EQ(checked.out, "quiz.toml: no problems found (2 questions, layout pictures)\n");
-  EXPECT_FALSE(std::filesystem::exists(::testing::TempDir() + "zorvi-check/quiz.exe"));
+  EXPECT_TRUE(std::filesystem::exists(checked.folder + "/quiz.toml"));
+  EXPECT_FALSE(std::filesystem::exists(checked.folder + "/quiz.exe"));
 }
 
 TEST(CheckCommand, CountsErrorsAndWarnings) {
