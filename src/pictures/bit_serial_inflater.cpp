@@ -1,38 +1,11 @@
-#include "pictures/inflater.h"
+#include "pictures/bit_serial_inflater.h"
+
+#include "pictures/deflate_format.h"
 
 namespace zorvi {
 namespace {
 
-constexpr int kMaxCodeBits = 15;
-constexpr int kMaxLiteralLengthCodes = 288;
-constexpr int kMaxDistanceCodes = 32;
-constexpr int kCodeLengthCodes = 19;
-constexpr int kEndOfBlock = 256;
-constexpr int kFirstLengthSymbol = 257;
-constexpr int kLengthSymbols = 29;    // 257..285
-constexpr int kDistanceSymbols = 30;  // 0..29
-
-constexpr uint16_t kLengthBase[kLengthSymbols] = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,
-                                                  15, 17, 19, 23, 27, 31, 35, 43,  51,  59,
-                                                  67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr uint8_t kLengthExtraBits[kLengthSymbols] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr uint16_t kDistanceBase[kDistanceSymbols] = {
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr uint8_t kDistanceExtraBits[kDistanceSymbols] = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,
-                                                          4, 4, 5, 5, 6, 6, 7,  7,  8,  8,
-                                                          9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-
-// The order in which a dynamic block lists the lengths of the code-length code.
-constexpr uint8_t kCodeLengthOrder[kCodeLengthCodes] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
-
-// A canonical Huffman code: how many codes each length has, and the symbols in code order.
-struct HuffmanCode {
-  uint16_t count[kMaxCodeBits + 1];
-  uint16_t symbol[kMaxLiteralLengthCodes];
-};
+using namespace deflate;
 
 // The state of one call: the bit reader over the source and the output written so far.
 struct Inflation {
@@ -69,21 +42,6 @@ bool readBits(Inflation& s, int count, uint32_t& value) {
 }
 
 void dropBitsOfByte(Inflation& s) { s.bitCount = 0; }
-
-// Builds the canonical code of `symbols` code lengths (0 = unused). Incomplete and over-full
-// codes are kept as they are: only a bit sequence that matches nothing fails, when decoding.
-void buildCode(HuffmanCode& code, const uint8_t* lengths, int symbols) {
-  for (uint16_t& count : code.count) count = 0;
-  for (int s = 0; s < symbols; s++) code.count[lengths[s]]++;
-  uint16_t offset[kMaxCodeBits + 1];
-  offset[1] = 0;
-  for (int length = 1; length < kMaxCodeBits; length++) {
-    offset[length + 1] = offset[length] + code.count[length];
-  }
-  for (int s = 0; s < symbols; s++) {
-    if (lengths[s] != 0) code.symbol[offset[lengths[s]]++] = static_cast<uint16_t>(s);
-  }
-}
 
 // Decodes one symbol a bit at a time, the code's first bit most significant. `code` minus
 // `first` is the rank of the code among those of the current length.
@@ -182,26 +140,13 @@ InflateResult decodeHuffmanBlock(Inflation& s, const HuffmanCode& literals,
 
 InflateResult decodeFixedBlock(Inflation& s) {
   uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
-  int symbol = 0;
-  for (; symbol < 144; symbol++) lengths[symbol] = 8;
-  for (; symbol < 256; symbol++) lengths[symbol] = 9;
-  for (; symbol < 280; symbol++) lengths[symbol] = 7;
-  for (; symbol < kMaxLiteralLengthCodes; symbol++) lengths[symbol] = 8;
-  // Thirty-two codes of five bits are exactly the plain five-bit field, first bit most significant.
-  for (int i = 0; i < kMaxDistanceCodes; i++) lengths[kMaxLiteralLengthCodes + i] = 5;
+  fixedCodeLengths(lengths);
 
   HuffmanCode literals, distances;
   buildCode(literals, lengths, kMaxLiteralLengthCodes);
   buildCode(distances, lengths + kMaxLiteralLengthCodes, kMaxDistanceCodes);
   return decodeHuffmanBlock(s, literals, distances);
 }
-
-// The code-length code's three repeat codes 16, 17 and 18: extra bits and the shortest run.
-struct RepeatCode {
-  int extraBits;
-  int base;
-};
-constexpr RepeatCode kRepeatCodes[3] = {{2, 3}, {3, 3}, {7, 11}};
 
 // Reads the HLIT + HDIST code lengths, which form one sequence: a run may cross from the
 // literal/length lengths into the distance lengths.
@@ -286,25 +231,7 @@ void skipTrailer(Inflation& s) {
 
 }  // namespace
 
-const char* inflateResultText(InflateResult result) {
-  switch (result) {
-    case InflateResult::kOk: return "ok";
-    case InflateResult::kInputEnded: return "the compressed data ends before its final block";
-    case InflateResult::kNoRoom: return "the data inflates to more than the image size";
-    case InflateResult::kBadHeader: return "the zlib header is not a DEFLATE header";
-    case InflateResult::kBadBlockType: return "a block of the reserved type 3";
-    case InflateResult::kBadStoredLength: return "a stored block whose NLEN does not match LEN";
-    case InflateResult::kBadSymbol: return "a literal/length or distance symbol out of range";
-    case InflateResult::kDistanceTooFar: return "a match reaching back before the start";
-    case InflateResult::kRepeatWithoutLength: return "a length repeat with no length before it";
-    case InflateResult::kTooManyLengths: return "more code lengths than HLIT + HDIST";
-    case InflateResult::kNoMatchingCode: return "bits that match no code";
-  }
-  return "unknown result";
-}
-
-InflateResult inflateImageData(ByteSource& source, uint8_t* output, size_t capacity,
-                               size_t& produced) {
+InflateResult inflateBitSerially(ByteSource& source, uint8_t* output, size_t capacity, size_t& produced) {
   Inflation s{source, 0, 0, output, capacity, 0};
   InflateResult result = readZlibHeader(s);
   if (result == InflateResult::kOk) result = decodeBlocks(s);

@@ -1,6 +1,8 @@
-// The DEFLATE decoder of PNG image data: a zlib stream inflated bit by bit into a buffer whose size
-// the caller already knows. It allocates nothing and keeps nothing between calls; back-references
-// are copied from the output written so far, which serves as the whole history.
+// The DEFLATE decoder of PNG image data: a zlib stream inflated into a buffer whose size the caller
+// already knows. It allocates nothing and keeps nothing between calls; back-references are copied
+// from the output written so far, which serves as the whole history. It decodes with lookup
+// tables of several bits, and gives for every input exactly the output and the result of the
+// bit-serial inflater (bit_serial_inflater.h), its reference in the tests.
 #pragma once
 
 #include <cstddef>
@@ -8,10 +10,16 @@
 
 namespace zorvi {
 
-// Where the compressed bytes come from, one at a time, in order.
+// Where the compressed bytes come from, in order: one at a time, or in runs where it has them.
 struct ByteSource {
   // Gives the next byte, or false when there is none left.
   virtual bool nextByte(uint8_t& byte) = 0;
+  // Gives the next bytes at once, read in place: their count, with `bytes` at the first of them.
+  // 0 when the source gives none this way; nextByte then tells whether any is left.
+  virtual size_t nextBytes(const uint8_t*& bytes) {
+    (void)bytes;
+    return 0;
+  }
 
  protected:
   ~ByteSource() = default;

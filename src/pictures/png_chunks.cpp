@@ -43,7 +43,7 @@ bool readChunk(const uint8_t* position, const uint8_t* fileEnd, Chunk& chunk) {
 ImageDataSource::ImageDataSource(const uint8_t* firstImageData, const uint8_t* fileEnd)
     : next_(nullptr), end_(nullptr), nextChunk_(firstImageData), fileEnd_(fileEnd) {}
 
-bool ImageDataSource::nextByte(uint8_t& byte) {
+bool ImageDataSource::holdPayload() {
   while (next_ == end_) {
     Chunk chunk;
     if (!readChunk(nextChunk_, fileEnd_, chunk) || chunk.kind != ChunkKind::kImageData) {
@@ -53,8 +53,21 @@ bool ImageDataSource::nextByte(uint8_t& byte) {
     end_ = chunk.data + chunk.length;
     nextChunk_ = chunk.next;
   }
+  return true;
+}
+
+bool ImageDataSource::nextByte(uint8_t& byte) {
+  if (!holdPayload()) return false;
   byte = *next_++;
   return true;
+}
+
+size_t ImageDataSource::nextBytes(const uint8_t*& bytes) {
+  if (!holdPayload()) return 0;
+  bytes = next_;
+  const auto count = static_cast<size_t>(end_ - next_);
+  next_ = end_;
+  return count;
 }
 
 }  // namespace zorvi

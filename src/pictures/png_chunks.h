@@ -30,8 +30,13 @@ class ImageDataSource final : public ByteSource {
  public:
   ImageDataSource(const uint8_t* firstImageData, const uint8_t* fileEnd);
   bool nextByte(uint8_t& byte) override;
+  // The rest of the current chunk's payload, or of the next IDAT chunk's.
+  size_t nextBytes(const uint8_t*& bytes) override;
 
  private:
+  // Moves to the next non-empty IDAT payload when the current one is used up; false at the end.
+  bool holdPayload();
+
   const uint8_t* next_;       // unread payload of the current chunk, up to end_
   const uint8_t* end_;
   const uint8_t* nextChunk_;  // where the chunk after the current one starts

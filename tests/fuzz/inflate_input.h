@@ -35,4 +35,30 @@ class StreamSource final : public ByteSource {
   const uint8_t* end_;
 };
 
+// The stream in runs of 1 to 64 bytes, now and then refusing a run so that the reader takes
+// single bytes; the sizes come from a generator seeded by the input.
+class ChoppedSource final : public ByteSource {
+ public:
+  ChoppedSource(const uint8_t* bytes, size_t size, uint32_t seed) : next_(bytes), end_(bytes + size), state_(seed) {}
+  bool nextByte(uint8_t& byte) override {
+    if (next_ == end_) return false;
+    byte = *next_++;
+    return true;
+  }
+  size_t nextBytes(const uint8_t*& bytes) override {
+    state_ = state_ * 1103515245 + 12345;
+    const size_t wanted = (state_ >> 16) % 72;
+    const size_t left = static_cast<size_t>(end_ - next_);
+    const size_t count = wanted < 64 ? (wanted + 1 < left ? wanted + 1 : left) : 0;
+    bytes = next_;
+    next_ += count;
+    return count;
+  }
+
+ private:
+  const uint8_t* next_;
+  const uint8_t* end_;
+  uint32_t state_;
+};
+
 }  // namespace zorvi::fuzz

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
 
+#include "pictures/bit_serial_inflater.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -22,13 +24,51 @@ struct InflateRun {
   size_t unread;  // bytes of the stream left in the source
 };
 
-InflateRun inflateBytes(const Bytes& stream, size_t capacity) {
-  MemorySource source(stream);
+// The stream in runs of seven bytes, so that runs end inside codes and fields.
+class RunSource final : public ByteSource {
+ public:
+  explicit RunSource(const Bytes& bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  bool nextByte(uint8_t& byte) override {
+    if (next_ == end_) return false;
+    byte = *next_++;
+    return true;
+  }
+  size_t nextBytes(const uint8_t*& bytes) override {
+    const size_t count = std::min<size_t>(7, static_cast<size_t>(end_ - next_));
+    bytes = next_;
+    next_ += count;
+    return count;
+  }
+
+ private:
+  const uint8_t* next_;
+  const uint8_t* end_;
+};
+
+using Inflate = InflateResult (*)(ByteSource&, uint8_t*, size_t, size_t&);
+
+template <typename Source>
+InflateRun inflateWith(Inflate inflate, const Bytes& stream, size_t capacity) {
+  Source source(stream);
   Bytes output(capacity);
   size_t produced = 0;
-  InflateResult result = inflateImageData(source, output.data(), capacity, produced);
+  InflateResult result = inflate(source, output.data(), capacity, produced);
   output.resize(result == InflateResult::kOk ? produced : 0);
-  return {result, output, source.remaining()};
+  size_t unread = 0;
+  for (uint8_t byte; source.nextByte(byte);) unread++;
+  return {result, output, unread};
+}
+
+// The inflater, read a byte at a time and in runs, and checked against the bit-serial one.
+InflateRun inflateBytes(const Bytes& stream, size_t capacity) {
+  InflateRun reference = inflateWith<MemorySource>(inflateBitSerially, stream, capacity);
+  InflateRun inRuns = inflateWith<RunSource>(inflateImageData, stream, capacity);
+  InflateRun run = inflateWith<MemorySource>(inflateImageData, stream, capacity);
+  EXPECT_EQ(run.result, reference.result) << "against the bit-serial inflater";
+  EXPECT_EQ(run.output, reference.output) << "against the bit-serial inflater";
+  EXPECT_EQ(inRuns.result, run.result) << "read in runs";
+  EXPECT_EQ(inRuns.output, run.output) << "read in runs";
+  return run;
 }
 
 struct Vector {
