@@ -1,5 +1,7 @@
 #include "pictures/png_unfilter.h"
 
+#include <cstring>
+
 namespace zorvi {
 namespace {
 
@@ -9,24 +11,77 @@ constexpr uint8_t kFilterUp = 2;
 constexpr uint8_t kFilterAverage = 3;
 constexpr uint8_t kFilterPaeth = 4;
 
-unsigned distance(int x, int y) { return static_cast<unsigned>(x > y ? x - y : y - x); }
-
-// a is the byte one unit to the left, b the byte above, c the byte above and to the left.
+// a is the byte one unit to the left, b the byte above, c the byte above and to the left; ties go
+// to a, then b.
 unsigned paeth(int a, int b, int c) {
-  unsigned fromA = distance(b, c);
-  unsigned fromB = distance(a, c);
-  unsigned fromC = distance(a + b, 2 * c);
-  if (fromA <= fromB && fromA <= fromC) return static_cast<unsigned>(a);
-  if (fromB <= fromC) return static_cast<unsigned>(b);
-  return static_cast<unsigned>(c);
+  const int fromA = b > c ? b - c : c - b;
+  const int fromB = a > c ? a - c : c - a;
+  const int fromC = a + b > 2 * c ? a + b - 2 * c : 2 * c - a - b;
+  const int nearer = fromB <= fromC ? b : c;
+  return static_cast<unsigned>(fromA <= fromB && fromA <= fromC ? a : nearer);
 }
 
-unsigned predictor(uint8_t filter, int a, int b, int c) {
-  switch (filter) {
-    case kFilterSub: return static_cast<unsigned>(a);
-    case kFilterUp: return static_cast<unsigned>(b);
-    case kFilterAverage: return static_cast<unsigned>(a + b) / 2;  // the sum keeps its ninth bit
-    default: return paeth(a, b, c);
+// Each filter in a loop of its own; the first unit bytes have no byte to their left (a and c
+// count as 0), and without a row above b and c count as 0, which makes Paeth the same as Sub.
+void unfilterSub(const uint8_t* filtered, uint8_t* line, size_t length, size_t unit) {
+  std::memcpy(line, filtered, unit < length ? unit : length);
+  for (size_t i = unit; i < length; i++) line[i] = static_cast<uint8_t>(filtered[i] + line[i - unit]);
+}
+
+void unfilterUp(const uint8_t* filtered, const uint8_t* prior, uint8_t* line, size_t length) {
+  for (size_t i = 0; i < length; i++) line[i] = static_cast<uint8_t>(filtered[i] + prior[i]);
+}
+
+// The sum of left and up keeps its ninth bit before halving.
+void unfilterAverage(const uint8_t* filtered, const uint8_t* prior, uint8_t* line, size_t length, size_t unit) {
+  const size_t start = unit < length ? unit : length;
+  for (size_t i = 0; i < start; i++) line[i] = static_cast<uint8_t>(filtered[i] + (prior ? prior[i] / 2 : 0));
+  if (prior == nullptr) {
+    for (size_t i = unit; i < length; i++) line[i] = static_cast<uint8_t>(filtered[i] + line[i - unit] / 2);
+    return;
+  }
+  for (size_t i = unit; i < length; i++) {
+    line[i] = static_cast<uint8_t>(filtered[i] + ((line[i - unit] + prior[i]) >> 1));
+  }
+}
+
+void unfilterPaethFrom(size_t from, const uint8_t* filtered, const uint8_t* prior, uint8_t* line, size_t length,
+                       size_t unit) {
+  for (size_t i = from; i < length; i++) {
+    line[i] = static_cast<uint8_t>(filtered[i] + paeth(line[i - unit], prior[i], prior[i - unit]));
+  }
+}
+
+// Paeth a pixel at a time for a unit known when compiling: the bytes of a pixel are independent
+// chains whose left and upper-left bytes stay in registers.
+template <size_t kUnit>
+void unfilterPaethPixels(const uint8_t* filtered, const uint8_t* prior, uint8_t* line, size_t length) {
+  uint8_t left[kUnit];
+  uint8_t upperLeft[kUnit];
+  for (size_t k = 0; k < kUnit; k++) {
+    left[k] = line[k];
+    upperLeft[k] = prior[k];
+  }
+  size_t i = kUnit;
+  for (; i + kUnit <= length; i += kUnit) {
+    for (size_t k = 0; k < kUnit; k++) {
+      const uint8_t up = prior[i + k];
+      left[k] = static_cast<uint8_t>(filtered[i + k] + paeth(left[k], up, upperLeft[k]));
+      upperLeft[k] = up;
+      line[i + k] = left[k];
+    }
+  }
+  unfilterPaethFrom(i, filtered, prior, line, length, kUnit);
+}
+
+void unfilterPaeth(const uint8_t* filtered, const uint8_t* prior, uint8_t* line, size_t length, size_t unit) {
+  const size_t start = unit < length ? unit : length;
+  for (size_t i = 0; i < start; i++) line[i] = static_cast<uint8_t>(filtered[i] + prior[i]);
+  if (length <= unit) return;
+  switch (unit) {
+    case 3: unfilterPaethPixels<3>(filtered, prior, line, length); break;
+    case 4: unfilterPaethPixels<4>(filtered, prior, line, length); break;
+    default: unfilterPaethFrom(unit, filtered, prior, line, length, unit); break;
   }
 }
 
@@ -34,14 +89,25 @@ unsigned predictor(uint8_t filter, int a, int b, int c) {
 
 const uint8_t* unfilterRow(uint8_t filter, const uint8_t* filtered, const uint8_t* prior,
                            uint8_t* line, size_t length, size_t unit) {
-  if (filter == kFilterNone) return filtered;
-  if (filter > kFilterPaeth) return nullptr;
-  for (size_t i = 0; i < length; i++) {
-    bool hasLeft = i >= unit;
-    int a = hasLeft ? line[i - unit] : 0;
-    int b = prior != nullptr ? prior[i] : 0;
-    int c = prior != nullptr && hasLeft ? prior[i - unit] : 0;
-    line[i] = static_cast<uint8_t>(filtered[i] + predictor(filter, a, b, c));
+  switch (filter) {
+    case kFilterNone: return filtered;
+    case kFilterSub: unfilterSub(filtered, line, length, unit); break;
+    case kFilterUp:
+      if (prior != nullptr) {
+        unfilterUp(filtered, prior, line, length);
+      } else {
+        std::memcpy(line, filtered, length);
+      }
+      break;
+    case kFilterAverage: unfilterAverage(filtered, prior, line, length, unit); break;
+    case kFilterPaeth:
+      if (prior != nullptr) {
+        unfilterPaeth(filtered, prior, line, length, unit);
+      } else {
+        unfilterSub(filtered, line, length, unit);
+      }
+      break;
+    default: return nullptr;
   }
   return line;
 }
