@@ -1,0 +1,100 @@
+"""What a player does in the end-to-end tests: put the caret in an answer field with a real click,
+type over what it holds, and leave it with a key; and the identifiers of the controls read."""
+
+from __future__ import annotations
+
+from typing import Optional
+
+from zorvi_e2e import Control, DriverError, Player, wait_until
+
+# Question panel, per question j or answer field f (from 1).
+NUMBER_LABEL = 2000
+QUESTION_LABEL = 3000
+ANSWER_FIELD = 4000
+VERDICT_LABEL = 5000
+PLAY_BUTTON = 6000
+STOP_BUTTON = 7000
+CODE_LABEL = 8000
+PICTURE_BOX = 9900
+CAPTION_LABEL = 156
+
+# Header panel.
+SAVE_BUTTON = 27
+CODE_DISPLAY = 30
+SCORE_LABEL = 32
+HIDE_SOLVED_BOX = 33
+
+NO_CODE = "      "
+DOUBLE_CLICK_TIME = 0.5  # seconds, the system's default
+
+
+def start(launch, program, **options) -> Player:
+    """Starts a program and waits for its window and for the program to answer. The first
+    program after a pause waits some 10 s for Wine to start its desktop again, longer than the
+    launch fixture waits, and may still be busy when its window shows."""
+    player = launch(program, wait=False, **options)
+    player.wait_window(timeout=60)
+
+    def answers() -> bool:
+        try:
+            player.sync()
+            return True
+        except DriverError:
+            return False
+    wait_until(answers, timeout=60, what="the program answering")
+    return player
+
+
+def click_field(player: Player, field: int) -> None:
+    """Puts the focus in a field with a real click. A click where the last one was, less than
+    the double-click time later, is a double click, which selects a word and leaves the focus
+    where it was: then the field is clicked again, once that time is over."""
+    player.mouse_click(field)
+    try:
+        player.wait_focus(field, timeout=DOUBLE_CLICK_TIME)
+    except TimeoutError:
+        player.mouse_click(field)
+        player.wait_focus(field)
+
+
+def answer(player: Player, f: int, text: str, key: Optional[str] = "Tab") -> None:
+    """Clicks answer field f, replaces its text by typing `text` and presses `key` (none: the
+    field keeps the focus and is not judged yet)."""
+    field = ANSWER_FIELD + f
+    click_field(player, field)
+    # Classic edit controls have no Ctrl+A: select from the end back to the start instead.
+    player.press("End", "shift+Home", "BackSpace")
+    player.wait_text(field, "")
+    if text:
+        player.type_text(text)
+        player.wait_text(field, text)
+    if key:
+        player.press(key)
+
+
+def verdicts(player: Player, count: int) -> list[str]:
+    return [player.text(VERDICT_LABEL + f) for f in range(1, count + 1)]
+
+
+def wait_verdicts(player: Player, expected: list[str]) -> None:
+    wait_until(lambda: verdicts(player, len(expected)) == expected, what=f"verdicts {expected}")
+
+
+def visible_code_labels(player: Player, count: int) -> list[bool]:
+    return [player.control(CODE_LABEL + j).visible for j in range(1, count + 1)]
+
+
+def panel_of(player: Player) -> Control:
+    """The question panel: the window holding the first answer field."""
+    return player.parent(ANSWER_FIELD + 1)
+
+
+def wait_ready(player: Player, last_field: int) -> None:
+    """Waits until the question panel is shown and answers with its last field's verdict: the
+    media layouts keep the program busy for a while after their window appears."""
+    label = VERDICT_LABEL + last_field
+
+    def shown() -> bool:
+        control = player.control(label)
+        return control.visible and control.text != ""
+    wait_until(shown, timeout=30, what=f"verdict label {label} shown")
