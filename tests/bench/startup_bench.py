@@ -1,0 +1,107 @@
+"""Start-up under Wine, run by scripts/bench: the time from starting a program to its main window
+shown with the program waiting for input (the question panel is built by then), for a 96-question
+list quiz and 96 picture cards with 1024 x 768 PNG and JPEG pictures, against a trivial window
+program started the same way, the floor. Each program starts RUNS times; the fastest start counts.
+
+Usage: /usr/bin/python3 tests/bench/startup_bench.py BUILD_DIR WORK_DIR PHOTO
+    BUILD_DIR  a native build with the zorvi tool, the Windows player and driver, and the floor
+    PHOTO      a 1024 x 768 picture that ImageMagick reads, varied for each card
+"""
+
+from __future__ import annotations
+
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+REPOSITORY = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPOSITORY / "tests" / "e2e"))
+
+from quiz_files import CONVERT, quiz_toml  # noqa: E402
+from zorvi_e2e import Driver, WineSession, wine_path  # noqa: E402
+
+RUNS = 5
+QUESTIONS = 96
+START_TIMEOUT = 120.0
+
+
+def make_pictures(photo: Path, folder: Path, extension: str) -> list[str]:
+    """One picture per card, each the photo rolled a little further, so that no two are alike."""
+    names = []
+    for j in range(1, QUESTIONS + 1):
+        name = f"card{j:02d}.{extension}"
+        if not (folder / name).exists():
+            subprocess.run([CONVERT, str(photo), "-roll", f"+{j * 10}+{j * 7}", str(folder / name)],
+                           check=True)
+        names.append(name)
+    return names
+
+
+def pack(tool: Path, folder: Path, description: str) -> Path:
+    (folder / "quiz.toml").write_text(description, encoding="utf-8")
+    program = folder / "quiz.exe"
+    subprocess.run([str(tool), "build", str(folder / "quiz.toml"), "-o", str(program)], check=True,
+                   stdout=subprocess.DEVNULL)
+    return program
+
+
+def make_quizzes(tool: Path, work: Path, photo: Path) -> dict[str, Path]:
+    quizzes = {}
+    folder = work / "list"
+    folder.mkdir(parents=True, exist_ok=True)
+    questions = [{"prompt": f"Question {j}", "answer": f"Réponse {j}"} for j in range(1, QUESTIONS + 1)]
+    quizzes["96-question list"] = pack(tool, folder, quiz_toml(questions, layout="list"))
+    for kind, extension in (("PNG", "png"), ("JPEG", "jpg")):
+        folder = work / extension
+        folder.mkdir(parents=True, exist_ok=True)
+        pictures = make_pictures(photo, folder, extension)
+        cards = [{"prompt": f"Image {j}", "answer": f"Réponse {j}", "picture": name}
+                 for j, name in enumerate(pictures, start=1)]
+        quizzes[f"96 picture cards, {kind} 1024x768"] = pack(tool, folder, quiz_toml(cards, layout="pictures"))
+    return quizzes
+
+
+def time_start(session: WineSession, driver_exe: Path, program: Path) -> float:
+    """Seconds from the start request to the window shown and the program idle; the driver runs
+    before the clock starts, and the program is closed after it stops."""
+    workdir = program.parent
+    (workdir / (program.stem + ".txt")).unlink(missing_ok=True)
+    driver = Driver(session, driver_exe, workdir / "driver.log")
+    try:
+        started = time.monotonic()
+        driver.request("start", wine_path(workdir), wine_path(program))
+        driver.request("wait-window", int(START_TIMEOUT * 1000), timeout=START_TIMEOUT + 30)
+        elapsed = time.monotonic() - started
+        driver.request("close")
+        driver.request("wait-exit", 30000, timeout=60)
+    finally:
+        driver.close()
+    return elapsed
+
+
+def main() -> int:
+    build, work, photo = (Path(argument) for argument in sys.argv[1:4])
+    tool = build / "src" / "authoring" / "zorvi"
+    driver_exe = build / "windows" / "bin" / "zorvi-driver.exe"
+    floor = build / "tests" / "bench" / "floor_window.exe"
+    programs = {"trivial window program (floor)": floor, **make_quizzes(tool, work, photo)}
+
+    session = WineSession.start(REPOSITORY / "scripts" / "wine-session")
+    try:
+        time_start(session, driver_exe, floor)  # Wine's own first start, not counted
+        fastest = {name: min(time_start(session, driver_exe, program) for _ in range(RUNS))
+                   for name, program in programs.items()}
+    finally:
+        session.stop()
+
+    floor_time = fastest["trivial window program (floor)"]
+    print(f"\n{'start-up under Wine':44} {'time':>10} {'ratio to floor':>16}")
+    for name, seconds in fastest.items():
+        goal = "  <= 3.0 " + ("met" if seconds / floor_time <= 3 else "MISSED") if "PNG" in name else ""
+        print(f"{name:44} {seconds * 1000:7.0f} ms {seconds / floor_time:16.2f}{goal}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
