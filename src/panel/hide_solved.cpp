@@ -40,10 +40,12 @@ int showCommandOf(CardShiftKind kind) {
 struct ShiftTarget {
   QuizState& quiz;
   HWND panel;
+  bool shifted;
 };
 
 void shiftOnPanel(void* context, const CardShift& shift) {
   auto* target = static_cast<ShiftTarget*>(context);
+  target->shifted = true;
   shiftCard(target->quiz, static_cast<int>(shift.kind), showCommandOf(shift.kind), target->panel, shift.amount,
             shift.sign, shift.question);
 }
@@ -79,13 +81,19 @@ void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int
 }
 
 void applyHideSolved(QuizState& quiz) {
-  ShiftTarget target{quiz, quiz.questionPanel};
+  ShiftTarget target{quiz, quiz.questionPanel, false};
   if (hideSolvedChecked(quiz)) {
     hideSolvedCards(quiz, shiftOnPanel, &target);
   } else {
     restoreHiddenCards(quiz, shiftOnPanel, &target);
   }
-  if (quiz.questionPanel != nullptr) refitScrollBars(quiz, quiz.questionPanel);
+  if (quiz.questionPanel == nullptr) return;
+  refitScrollBars(quiz, quiz.questionPanel);
+  // The moves copy each control's old pixels, and the panel, which paints under its children,
+  // then paints over some of them where a hidden card left its place: draw it all again.
+  if (target.shifted) {
+    RedrawWindow(quiz.questionPanel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
 }
 
 }  // namespace zorvi
