@@ -72,6 +72,20 @@ def answer(player: Player, f: int, text: str, key: Optional[str] = "Tab") -> Non
         player.press(key)
 
 
+def close_to(colour: tuple[int, int, int], expected: tuple[int, int, int], tolerance: int) -> bool:
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def wait_colours(player: Player, points: list[tuple[int, int]], colour: tuple[int, int, int],
+                 tolerance: int = 8) -> None:
+    """Waits until the screen shows `colour` at every point (screen coordinates): painting
+    follows the change that asks for it."""
+    def painted() -> bool:
+        screen = player.screen()
+        return all(close_to(screen.pixel(x, y), colour, tolerance) for x, y in points)
+    wait_until(painted, what=f"{colour} at {points}")
+
+
 def verdicts(player: Player, count: int) -> list[str]:
     return [player.text(VERDICT_LABEL + f) for f in range(1, count + 1)]
 
