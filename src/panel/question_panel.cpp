@@ -117,6 +117,11 @@ const Question& questionOrBlank(const QuizState& quiz, int j) {
   return question != nullptr ? *question : blank;
 }
 
+// Shared like LoadIconA's icons: the system keeps them for the run.
+HICON loadButtonIcon(HINSTANCE module, int id) {
+  return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_SHARED));
+}
+
 HWND createControl(const PanelBuilder& builder, const char* className, const char* text, DWORD style,
                    Place place, int id, ControlFont font) {
   HWND control = CreateWindowExA(0, className, text, style, place.x, place.y, place.width, place.height,
@@ -317,8 +322,9 @@ bool buildQuestion(PanelBuilder& builder, int j) {
 
 void loadMediaIcons(PanelBuilder& builder) {
   HINSTANCE module = GetModuleHandleA(nullptr);
-  builder.playIcon = LoadIconA(module, MAKEINTRESOURCEA(kPlayIcon));
-  builder.stopIcon = LoadIconA(module, MAKEINTRESOURCEA(kStopIcon));
+  // The 16 x 16 pictures of the icons: the 32 x 32 ones would be cropped by the 20 x 20 buttons.
+  builder.playIcon = loadButtonIcon(module, kPlayIcon);
+  builder.stopIcon = loadButtonIcon(module, kStopIcon);
 }
 
 BOOL onInitDialog(HWND panel) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the player's icons and cursor as .ico/.cur files for windres.
 
-Pictures are 32 x 32 grids: '#' black, '.' white, ' ' transparent; in the
-16-colour program icon, letters pick palette entries.
+Pictures are square grids: '#' black, '.' white, ' ' transparent; in the
+16-colour program icon, letters pick palette entries. The play and stop icons
+also carry a 16 x 16 picture, for the 20 x 20 media buttons.
 """
 import struct
 import sys
@@ -10,17 +11,22 @@ import sys
 SIZE = 32
 
 
-def play_triangle():
+def play_triangle(size=SIZE):
+    """Points right; its left edge a quarter in, its height three quarters of the picture."""
     rows = []
-    for y in range(SIZE):
-        half = min(y - 4, 27 - y)
+    top, bottom = size // 8, size - size // 8 - 1
+    for y in range(size):
+        half = min(y - top, bottom - y)
         width = 0 if half < 0 else half + 1
-        rows.append(" " * 8 + "#" * width + " " * (24 - width) if width else " " * SIZE)
+        rows.append((" " * (size // 4) + "#" * width).ljust(size) if width else " " * size)
     return rows
 
 
-def stop_square():
-    return [(" " * 7 + "#" * 18 + " " * 7) if 7 <= y < 25 else " " * SIZE for y in range(SIZE)]
+def stop_square(size=SIZE):
+    margin = size * 7 // 32
+    inside = range(margin, size - margin)
+    return [(" " * margin + "#" * len(inside)).ljust(size) if y in inside else " " * size
+            for y in range(size)]
 
 
 HAND = """
@@ -76,7 +82,7 @@ def padded(rows):
 
 
 def mask_rows(rows, opaque):
-    """Bottom-up 1-bit rows, each 4 bytes wide (32 pixels)."""
+    """Bottom-up 1-bit rows, each padded to 4 bytes (16 or 32 pixels)."""
     out = b""
     for row in reversed(rows):
         bits = 0
@@ -88,7 +94,8 @@ def mask_rows(rows, opaque):
 
 
 def monochrome_image(rows):
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 1, 0, 0, 0, 0, 2, 0)
+    size = len(rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
     palette = bytes([0, 0, 0, 0, 255, 255, 255, 0])
     xor = mask_rows(rows, lambda ch: ch == ".")  # 1 = white, 0 = black or transparent
     and_mask = mask_rows(rows, lambda ch: ch == " ")  # 1 = transparent
@@ -111,18 +118,27 @@ def sixteen_colour_image(rows):
     return header + palette + pixels + and_mask
 
 
-def directory(kind, image, colour_count, field4, field6):
-    head = struct.pack("<HHH", 0, kind, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, colour_count, 0, field4, field6, len(image), 22)
-    return head + entry + image
+def directory(kind, images, colour_count, field4, field6):
+    """An .ico or .cur file of (size, image) pairs; for a cursor, field4 and field6 are the hot spot."""
+    head = struct.pack("<HHH", 0, kind, len(images))
+    offset = len(head) + 16 * len(images)
+    entries = b""
+    for size, image in images:
+        entries += struct.pack("<BBBBHHII", size, size, colour_count, 0, field4, field6, len(image), offset)
+        offset += len(image)
+    return head + entries + b"".join(image for _, image in images)
+
+
+def monochrome_icon(draw):
+    return directory(1, [(size, monochrome_image(draw(size))) for size in (SIZE, 16)], 2, 1, 1)
 
 
 def main(out_dir):
     files = {
-        "play.ico": directory(1, monochrome_image(play_triangle()), 2, 1, 1),
-        "stop.ico": directory(1, monochrome_image(stop_square()), 2, 1, 1),
-        "hand.cur": directory(2, monochrome_image(padded_left(HAND)), 2, 6, 0),  # hot spot (6, 0)
-        "question.ico": directory(1, sixteen_colour_image(padded(QUESTION)), 16, 1, 4),
+        "play.ico": monochrome_icon(play_triangle),
+        "stop.ico": monochrome_icon(stop_square),
+        "hand.cur": directory(2, [(SIZE, monochrome_image(padded_left(HAND)))], 2, 6, 0),  # hot spot (6, 0)
+        "question.ico": directory(1, [(SIZE, sixteen_colour_image(padded(QUESTION)))], 16, 1, 4),
     }
     for name, data in files.items():
         with open(f"{out_dir}/{name}", "wb") as f:
