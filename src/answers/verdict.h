@@ -32,8 +32,9 @@ VerdictChoice chooseVerdictExplained(const char* accepted, const char* typed);
 // One of the ten verdict texts above.
 const char* chooseVerdict(const char* accepted, const char* typed);
 
-// Whether the typed text is exactly the accepted answer, comparison forms taken, no distance:
-// true exactly when chooseVerdict gives "BRAVO".
+// Whether the typed text is exactly the accepted answer, comparison forms taken, no distance.
+// It agrees with chooseVerdict's "BRAVO" except for an empty field against an empty answer, which
+// is right here while its verdict reads "?".
 bool isAnswerRight(const char* accepted, const char* typed);
 
 }  // namespace zorvi
