@@ -68,6 +68,10 @@ def test_tab_and_enter_judge_the_field_and_the_header_follows_the_score(launch, 
     player.wait_text(VERDICT_LABEL + 3, "BRAVO")
     assert (player.text(SCORE_LABEL), player.text(CODE_DISPLAY)) == (" 1 / 3", "Un")
 
+    # A field reached with the keyboard has its whole text selected, ready to be typed over.
+    player.press("shift+Tab")
+    assert player.wait_focus(ANSWER_FIELD + 2).selection == (0, len("Rmoe"))
+
 
 # (accepted, typed, verdict): every hint, typed on the keyboard, accented letters included.
 VERDICT_CASES = [

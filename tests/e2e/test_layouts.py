@@ -174,7 +174,7 @@ def test_the_wheel_scrolls_50_pixels_a_notch(launch, long_list):
     click_field(player, ANSWER_FIELD + 2)
     player.wheel(ANSWER_FIELD + 2, 3)
     wait_row_top(player, 1, FIRST_ROW_Y - 150)
-    player.wheel(ANSWER_FIELD + 5, -1)
+    player.wheel(ANSWER_FIELD + 8, -1)
     wait_row_top(player, 1, FIRST_ROW_Y - 100)
 
 
