@@ -120,12 +120,12 @@ def test_play_writes_the_sound_and_the_next_play_or_stop_deletes_it(launch, soun
     assert player.message_boxes() == []
 
 
-def test_an_mp3_sound_is_written_under_its_tag_and_stop_deletes_it(launch, sound_cards):
+def test_an_mp3_sound_is_played_under_its_tag_and_stop_deletes_it(launch, sound_cards):
     player = start(launch, sound_cards)
     wait_ready(player, 4)
     path = player.path("zorvi404.MP3")
     player.mouse_click(PLAY_BUTTON + 4)
-    wait_until(lambda: path.exists() and path.read_bytes() == MP3_FRAMES, what="zorvi404.MP3 written")
+    wait_played(path, MP3_FRAMES)
     player.mouse_click(STOP_BUTTON + 1)
     wait_let_go(path)
     assert player.message_boxes() == []
