@@ -103,15 +103,17 @@ def monochrome_image(rows):
 
 
 def sixteen_colour_image(rows):
-    colours = {"b": 0, "y": 11}  # black outline, yellow body (standard 16-colour palette)
+    size = len(rows)
+    # Black ('b' or '#'), yellow and white, as entries of the standard 16-colour palette.
+    colours = {"b": 0, "#": 0, "y": 11, ".": 15}
     palette16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
                  (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
                  (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, 0, 0, 0, 16, 0)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
     palette = b"".join(bytes([b, g, r, 0]) for r, g, b in palette16)
     pixels = b""
     for row in reversed(rows):
-        for x in range(0, SIZE, 2):
+        for x in range(0, size, 2):
             hi, lo = (colours.get(ch, 0) for ch in row[x:x + 2])
             pixels += bytes([(hi << 4) | lo])
     and_mask = mask_rows(rows, lambda ch: ch == " ")
@@ -129,14 +131,16 @@ def directory(kind, images, colour_count, field4, field6):
     return head + entries + b"".join(image for _, image in images)
 
 
-def monochrome_icon(draw):
-    return directory(1, [(size, monochrome_image(draw(size))) for size in (SIZE, 16)], 2, 1, 1)
+# Black and transparent only, but stored with a colour bitmap: Wine's buttons size an icon by its
+# colour bitmap, which a monochrome icon does not have, and then draw it misplaced.
+def button_icon(draw):
+    return directory(1, [(size, sixteen_colour_image(draw(size))) for size in (SIZE, 16)], 16, 1, 4)
 
 
 def main(out_dir):
     files = {
-        "play.ico": monochrome_icon(play_triangle),
-        "stop.ico": monochrome_icon(stop_square),
+        "play.ico": button_icon(play_triangle),
+        "stop.ico": button_icon(stop_square),
         "hand.cur": directory(2, [(SIZE, monochrome_image(padded_left(HAND)))], 2, 6, 0),  # hot spot (6, 0)
         "question.ico": directory(1, [(SIZE, sixteen_colour_image(padded(QUESTION)))], 16, 1, 4),
     }
