@@ -32,7 +32,9 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable, Optional, TypeVar
 
-DEFAULT_TIMEOUT = 10.0
+# Generous: the first program of a run can take about 10 s to show while Wine starts its desktop,
+# and a wait ends as soon as its condition holds.
+DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.05
 IDOK = 1
 WS_VSCROLL = 0x00200000
