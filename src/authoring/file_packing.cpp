@@ -116,7 +116,7 @@ bool layoutShowsRewardPictures(const QuizDescription& description) {
 }
 
 bool layoutPlaysMedia(const QuizDescription& description) {
-  return description.layout.value == kLayoutAudio || description.layout.value == kLayoutVideo;
+  return isMediaLayout(description.layout.value);
 }
 
 void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics) {

@@ -87,7 +87,7 @@ void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked)
         unpackPicture(resources, kRewardPictureBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }
-    if (quiz.layout == kLayoutAudio || quiz.layout == kLayoutVideo) {
+    if (isMediaLayout(quiz.layout)) {
       const char* stem = quiz.layout == kLayoutAudio ? "sound" : "video";
       unpackMedia(resources, kQuestionMediaBase + j, stem + number, unpacked, names.media);
     }

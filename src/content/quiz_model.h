@@ -16,6 +16,9 @@ constexpr int kMediaFolderSize = 512;
 
 enum Layout : uint32_t { kLayoutList = 0, kLayoutPictures = 1, kLayoutAudio = 2, kLayoutVideo = 3 };
 
+// The sound and video cards, whose questions each carry a media player.
+constexpr bool isMediaLayout(uint32_t layout) { return layout == kLayoutAudio || layout == kLayoutVideo; }
+
 struct Question {
   char answer1[kTextSize];
   char answer2[kTextSize];

@@ -30,10 +30,6 @@ HMODULE atlModule = nullptr;
 AttachControl attachControl = nullptr;
 bool comInitialised = false;
 
-bool isMediaLayout() {
-  return currentQuiz->layout == kLayoutAudio || currentQuiz->layout == kLayoutVideo;
-}
-
 // A BSTR holding `text` converted from the ANSI code page; freed by the caller.
 BSTR wideString(const char* text) {
   WCHAR wide[512];
@@ -111,7 +107,7 @@ void releasePlayers() {
 }  // namespace
 
 void initMedia() {
-  if (!isMediaLayout()) return;
+  if (!isMediaLayout(currentQuiz->layout)) return;
   atlModule = LoadLibraryA("atl.dll");
   if (atlModule == nullptr) return;
   attachControl = reinterpret_cast<AttachControl>(GetProcAddress(atlModule, "AtlAxAttachControl"));
@@ -119,7 +115,7 @@ void initMedia() {
 }
 
 void shutdownMedia(HWND mainWindow) {
-  if (!isMediaLayout()) return;
+  if (!isMediaLayout(currentQuiz->layout)) return;
   // The hosts go with the main window; the player references kept here are ours to release.
   DestroyWindow(mainWindow);
   releasePlayers();
@@ -152,7 +148,7 @@ bool createPlayer(HWND host, int questionIndex) {
 }
 
 void onMediaCommand(QuizState& quiz, WPARAM command) {
-  if (quiz.layout != kLayoutAudio && quiz.layout != kLayoutVideo) return;
+  if (!isMediaLayout(quiz.layout)) return;
   // Compared whole: only a plain click (notification code 0) acts.
   if (command > kPlayButtonBase && command <= kPlayButtonBase + kMaxQuestions) {
     onPlay(quiz, static_cast<int>(command - kPlayButtonBase));

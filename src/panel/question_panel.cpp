@@ -108,8 +108,6 @@ struct Card {
   int textY;
 };
 
-bool isMediaLayout(uint32_t layout) { return layout == kLayoutAudio || layout == kLayoutVideo; }
-
 // Question j, or a blank one when questions are counted but the list holds none.
 const Question& questionOrBlank(const QuizState& quiz, int j) {
   static const Question blank{};
