@@ -28,18 +28,6 @@ def set_resource_size(program: Path, type_name: str, resource_id: int, size: int
     program.write_bytes(data)
 
 
-def overwrite_resource(program: Path, type_name: str, resource_id: int, fill: bytes) -> None:
-    """Replaces the resource's bytes with `fill`, repeated to its length."""
-    pe = pefile.PE(str(program))
-    entry = _resource_entry(pe, type_name, resource_id)
-    offset = pe.get_offset_from_rva(entry.OffsetToData)
-    length = entry.Size
-    pe.close()
-    data = bytearray(program.read_bytes())
-    data[offset:offset + length] = (fill * (length // len(fill) + 1))[:length]
-    program.write_bytes(bytes(data))
-
-
 def resource_bytes(program: Path, type_name: str, resource_id: int) -> bytes:
     pe = pefile.PE(str(program))
     entry = _resource_entry(pe, type_name, resource_id)
@@ -50,9 +38,16 @@ def resource_bytes(program: Path, type_name: str, resource_id: int) -> bytes:
 
 def replace_resource_bytes(program: Path, type_name: str, resource_id: int, data: bytes) -> None:
     """Writes `data` over the resource's bytes; it must be as long as the resource."""
-    if len(data) != len(resource_bytes(program, type_name, resource_id)):
+    pe = pefile.PE(str(program))
+    entry = _resource_entry(pe, type_name, resource_id)
+    offset = pe.get_offset_from_rva(entry.OffsetToData)
+    length = entry.Size
+    pe.close()
+    if len(data) != length:
         raise ValueError("replacement bytes must keep the resource's length")
-    overwrite_resource(program, type_name, resource_id, data)
+    image = bytearray(program.read_bytes())
+    image[offset:offset + length] = data
+    program.write_bytes(bytes(image))
 
 
 def scrambled_with(stored: bytes, key: bytes) -> bytes:
