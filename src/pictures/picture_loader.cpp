@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pictures/fit_size.h"
+#include "pictures/picture_header.h"
 #include "pictures/picture_scramble.h"
 #include "pictures/png_decoder.h"
 
@@ -85,7 +86,53 @@ HBITMAP decodeWithOle(const uint8_t* bytes, size_t length) {
   return copy;
 }
 
+// A resource's bytes in place. `loaded` is false when it cannot be found or loaded; `bytes` may
+// still be null after a load.
+struct StoredBytes {
+  bool loaded;
+  const uint8_t* bytes;
+  DWORD size;
+};
+
+StoredBytes findStoredBytes(HMODULE module, int id, const char* type) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+  if (loaded == nullptr) return StoredBytes{false, nullptr, 0};
+  return StoredBytes{true, static_cast<const uint8_t*>(LockResource(loaded)), SizeofResource(module, found)};
+}
+
+const char* const kRawData = MAKEINTRESOURCEA(10);  // RT_RCDATA
+
+PeekedPicture sized(int32_t width, int32_t height, int maxWidth, int maxHeight, SIZE& fitted) {
+  const FittedSize size = fitSize(width, height, maxWidth, maxHeight);
+  if (size.width == 0 || size.height == 0) return PeekedPicture::kNone;
+  fitted = SIZE{size.width, size.height};
+  return PeekedPicture::kSized;
+}
+
+// The raw-data PNG that loadPngPicture would read: its header and chunks are checked as there.
+PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight, SIZE& fitted) {
+  const StoredBytes stored = findStoredBytes(module, id, kRawData);
+  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  PngDecoder decoder;
+  reset(decoder);
+  if (loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) return PeekedPicture::kNone;
+  if (decoder.width > INT32_MAX || decoder.height > INT32_MAX) return PeekedPicture::kUnknown;
+  return sized(static_cast<int32_t>(decoder.width), static_cast<int32_t>(decoder.height), maxWidth, maxHeight,
+               fitted);
+}
+
 }  // namespace
+
+PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted) {
+  if (id > kScrambledPictureIds) return PeekedPicture::kUnknown;
+  const StoredBytes stored = findStoredBytes(module, id, type);
+  if (!stored.loaded) return peekPngPicture(module, id, maxWidth, maxHeight, fitted);
+  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  PictureDimensions dimensions;
+  if (!readPictureDimensions(stored.bytes, stored.size, dimensions)) return PeekedPicture::kUnknown;
+  return sized(dimensions.width, dimensions.height, maxWidth, maxHeight, fitted);
+}
 
 HBITMAP loadOlePicture(const uint8_t* bytes, size_t length) {
   // Balanced on every path; where COM is already up this only counts up and down.
@@ -121,14 +168,12 @@ HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight) {
 }
 
 HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
-  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA
-  if (found == nullptr) return nullptr;
-  DWORD size = SizeofResource(module, found);
-  HGLOBAL loaded = LoadResource(module, found);
-  const auto* file = loaded != nullptr ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
+  const StoredBytes stored = findStoredBytes(module, id, kRawData);
   PngDecoder decoder;
   reset(decoder);
-  if (file == nullptr || size == 0 || loadFromBytes(decoder, file, size) != PngResult::kOk) return nullptr;
+  if (stored.bytes == nullptr || stored.size == 0 || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
+    return nullptr;
+  }
   if (inflate(decoder) != PngResult::kOk) {
     release(decoder);
     MessageBoxA(nullptr, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
@@ -173,18 +218,14 @@ HBITMAP createBitmap(const PngDecoder& decoder) {
 }
 
 HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
-  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
-  if (loaded == nullptr) return loadPngPicture(module, id, maxWidth, maxHeight);
-
-  DWORD size = SizeofResource(module, found);
-  const void* stored = LockResource(loaded);
-  if (stored == nullptr || size == 0) return nullptr;
-  auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, size));
+  const StoredBytes stored = findStoredBytes(module, id, type);
+  if (!stored.loaded) return loadPngPicture(module, id, maxWidth, maxHeight);
+  if (stored.bytes == nullptr || stored.size == 0) return nullptr;
+  auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
   if (bytes == nullptr) return nullptr;
-  std::memcpy(bytes, stored, size);
-  if (id > kScrambledPictureIds) unscramblePicture(bytes, size);
-  HBITMAP bitmap = loadOlePicture(bytes, size);
+  std::memcpy(bytes, stored.bytes, stored.size);
+  if (id > kScrambledPictureIds) unscramblePicture(bytes, stored.size);
+  HBITMAP bitmap = loadOlePicture(bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);
 }
