@@ -10,6 +10,7 @@
 #include "answers/word_count.h"
 #include "panel/card_geometry.h"
 #include "panel/control_ids.h"
+#include "panel/deferred_pictures.h"
 #include "panel/media.h"
 #include "panel/panel_colours.h"
 #include "panel/scrolling.h"
@@ -50,22 +51,24 @@ class RowPictures {
   RowPictures& operator=(const RowPictures&) = delete;
   ~RowPictures() { release(); }
 
-  void load(int firstQuestion) {
+  // Rows that wait take their sizes from the pictures' headers; their pictures come later.
+  void load(int firstQuestion, bool wait) {
     release();
     height_ = 0;
     for (int column = 0; column < kCardsPerRow; ++column) {
-      HBITMAP bitmap = loadPicture(GetModuleHandleA(nullptr), kQuestionMediaBase + firstQuestion + column, "IMG",
-                                   kCardWidth, kCardWidth);
-      BITMAP size{};
-      size.bmWidth = kCardWidth;  // a missing picture leaves a box as wide as the card, and flat
-      if (bitmap != nullptr) GetObjectA(bitmap, sizeof size, &size);
-      bitmaps_[column] = bitmap;
-      sizes_[column] = SIZE{size.bmWidth, size.bmHeight};
-      if (size.bmHeight > height_) height_ = size.bmHeight;
+      const int id = kQuestionMediaBase + firstQuestion + column;
+      SIZE size{kCardWidth, 0};  // a missing picture leaves a box as wide as the card, and flat
+      const PeekedPicture peeked = wait ? peekPicture(module(), id, "IMG", kCardWidth, kCardWidth, size)
+                                        : PeekedPicture::kUnknown;
+      waits_[column] = peeked == PeekedPicture::kSized;
+      if (peeked == PeekedPicture::kUnknown) loadNow(column, id, size);
+      sizes_[column] = size;
+      if (size.cy > height_) height_ = size.cy;
     }
   }
   int height() const { return height_; }
   SIZE size(int column) const { return sizes_[column]; }
+  bool waits(int column) const { return waits_[column]; }
   HBITMAP take(int column) {
     HBITMAP bitmap = bitmaps_[column];
     bitmaps_[column] = nullptr;
@@ -73,6 +76,15 @@ class RowPictures {
   }
 
  private:
+  static HMODULE module() { return GetModuleHandleA(nullptr); }
+
+  void loadNow(int column, int id, SIZE& size) {
+    HBITMAP bitmap = loadPicture(module(), id, "IMG", kCardWidth, kCardWidth);
+    BITMAP read{};
+    if (bitmap != nullptr && GetObjectA(bitmap, sizeof read, &read) != 0) size = SIZE{read.bmWidth, read.bmHeight};
+    bitmaps_[column] = bitmap;
+  }
+
   void release() {
     for (HBITMAP& bitmap : bitmaps_) {
       if (bitmap != nullptr) DeleteObject(bitmap);
@@ -82,6 +94,7 @@ class RowPictures {
 
   HBITMAP bitmaps_[kCardsPerRow] = {};
   SIZE sizes_[kCardsPerRow] = {};
+  bool waits_[kCardsPerRow] = {};
   int height_ = 0;
 };
 
@@ -181,14 +194,15 @@ void buildListRow(PanelBuilder& builder, int j) {
 // Layout 1: the row's pictures are loaded with its first card; every card makes its own box.
 void createPictureBox(PanelBuilder& builder, const Card& card) {
   if (card.column == 0) {
-    builder.pictures.load(card.j);
+    builder.pictures.load(card.j, rowPicturesWait(builder.panel, builder.rowY));
     if (builder.cardRow < kMaxCardRows) builder.quiz.rowHeights[builder.cardRow] = builder.pictures.height();
     ++builder.cardRow;
   }
   const SIZE size = builder.pictures.size(card.column);
   const PicturePlace place = picturePlace(card.x, builder.rowY, builder.pictures.height(), size.cx, size.cy);
-  createControl(builder, "Static", "", kPictureStyle, Place{place.x, place.y, size.cx, size.cy},
-                kPictureBoxBase + card.j, ControlFont::none);
+  HWND box = createControl(builder, "Static", "", kPictureStyle, Place{place.x, place.y, size.cx, size.cy},
+                           kPictureBoxBase + card.j, ControlFont::none);
+  if (builder.pictures.waits(card.column)) waitForPicture(box, card.j);
 }
 
 // A restored right answer may already have put the reward picture in the box.
@@ -344,6 +358,7 @@ BOOL onInitDialog(HWND panel) {
   quiz.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));
   closeAnswers(builder.answers);
   updateScrollBars(quiz, panel);
+  startWaitingPictures(panel);
   return TRUE;
 }
 
@@ -371,6 +386,9 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       return 0;
     case WM_MOUSEWHEEL:
       return onMouseWheel(panel, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kDeferredPictureTimer) onWaitingPictureTimer(panel);
+      return 0;
     case WM_COMMAND:
       onMediaCommand(*currentQuiz, wParam);
       return 0;
@@ -382,6 +400,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       onPanelClose();
       return 0;
     case WM_DESTROY:
+      forgetWaitingPictures(panel);
       onPanelDestroy(*currentQuiz, panel);
       return 0;
     default:
