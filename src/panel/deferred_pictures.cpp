@@ -9,7 +9,8 @@ namespace zorvi {
 
 namespace {
 
-constexpr UINT kTickMilliseconds = 1;
+constexpr UINT kTickMilliseconds = 1;  // the system makes it 10 ms or more
+constexpr DWORD kTickBudgetMilliseconds = 15;
 
 struct WaitingPicture {
   HWND box;
@@ -55,6 +56,19 @@ void putPicture(HWND box, HBITMAP bitmap) {
   SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
 }
 
+void loadWaitingPicture(HWND panel) {
+  const WaitingPicture picture = takeWaiting(nextWaiting(panel));
+  putPicture(picture.box, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaBase + picture.question, "IMG",
+                                      kCardWidth, kCardWidth));
+}
+
+// Pictures keep coming within a tick until the player does something, something is to be
+// painted, or the tick's time is used up.
+bool tickGoesOn(DWORD tickStart) {
+  return waitingCount > 0 && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT)) == 0 &&
+         GetTickCount() - tickStart < kTickBudgetMilliseconds;
+}
+
 }  // namespace
 
 bool rowPicturesWait(HWND panel, int rowTop) {
@@ -76,9 +90,10 @@ void onWaitingPictureTimer(HWND panel) {
   // No tick may come in while a picture loads: its message box would let one through.
   KillTimer(panel, kDeferredPictureTimer);
   if (waitingCount == 0) return;
-  const WaitingPicture picture = takeWaiting(nextWaiting(panel));
-  putPicture(picture.box, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaBase + picture.question, "IMG",
-                                      kCardWidth, kCardWidth));
+  const DWORD tickStart = GetTickCount();
+  do {
+    loadWaitingPicture(panel);
+  } while (tickGoesOn(tickStart));
   startWaitingPictures(panel);
 }
 
