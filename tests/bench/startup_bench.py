@@ -2,6 +2,8 @@
 shown with the program waiting for input (the question panel is built by then), for a 96-question
 list quiz and 96 picture cards with 1024 x 768 PNG and JPEG pictures, against a trivial window
 program started the same way, the floor. Each program starts RUNS times; the fastest start counts.
+For the picture quizzes it also gives the time until the last card's picture is in its box: the
+rows below the first view get theirs after the window is shown.
 
 Usage: /usr/bin/python3 tests/bench/startup_bench.py BUILD_DIR WORK_DIR PHOTO
     BUILD_DIR  a native build with the zorvi tool, the Windows player and driver, and the floor
@@ -24,6 +26,8 @@ from zorvi_e2e import Driver, WineSession, wine_path  # noqa: E402
 RUNS = 5
 QUESTIONS = 96
 START_TIMEOUT = 120.0
+LAST_PICTURE_BOX = 9900 + QUESTIONS
+POLL_INTERVAL = 0.005
 
 
 def make_pictures(photo: Path, folder: Path, extension: str) -> list[str]:
@@ -62,9 +66,19 @@ def make_quizzes(tool: Path, work: Path, photo: Path) -> dict[str, Path]:
     return quizzes
 
 
-def time_start(session: WineSession, driver_exe: Path, program: Path) -> float:
-    """Seconds from the start request to the window shown and the program idle; the driver runs
-    before the clock starts, and the program is closed after it stops."""
+def wait_last_picture(driver: Driver) -> None:
+    deadline = time.monotonic() + START_TIMEOUT
+    while time.monotonic() < deadline:
+        if any(control.get("image") for control in driver.request("controls", LAST_PICTURE_BOX)["controls"]):
+            return
+        time.sleep(POLL_INTERVAL)
+    raise TimeoutError("the last card's picture did not come")
+
+
+def time_start(session: WineSession, driver_exe: Path, program: Path, pictures: bool) -> tuple[float, float]:
+    """Seconds from the start request to the window shown and the program idle, and (with
+    `pictures`) to the last card's picture in place, else 0; the driver runs before the clock
+    starts, and the program is closed after it stops."""
     workdir = program.parent
     (workdir / (program.stem + ".txt")).unlink(missing_ok=True)
     driver = Driver(session, driver_exe, workdir / "driver.log")
@@ -72,12 +86,15 @@ def time_start(session: WineSession, driver_exe: Path, program: Path) -> float:
         started = time.monotonic()
         driver.request("start", wine_path(workdir), wine_path(program))
         driver.request("wait-window", int(START_TIMEOUT * 1000), timeout=START_TIMEOUT + 30)
-        elapsed = time.monotonic() - started
+        shown = time.monotonic() - started
+        if pictures:
+            wait_last_picture(driver)
+        complete = time.monotonic() - started if pictures else 0.0
         driver.request("close")
         driver.request("wait-exit", 30000, timeout=60)
     finally:
         driver.close()
-    return elapsed
+    return shown, complete
 
 
 def main() -> int:
@@ -89,17 +106,20 @@ def main() -> int:
 
     session = WineSession.start(REPOSITORY / "scripts" / "wine-session")
     try:
-        time_start(session, driver_exe, floor)  # Wine's own first start, not counted
-        fastest = {name: min(time_start(session, driver_exe, program) for _ in range(RUNS))
-                   for name, program in programs.items()}
+        time_start(session, driver_exe, floor, False)  # Wine's own first start, not counted
+        runs = {name: [time_start(session, driver_exe, program, "picture" in name) for _ in range(RUNS)]
+                for name, program in programs.items()}
     finally:
         session.stop()
 
-    floor_time = fastest["trivial window program (floor)"]
-    print(f"\n{'start-up under Wine':44} {'time':>10} {'ratio to floor':>16}")
-    for name, seconds in fastest.items():
-        goal = "  <= 3.0 " + ("met" if seconds / floor_time <= 3 else "MISSED") if "PNG" in name else ""
-        print(f"{name:44} {seconds * 1000:7.0f} ms {seconds / floor_time:16.2f}{goal}")
+    fastest = {name: (min(shown for shown, _ in times), min(complete for _, complete in times))
+               for name, times in runs.items()}
+    floor_time = fastest["trivial window program (floor)"][0]
+    print(f"\n{'start-up under Wine':44} {'shown':>10} {'ratio to floor':>16} {'last picture in':>17}")
+    for name, (shown, complete) in fastest.items():
+        goal = "  <= 3.0 " + ("met" if shown / floor_time <= 3 else "MISSED") if "PNG" in name else ""
+        last = f"{complete * 1000:14.0f} ms" if complete else " " * 17
+        print(f"{name:44} {shown * 1000:7.0f} ms {shown / floor_time:16.2f} {last}{goal}")
     return 0
 
 
