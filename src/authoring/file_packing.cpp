@@ -1,8 +1,12 @@
 #include "authoring/file_packing.h"
 
+#include <cstdlib>
+
 #include "authoring/file_bytes.h"
 #include "authoring/file_formats.h"
+#include "authoring/png_fitting.h"
 #include "authoring/png_picture.h"
+#include "panel/card_geometry.h"
 #include "panel/control_ids.h"
 #include "pictures/picture_scramble.h"
 
@@ -36,21 +40,46 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
   return true;
 }
 
-void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, const char* format, PackedQuiz& packed) {
+void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::string format, PackedQuiz& packed) {
   PackedResource resource;
   resource.resource.type = std::move(type);
   resource.resource.name = ResourceName::number(static_cast<uint16_t>(file.id));
   resource.kind = file.kind;
   resource.question = file.question;
   resource.file = file.path.value.written;
-  resource.format = format;
+  resource.format = std::move(format);
   resource.plainSize = bytes.size();
   resource.resource.data = std::move(bytes);
   packed.resources.push_back(std::move(resource));
 }
 
-// JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000; PNG goes to the
-// player's own decoder as plain RT_RCDATA, so it must decode here as it will there.
+// "PNG 1024 x 768 fitted to 260 x 195": what became of a picture that was stored fitted.
+std::string fittedFormat(const DecodedPng& decoded, const FittedPng& fitted) {
+  return "PNG " + std::to_string(decoded.format.width) + " x " + std::to_string(std::abs(decoded.format.height)) +
+         " fitted to " + std::to_string(fitted.size.width) + " x " + std::to_string(fitted.size.height);
+}
+
+// PNG goes to the player's own decoder as plain RT_RCDATA, so it must decode here as it will
+// there. One larger than the card is stored at the size the player shows it, which spares the
+// player decoding pixels that it would only shrink away.
+void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnostics& diagnostics) {
+  DecodedPng decoded;
+  const PngResult result = decodePng(bytes, decoded);
+  if (result != PngResult::kOk) {
+    diagnostics.error(file.path.position,
+                      nameOf(file) + " is a PNG picture that the player cannot show: " + pngResultText(result));
+    return;
+  }
+  const ResourceName type = ResourceName::number(kResourceTypeRcData);
+  FittedPng fitted;
+  if (fitPngToBox(decoded, kCardWidth, fitted)) {
+    addResource(file, type, std::move(fitted.file), fittedFormat(decoded, fitted), packed);
+  } else {
+    addResource(file, type, std::move(bytes), "PNG", packed);
+  }
+}
+
+// Pictures of every kind: JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000.
 void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
@@ -62,14 +91,7 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
     return;
   }
   if (format == PictureFormat::kPng) {
-    DecodedPng decoded;
-    const PngResult result = decodePng(bytes, decoded);
-    if (result != PngResult::kOk) {
-      diagnostics.error(file.path.position,
-                        nameOf(file) + " is a PNG picture that the player cannot show: " + pngResultText(result));
-      return;
-    }
-    addResource(file, ResourceName::number(kResourceTypeRcData), std::move(bytes), "PNG", packed);
+    packPng(file, std::move(bytes), packed, diagnostics);
     return;
   }
   if (file.id > kLastPlainPictureId) scramblePicture(bytes.data(), bytes.size());

@@ -1,6 +1,7 @@
 #include "authoring/build_command.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "content/lzw_decoder.h"
 #include "content/scramble.h"
 #include "pictures/picture_scramble.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -160,6 +162,26 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   scramblePicture(storedJpeg.data(), storedJpeg.size());
   EXPECT_NE(checked.output.find("IMG 10401 1033 0 " + hexOf(storedJpeg) + "\n"), std::string::npos);
   EXPECT_NE(checked.output.find("10 401 1033 0 " + hexOf(png) + "\n"), std::string::npos);
+}
+
+TEST(BuildCommand, SaysWhichPicturesItStoredFitted) {
+  const std::string folder = makeTestFolder("build-fitted");
+  const Bytes large = libpngFile(halvesPicture(1024, 768, PNG_FORMAT_RGB, {255, 0, 0}, {0, 0, 255}));
+  ASSERT_TRUE(writeFileBytes(folder + "/photo.png", large));
+  const Built built = build(writeTextFile(folder, "fitted.toml",
+                                          "title = \"T\"\nlayout = \"pictures\"\n"
+                                          "[[question]]\nanswer = \"A\"\npicture = \"photo.png\"\n"));
+  ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+  std::vector<Resource> resources;
+  ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
+  const Resource* stored =
+      findResource(resources, ResourceName::number(kResourceTypeRcData), ResourceName::number(401));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_LT(stored->data.size(), large.size());
+  EXPECT_NE(built.out.find("  question 1 picture: photo.png (PNG 1024 x 768 fitted to 260 x 195, " +
+                           std::to_string(stored->data.size()) + " bytes)\n"),
+            std::string::npos)
+      << built.out;
 }
 
 TEST(BuildCommand, PutsTheQuizsLinkAndFooterInThePlayer) {

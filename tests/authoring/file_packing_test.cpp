@@ -1,12 +1,15 @@
 #include "authoring/file_packing.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "authoring/file_bytes.h"
 #include "authoring/file_formats.h"
+#include "authoring/png_picture.h"
 #include "authoring/quiz_description.h"
 #include "panel/control_ids.h"
 #include "pictures/picture_scramble.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -261,6 +264,137 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
     const Packed packed = packFiles(entry.quiz + entry.key + " = \"file.dat\"\n", {{"file.dat", entry.bytes}});
     EXPECT_EQ(packed.diagnostics, entry.diagnostics);
     EXPECT_EQ(packed.quiz.resources.size(), entry.packed);
+  }
+}
+
+// A quiz of one question whose picture and reward picture are both `file`.
+Packed packPictureAndReward(const Bytes& file) {
+  return packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                   "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\nreward_picture = \"a.png\"\n",
+                   {{"a.png", file}});
+}
+
+const PackedResource* packedPng(const PackedQuiz& packed, int id) {
+  for (const PackedResource& item : packed.resources) {
+    if (item.resource.type == kRcData && item.resource.name == ResourceName::number(static_cast<uint16_t>(id))) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+const int kPictureIds[] = {kQuestionMediaBase + 1, kRewardPictureBase + 1};
+
+// The R, G, B of DIB pixel (x, y) of a 24-bit picture.
+Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
+  const uint8_t* pixel = decoded.pixels.data() + static_cast<size_t>(y) * decoded.format.stride + 3 * x;
+  return {pixel[2], pixel[1], pixel[0]};
+}
+
+const Bytes kRed = {255, 0, 0};
+const Bytes kBlue = {0, 0, 255};
+
+TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
+  struct Case {
+    uint32_t width;
+    uint32_t height;
+    int32_t fittedWidth;
+    int32_t fittedHeight;
+    const char* format;
+  };
+  const Case cases[] = {
+      {1024, 768, 260, 195, "PNG 1024 x 768 fitted to 260 x 195"},
+      {300, 600, 130, 260, "PNG 300 x 600 fitted to 130 x 260"},
+      {261, 100, 260, 99, "PNG 261 x 100 fitted to 260 x 99"},
+      {3000, 2, 260, 1, "PNG 3000 x 2 fitted to 260 x 1"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.format);
+    const Packed packed =
+        packPictureAndReward(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)));
+    EXPECT_EQ(packed.diagnostics, "");
+    for (const int id : kPictureIds) {
+      SCOPED_TRACE(id);
+      const PackedResource* stored = packedPng(packed.quiz, id);
+      ASSERT_NE(stored, nullptr);
+      EXPECT_EQ(stored->format, entry.format);
+      DecodedPng decoded;
+      ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
+      EXPECT_EQ(decoded.format.width, entry.fittedWidth);
+      EXPECT_EQ(decoded.format.height, -entry.fittedHeight);
+      ASSERT_EQ(decoded.format.bitCount, 24);
+      EXPECT_EQ(rgbAt(decoded, 0, 0), kRed);
+      EXPECT_EQ(rgbAt(decoded, entry.fittedWidth - 1, entry.fittedHeight - 1), kBlue);
+    }
+  }
+}
+
+TEST(FilePacking, StoresPngPicturesThatTheCardDoesNotShrinkAsTheyAre) {
+  struct Case {
+    const char* name;
+    uint32_t width;
+    uint32_t height;
+  };
+  const Case cases[] = {
+      {"smaller, which the player enlarges", 100, 50},
+      {"the card's size", 260, 260},
+      {"as wide as the card", 260, 100},
+      // Fitted to 259 x 1, which the player would stretch to 260 x 1.
+      {"a fitted size that does not fit to itself", 8267, 2},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const Bytes file = libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue));
+    const Packed packed = packPictureAndReward(file);
+    EXPECT_EQ(packed.diagnostics, "");
+    for (const int id : kPictureIds) {
+      SCOPED_TRACE(id);
+      const PackedResource* stored = packedPng(packed.quiz, id);
+      ASSERT_NE(stored, nullptr);
+      EXPECT_EQ(stored->format, "PNG");
+      EXPECT_EQ(stored->resource.data, file);
+    }
+  }
+}
+
+TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
+  struct Case {
+    const char* name;
+    LibpngPicture picture;
+    Bytes left;  // what the player draws of each half
+    Bytes right;
+  };
+  const Bytes twoColours = {10, 20, 30, 200, 100, 50};
+  const Bytes threeColours = {0, 0, 0, 10, 20, 30, 200, 100, 50};
+  Bytes manyColours;
+  for (int k = 0; k < 20; ++k) manyColours.insert(manyColours.end(), {uint8_t(k), uint8_t(2 * k), uint8_t(3 * k)});
+  std::vector<Case> cases = {
+      {"1-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {0}, {1}), {10, 20, 30}, {200, 100, 50}},
+      {"2-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {1}, {2}), {10, 20, 30}, {200, 100, 50}},
+      {"8-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {19}, {7}), {19, 38, 57}, {7, 14, 21}},
+      {"grey", halvesPicture(520, 260, PNG_FORMAT_GRAY, {30}, {220}), {30, 30, 30}, {220, 220, 220}},
+      // The player draws without alpha: a transparent colour shows in full.
+      {"alpha", halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 0}, {0, 250, 0, 128}), {250, 0, 0}, {0, 250, 0}},
+  };
+  cases[0].picture.colourMap = twoColours;
+  cases[1].picture.colourMap = threeColours;
+  cases[2].picture.colourMap = manyColours;
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const Packed packed = packPictureAndReward(libpngFile(entry.picture));
+    EXPECT_EQ(packed.diagnostics, "");
+    const PackedResource* stored = packedPng(packed.quiz, kRewardPictureBase + 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->format, "PNG 520 x 260 fitted to 260 x 130");
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
+    ASSERT_EQ(decoded.format.bitCount, 24);
+    // Halving puts every result pixel inside one half.
+    for (int32_t y = 0; y < 130; ++y) {
+      for (int32_t x = 0; x < 260; ++x) {
+        ASSERT_EQ(rgbAt(decoded, x, y), x < 130 ? entry.left : entry.right) << x << ", " << y;
+      }
+    }
   }
 }
 
