@@ -8,6 +8,7 @@
 #include "authoring/file_bytes.h"
 #include "authoring/file_formats.h"
 #include "authoring/png_picture.h"
+#include "panel/card_geometry.h"
 #include "pictures/fit_size.h"
 
 namespace zorvi {
@@ -26,8 +27,6 @@ const char kPictureHelp[] =
     "  --help          show this text\n"
     "\n"
     "Exit codes: 0 written, 1 the picture cannot be read or the file written, 2 wrong usage.\n";
-
-constexpr int32_t kPictureBox = 260;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
   if (!writeFileBytes(bmp, bmpFileOf(decoded))) return reportError(bmp, "cannot write the file", context);
 
   const int32_t height = std::abs(decoded.format.height);
-  const FittedSize shown = fitSize(decoded.format.width, height, kPictureBox, kPictureBox);
+  const FittedSize shown = fitSize(decoded.format.width, height, kCardWidth, kCardWidth);
   context.out << "Wrote " << bmp << ": " << decoded.format.width << " x " << height << " pixels, "
               << decoded.format.bitCount << " bits per pixel; the player shows it at " << shown.width << " x "
               << shown.height << "\n";
