@@ -4,6 +4,7 @@ that carries them as "IMG" resources. Reward pictures (identifiers above 10000) 
 as the packer stores them."""
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 # identifier: (width, height, colour) before fitting into the 260 x 260 card box
@@ -16,6 +17,11 @@ PICTURES = {
     406: (52, 40, (30, 180, 220)),    # 260 x 200
     10401: (100, 100, (250, 250, 250)),  # the reward of question 1: 260 x 260
 }
+# Far beyond the cards of the tests: the other storage forms, for the loader's own tests.
+PNG_PICTURE = (480, 300, 200, (90, 60, 30))  # raw data for the program's decoder: 260 x 173
+GIF_PICTURE = 481  # 1 x 1, through OLE
+ONE_PIXEL_GIF = (b"GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00"
+                 b"\x01\x00\x01\x00\x00\x02\x02D\x01\x00;")
 
 
 def bmp(width, height, colour):
@@ -26,6 +32,15 @@ def bmp(width, height, colour):
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
     return header + info + pixels
+
+
+def png(width, height, colour):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = (b"\0" + bytes(colour) * width) * height
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
 
 
 def scramble(data):
@@ -43,6 +58,11 @@ def main(out):
         name = f"picture{identifier}.bmp"
         (out / name).write_bytes(data)
         lines.append(f'{identifier} IMG "{name}"\n')
+    identifier, width, height, colour = PNG_PICTURE
+    (out / f"picture{identifier}.png").write_bytes(png(width, height, colour))
+    lines.append(f'{identifier} RCDATA "picture{identifier}.png"\n')
+    (out / f"picture{GIF_PICTURE}.gif").write_bytes(ONE_PIXEL_GIF)
+    lines.append(f'{GIF_PICTURE} IMG "picture{GIF_PICTURE}.gif"\n')
     (out / "test_pictures.rc").write_text("".join(lines))
 
 

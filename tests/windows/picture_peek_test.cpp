@@ -1,0 +1,43 @@
+// What peekPicture tells of the test program's own pictures without decoding them: the very
+// size of the bitmap loadPicture makes, nothing where loadPicture gives nothing, and "unknown"
+// where only decoding could tell.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "pictures/picture_loader.h"
+
+namespace zorvi::testing {
+namespace {
+
+constexpr int kBox = 260;
+
+HMODULE ownModule() { return GetModuleHandleA(nullptr); }
+
+TEST(PeekPicture, GivesTheSizeOfTheBitmapLoadPictureMakes) {
+  // BMP pictures that are enlarged, shrunk or kept, and a raw-data PNG.
+  for (int id : {401, 402, 404, 405, 480}) {
+    SIZE peeked{};
+    ASSERT_EQ(peekPicture(ownModule(), id, "IMG", kBox, kBox, peeked), PeekedPicture::kSized) << id;
+    HBITMAP bitmap = loadPicture(ownModule(), id, "IMG", kBox, kBox);
+    ASSERT_NE(bitmap, nullptr) << id;
+    BITMAP loaded{};
+    GetObjectA(bitmap, sizeof loaded, &loaded);
+    DeleteObject(bitmap);
+    EXPECT_EQ(peeked.cx, loaded.bmWidth) << id;
+    EXPECT_EQ(peeked.cy, loaded.bmHeight) << id;
+  }
+}
+
+TEST(PeekPicture, TellsWhatItCannotKnow) {
+  SIZE untouched{-1, -1};
+  EXPECT_EQ(peekPicture(ownModule(), 403, "IMG", kBox, kBox, untouched), PeekedPicture::kNone) << "no resource";
+  EXPECT_EQ(loadPicture(ownModule(), 403, "IMG", kBox, kBox), nullptr);
+  EXPECT_EQ(peekPicture(ownModule(), 481, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown) << "a GIF";
+  EXPECT_EQ(peekPicture(ownModule(), 10401, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown)
+      << "a scrambled picture";
+  EXPECT_EQ(untouched.cx, -1);
+  EXPECT_EQ(untouched.cy, -1);
+}
+
+}  // namespace
+}  // namespace zorvi::testing
