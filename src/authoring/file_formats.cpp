@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "panel/media_type.h"
+#include "pictures/png_chunks.h"
 
 namespace zorvi {
 
@@ -13,7 +14,6 @@ bool startsWith(const Bytes& file, const void* magic, size_t size, size_t at = 0
   return file.size() >= at + size && std::memcmp(file.data() + at, magic, size) == 0;
 }
 
-const uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 const uint8_t kJpegStart[] = {0xFF, 0xD8, 0xFF};
 // The header object of every ASF file (WMV, WMA).
 const uint8_t kAsfHeader[] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,

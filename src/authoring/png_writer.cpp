@@ -1,16 +1,17 @@
 #include "authoring/png_writer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 #include <zlib.h>
+
+#include "pictures/png_chunks.h"
+#include "pictures/png_unfilter.h"
 
 namespace zorvi {
 
 namespace {
 
-constexpr uint8_t kSignature[] = {137, 80, 78, 71, 13, 10, 26, 10};
 constexpr uint8_t kTruecolour = 2;
 constexpr size_t kPixelBytes = 3;
 constexpr int kFilterTypes = 5;
@@ -28,22 +29,13 @@ void appendChunk(Bytes& png, const char* type, const uint8_t* data, size_t lengt
   appendBigEndian32(png, static_cast<uint32_t>(crc32(0, png.data() + typeAt, static_cast<uInt>(length + 4))));
 }
 
-uint8_t paethPredictor(uint8_t a, uint8_t b, uint8_t c) {
-  const int estimate = a + b - c;
-  const int pa = std::abs(estimate - a);
-  const int pb = std::abs(estimate - b);
-  const int pc = std::abs(estimate - c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
-}
-
 // What filter `type` predicts from the byte to the left (a), above (b) and above-left (c).
 uint8_t predictor(int type, uint8_t a, uint8_t b, uint8_t c) {
   switch (type) {
     case 1: return a;
     case 2: return b;
     case 3: return static_cast<uint8_t>((a + b) / 2);
-    case 4: return paethPredictor(a, b, c);
+    case 4: return static_cast<uint8_t>(paeth(a, b, c));
     default: return 0;
   }
 }
@@ -124,7 +116,7 @@ bool writePng(const RgbPicture& picture, Bytes& png) {
   Bytes imageData;
   if (!compressed(filteredRows(picture), imageData)) return false;
   const Bytes header = headerOf(picture);
-  png.assign(std::begin(kSignature), std::end(kSignature));
+  png.assign(std::begin(kPngSignature), std::end(kPngSignature));
   appendChunk(png, "IHDR", header.data(), header.size());
   appendChunk(png, "IDAT", imageData.data(), imageData.size());
   appendChunk(png, "IEND", nullptr, 0);

@@ -18,6 +18,9 @@ struct Chunk {
   const uint8_t* next;  // the byte after its CRC
 };
 
+// The eight bytes every PNG file starts with.
+constexpr uint8_t kPngSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+
 uint32_t readBigEndian32(const uint8_t* bytes);
 
 // Reads the chunk whose length field is at `position`; false when no whole chunk starts there.

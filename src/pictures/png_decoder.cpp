@@ -10,7 +10,6 @@
 namespace zorvi {
 namespace {
 
-constexpr uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 constexpr uint32_t kMinimumFileSize = 16;
 constexpr uint32_t kHeaderSize = 13;
 
@@ -38,7 +37,7 @@ PngResult walkChunks(PngDecoder& decoder) {
 
 PngResult readHeader(PngDecoder& decoder) {
   Chunk chunk;
-  const uint8_t* first = decoder.data + sizeof kSignature;
+  const uint8_t* first = decoder.data + sizeof kPngSignature;
   if (!readChunk(first, decoder.data + decoder.dataSize, chunk) ||
       chunk.kind != ChunkKind::kHeader || chunk.length < kHeaderSize) {
     return PngResult::kBadHeader;
@@ -90,7 +89,7 @@ void reset(PngDecoder& decoder) { decoder = PngDecoder{}; }
 PngResult loadFromBytes(PngDecoder& decoder, const uint8_t* data, uint32_t size) {
   if (decoder.state != kPngEmpty || decoder.data != nullptr) return PngResult::kWrongState;
   if (data == nullptr || size < kMinimumFileSize ||
-      std::memcmp(data, kSignature, sizeof kSignature) != 0) {
+      std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
     return PngResult::kNotPng;
   }
   // Worked on a copy so that a failed load leaves the caller's record untouched.

@@ -11,16 +11,6 @@ constexpr uint8_t kFilterUp = 2;
 constexpr uint8_t kFilterAverage = 3;
 constexpr uint8_t kFilterPaeth = 4;
 
-// a is the byte one unit to the left, b the byte above, c the byte above and to the left; ties go
-// to a, then b.
-unsigned paeth(int a, int b, int c) {
-  const int fromA = b > c ? b - c : c - b;
-  const int fromB = a > c ? a - c : c - a;
-  const int fromC = a + b > 2 * c ? a + b - 2 * c : 2 * c - a - b;
-  const int nearer = fromB <= fromC ? b : c;
-  return static_cast<unsigned>(fromA <= fromB && fromA <= fromC ? a : nearer);
-}
-
 // Each filter in a loop of its own; the first unit bytes have no byte to their left (a and c
 // count as 0), and without a row above b and c count as 0, which makes Paeth the same as Sub.
 void unfilterSub(const uint8_t* filtered, uint8_t* line, size_t length, size_t unit) {
