@@ -58,6 +58,7 @@ class RowPictures {
     for (int column = 0; column < kCardsPerRow; ++column) {
       const int id = kQuestionMediaBase + firstQuestion + column;
       SIZE size{kCardWidth, 0};  // a missing picture leaves a box as wide as the card, and flat
+      // A row that does not wait treats every picture as one whose size only decoding tells.
       const PeekedPicture peeked = wait ? peekPicture(module(), id, "IMG", kCardWidth, kCardWidth, size)
                                         : PeekedPicture::kUnknown;
       waits_[column] = peeked == PeekedPicture::kSized;
