@@ -4,11 +4,13 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-foreach(folder content answers pictures panel fuzz bench)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${folder}/CMakeLists.txt)
-    add_subdirectory(tests/${folder})
-  endif()
-endforeach()
+add_subdirectory(tests/oracle)
+add_subdirectory(tests/content)
+add_subdirectory(tests/answers)
+add_subdirectory(tests/pictures)
+add_subdirectory(tests/panel)
+add_subdirectory(tests/fuzz)
+add_subdirectory(tests/bench)
 
 # The Windows player, cross-compiled with mingw-w64 from the same sources. Its built-in block is
 # made here first, by the native encoder, from the linkText and footerText settings.
@@ -61,3 +63,7 @@ foreach(testFile ${endToEndTests})
   set_tests_properties(e2e.${testName} PROPERTIES
     LABELS wine RESOURCE_LOCK display ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
 endforeach()
+
+# The one-way lines of the source layout: core → nothing, player and authoring → core.
+add_test(NAME layout.includes
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layout/check_includes.py ${CMAKE_SOURCE_DIR}/src)

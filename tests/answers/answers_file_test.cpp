@@ -1,4 +1,4 @@
-#include "answers/answers_file.h"
+#include "core/answers/answers_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "answers/field_map.h"
+#include "core/answers/field_map.h"
 #include "quiz_fixture.h"
 
 namespace zorvi {

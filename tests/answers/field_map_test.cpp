@@ -1,4 +1,4 @@
-#include "answers/field_map.h"
+#include "core/answers/field_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "answers/normalise.h"
+#include "core/answers/normalise.h"
 
 #include <gtest/gtest.h>
 

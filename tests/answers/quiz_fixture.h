@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "content/quiz_model.h"
+#include "core/content/quiz_model.h"
 
 namespace zorvi {
 

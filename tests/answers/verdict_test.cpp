@@ -1,4 +1,4 @@
-#include "answers/verdict.h"
+#include "core/answers/verdict.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "answers/word_count.h"
+#include "core/answers/word_count.h"
 
 #include <gtest/gtest.h>
 

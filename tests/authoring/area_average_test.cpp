@@ -1,4 +1,4 @@
-#include "authoring/area_average.h"
+#include "authoring/pictures/area_average.h"
 
 #include <gtest/gtest.h>
 

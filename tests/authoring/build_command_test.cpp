@@ -1,4 +1,4 @@
-#include "authoring/build_command.h"
+#include "authoring/cli/build_command.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -7,16 +7,16 @@
 #include <memory>
 #include <sstream>
 
-#include "authoring/exit_codes.h"
-#include "authoring/file_bytes.h"
-#include "authoring/pe_resources.h"
-#include "authoring/player_block.h"
-#include "authoring/quiz_packing.h"
-#include "content/content_format.h"
-#include "content/content_writer.h"
-#include "content/lzw_decoder.h"
-#include "content/scramble.h"
-#include "pictures/picture_scramble.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/pe/pe_resources.h"
+#include "authoring/packing/player_block.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/content/content_format.h"
+#include "core/content/content_writer.h"
+#include "core/content/lzw_decoder.h"
+#include "core/content/scramble.h"
+#include "core/pictures/picture_scramble.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 

@@ -1,12 +1,12 @@
-#include "authoring/check_command.h"
+#include "authoring/cli/check_command.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "authoring/exit_codes.h"
-#include "authoring/file_bytes.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
 #include "test_support.h"
 
 namespace zorvi {

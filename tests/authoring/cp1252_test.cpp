@@ -1,4 +1,4 @@
-#include "authoring/cp1252.h"
+#include "authoring/description/cp1252.h"
 
 #include <gtest/gtest.h>
 

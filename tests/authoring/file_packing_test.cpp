@@ -1,14 +1,14 @@
-#include "authoring/file_packing.h"
+#include "authoring/packing/file_packing.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "authoring/file_bytes.h"
-#include "authoring/file_formats.h"
-#include "authoring/png_picture.h"
-#include "authoring/quiz_description.h"
-#include "panel/control_ids.h"
-#include "pictures/picture_scramble.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/file_formats.h"
+#include "authoring/pictures/png_picture.h"
+#include "authoring/description/quiz_description.h"
+#include "core/panel/control_ids.h"
+#include "core/pictures/picture_scramble.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 

@@ -1,11 +1,11 @@
-#include "authoring/pe_resources.h"
+#include "authoring/pe/pe_resources.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "authoring/file_bytes.h"
-#include "authoring/pe_image.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/pe/pe_image.h"
 #include "test_support.h"
 
 namespace zorvi {

@@ -1,11 +1,11 @@
-#include "authoring/picture_command.h"
+#include "authoring/cli/picture_command.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "authoring/exit_codes.h"
-#include "authoring/file_bytes.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
 #include "test_support.h"
 
 namespace zorvi {

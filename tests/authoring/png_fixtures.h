@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "authoring/pe_image.h"
-#include "authoring/rgb_picture.h"
+#include "authoring/pe/pe_image.h"
+#include "authoring/pictures/rgb_picture.h"
 
 namespace zorvi {
 

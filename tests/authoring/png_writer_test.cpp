@@ -1,4 +1,4 @@
-#include "authoring/png_writer.h"
+#include "authoring/pictures/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "authoring/png_picture.h"
+#include "authoring/pictures/png_picture.h"
 #include "png_fixtures.h"
 
 namespace zorvi {

@@ -1,4 +1,4 @@
-#include "authoring/quiz_description.h"
+#include "authoring/description/quiz_description.h"
 
 #include <gtest/gtest.h>
 

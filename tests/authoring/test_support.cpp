@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "authoring/file_bytes.h"
+#include "authoring/files/file_bytes.h"
 
 namespace zorvi {
 

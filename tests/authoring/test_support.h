@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/pe_resources.h"
+#include "authoring/pe/pe_resources.h"
 
 namespace zorvi {
 

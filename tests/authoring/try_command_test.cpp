@@ -1,10 +1,10 @@
-#include "authoring/try_command.h"
+#include "authoring/cli/try_command.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "authoring/exit_codes.h"
+#include "authoring/cli/exit_codes.h"
 #include "test_support.h"
 
 namespace zorvi {

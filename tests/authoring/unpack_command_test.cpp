@@ -1,14 +1,14 @@
-#include "authoring/unpack_command.h"
+#include "authoring/cli/unpack_command.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "authoring/build_command.h"
-#include "authoring/exit_codes.h"
-#include "authoring/file_bytes.h"
-#include "authoring/quiz_unpacking.h"
+#include "authoring/cli/build_command.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/quiz_unpacking.h"
 #include "test_support.h"
 
 namespace zorvi {

@@ -5,10 +5,10 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "authoring/exit_codes.h"
-#include "authoring/file_bytes.h"
-#include "authoring/pe_resources.h"
-#include "authoring/quiz_packing.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/pe/pe_resources.h"
+#include "authoring/packing/quiz_packing.h"
 #include "test_support.h"
 
 namespace zorvi {

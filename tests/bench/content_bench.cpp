@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "answers/verdict.h"
+#include "core/answers/verdict.h"
 #include "bench_cases.h"
-#include "content/lzw_decoder.h"
-#include "content/lzw_encoder.h"
-#include "content/quiz_model.h"
+#include "core/content/lzw_decoder.h"
+#include "core/content/lzw_encoder.h"
+#include "core/content/quiz_model.h"
 
 namespace zorvi::bench {
 namespace {

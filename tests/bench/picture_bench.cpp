@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench_cases.h"
-#include "pictures/inflater.h"
-#include "pictures/png_chunks.h"
-#include "pictures/png_decoder.h"
-#include "pictures/png_format.h"
+#include "core/pictures/inflater.h"
+#include "core/pictures/png_chunks.h"
+#include "core/pictures/png_decoder.h"
+#include "core/pictures/png_format.h"
 
 namespace zorvi::bench {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "content/content_writer.h"
+#include "core/content/content_writer.h"
 
 namespace zorvi {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz_model.h"
+#include "core/content/quiz_model.h"
 
 namespace zorvi::test {
 

@@ -1,4 +1,4 @@
-#include "content/content_format.h"
+#include "core/content/content_format.h"
 
 #include <gtest/gtest.h>
 

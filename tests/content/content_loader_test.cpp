@@ -1,4 +1,4 @@
-#include "content/content_loader.h"
+#include "core/content/content_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/content_writer.h"
-#include "content/scramble.h"
+#include "core/content/content_writer.h"
+#include "core/content/scramble.h"
 #include "content_expectations.h"
 #include "test_bytes.h"
 

@@ -1,4 +1,4 @@
-#include "content/content_writer.h"
+#include "core/content/content_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "content/content_format.h"
-#include "content/lzw_decoder.h"
-#include "content/lzw_encoder.h"
-#include "content/scramble.h"
+#include "core/content/content_format.h"
+#include "core/content/lzw_decoder.h"
+#include "core/content/lzw_encoder.h"
+#include "core/content/scramble.h"
 #include "test_bytes.h"
 
 namespace zorvi {

@@ -1,4 +1,4 @@
-#include "content/lzw_decoder.h"
+#include "core/content/lzw_decoder.h"
 
 #include <gtest/gtest.h>
 

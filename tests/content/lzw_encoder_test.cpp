@@ -1,4 +1,4 @@
-#include "content/lzw_encoder.h"
+#include "core/content/lzw_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/lzw_decoder.h"
+#include "core/content/lzw_decoder.h"
 #include "test_bytes.h"
 
 namespace zorvi {

@@ -1,4 +1,4 @@
-#include "content/scramble.h"
+#include "core/content/scramble.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/lzw_encoder.h"
+#include "core/content/lzw_encoder.h"
 #include "test_bytes.h"
 
 namespace zorvi {

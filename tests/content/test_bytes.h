@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/byte_buffer.h"
+#include "core/content/byte_buffer.h"
 
 namespace zorvi::test {
 

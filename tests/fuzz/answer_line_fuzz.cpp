@@ -3,7 +3,7 @@
 // empty lines once the data is used up.
 #include <cstring>
 
-#include "answers/answers_file.h"
+#include "core/answers/answers_file.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

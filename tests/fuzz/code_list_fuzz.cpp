@@ -2,7 +2,7 @@
 // holds no CR.
 #include <cstring>
 
-#include "content/content_format.h"
+#include "core/content/content_format.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "authoring/diagnostics.h"
-#include "authoring/file_bytes.h"
-#include "authoring/pe_resources.h"
-#include "authoring/quiz_description.h"
-#include "authoring/quiz_packing.h"
-#include "content/content_writer.h"
-#include "content/lzw_encoder.h"
-#include "content/scramble.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/pe/pe_resources.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/content/content_writer.h"
+#include "core/content/lzw_encoder.h"
+#include "core/content/scramble.h"
 #include "inflate_input.h"
-#include "pictures/png_chunks.h"
-#include "pictures/png_decoder.h"
-#include "pictures/png_format.h"
+#include "core/pictures/png_chunks.h"
+#include "core/pictures/png_decoder.h"
+#include "core/pictures/png_format.h"
 
 namespace {
 

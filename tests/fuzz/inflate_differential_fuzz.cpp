@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "inflate_input.h"
-#include "pictures/bit_serial_inflater.h"
+#include "oracle/bit_serial_inflater.h"
 
 using namespace zorvi;
 using zorvi::fuzz::require;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pictures/inflater.h"
+#include "core/pictures/inflater.h"
 
 namespace zorvi::fuzz {
 

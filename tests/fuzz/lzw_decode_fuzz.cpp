@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "content/lzw_decoder.h"
-#include "content/lzw_encoder.h"
+#include "core/content/lzw_decoder.h"
+#include "core/content/lzw_encoder.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

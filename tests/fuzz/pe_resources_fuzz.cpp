@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "authoring/pe_resources.h"
+#include "authoring/pe/pe_resources.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

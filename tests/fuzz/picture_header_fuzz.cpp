@@ -1,7 +1,7 @@
 // The JPEG and BMP header reader over any bytes: it reads nothing outside them, and a size it
 // reports is a real picture's, with both sides above 0 and no more than the header can hold.
 #include "fuzz_support.h"
-#include "pictures/picture_header.h"
+#include "core/pictures/picture_header.h"
 
 using namespace zorvi;
 using zorvi::fuzz::require;

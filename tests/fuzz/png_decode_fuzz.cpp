@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "fuzz_support.h"
-#include "pictures/png_decoder.h"
+#include "core/pictures/png_decoder.h"
 
 using namespace zorvi;
 using zorvi::fuzz::require;

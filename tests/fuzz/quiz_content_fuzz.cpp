@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "content/content_format.h"
-#include "content/content_loader.h"
-#include "content/content_writer.h"
-#include "content/lzw_decoder.h"
-#include "content/scramble.h"
+#include "core/content/content_format.h"
+#include "core/content/content_loader.h"
+#include "core/content/content_writer.h"
+#include "core/content/lzw_decoder.h"
+#include "core/content/scramble.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

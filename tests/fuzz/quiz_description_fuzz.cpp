@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "authoring/quiz_description.h"
-#include "authoring/quiz_packing.h"
-#include "content/content_loader.h"
-#include "content/content_writer.h"
-#include "content/scramble.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/content/content_loader.h"
+#include "core/content/content_writer.h"
+#include "core/content/scramble.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

@@ -4,8 +4,8 @@
 // isAnswerRight, while its verdict stays "?").
 #include <cstring>
 
-#include "answers/verdict.h"
-#include "content/quiz_model.h"
+#include "core/answers/verdict.h"
+#include "core/content/quiz_model.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;

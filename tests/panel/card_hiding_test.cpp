@@ -1,4 +1,4 @@
-#include "panel/card_hiding.h"
+#include "core/panel/card_hiding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "panel/colour_rules.h"
+#include "core/panel/colour_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "answers/verdict.h"
+#include "core/answers/verdict.h"
 
 namespace zorvi {
 namespace {

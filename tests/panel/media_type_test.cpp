@@ -1,4 +1,4 @@
-#include "panel/media_type.h"
+#include "core/panel/media_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "panel/scroll_rules.h"
+#include "core/panel/scroll_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "panel/control_ids.h"
+#include "core/panel/control_ids.h"
 
 namespace zorvi {
 namespace {

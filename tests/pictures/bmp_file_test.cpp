@@ -1,4 +1,4 @@
-#include "pictures/bmp_file.h"
+#include "core/pictures/bmp_file.h"
 
 #include <gtest/gtest.h>
 

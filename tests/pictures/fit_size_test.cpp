@@ -1,4 +1,4 @@
-#include "pictures/fit_size.h"
+#include "core/pictures/fit_size.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pictures/inflater.h"
+#include "core/pictures/inflater.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "pictures/bit_serial_inflater.h"
+#include "oracle/bit_serial_inflater.h"
 #include "test_support.h"
 
 namespace zorvi {

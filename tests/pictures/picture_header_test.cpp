@@ -1,4 +1,4 @@
-#include "pictures/picture_header.h"
+#include "core/pictures/picture_header.h"
 
 #include <gtest/gtest.h>
 

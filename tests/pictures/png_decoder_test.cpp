@@ -1,11 +1,11 @@
-#include "pictures/png_decoder.h"
+#include "core/pictures/png_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "pictures/png_unfilter.h"
+#include "core/pictures/png_unfilter.h"
 #include "test_support.h"
 
 namespace zorvi {

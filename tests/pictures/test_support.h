@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pictures/inflater.h"
-#include "pictures/png_decoder.h"
+#include "core/pictures/inflater.h"
+#include "core/pictures/png_decoder.h"
 
 namespace zorvi::test {
 

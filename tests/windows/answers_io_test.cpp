@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "answers/answers_io.h"
-#include "panel/control_ids.h"
+#include "player/answers/answers_io.h"
+#include "core/panel/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

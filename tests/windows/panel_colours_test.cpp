@@ -1,8 +1,8 @@
 // The question panel's colours, asked of its dialog procedure as the dialog manager asks them,
 // and what the panel releases when it goes.
-#include "answers/verdict.h"
-#include "panel/control_ids.h"
-#include "panel/question_panel.h"
+#include "core/answers/verdict.h"
+#include "core/panel/control_ids.h"
+#include "player/panel/question_panel.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -2,8 +2,8 @@
 // style, place and font, and the content size.
 #include <string>
 
-#include "panel/control_ids.h"
-#include "panel/media.h"
+#include "core/panel/control_ids.h"
+#include "player/panel/media.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -2,8 +2,8 @@
 // answer fields that move the view.
 #include <string>
 
-#include "answers/answer_field.h"
-#include "panel/control_ids.h"
+#include "player/answers/answer_field.h"
+#include "core/panel/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "panel/control_ids.h"
+#include "core/panel/control_ids.h"
 
 namespace zorvi::testing {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "pictures/picture_loader.h"
+#include "player/pictures/picture_loader.h"
 
 namespace zorvi::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "player_fixture.h"
 
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "player/shell/main_window.h"
+#include "player/shell/startup.h"
 
 namespace zorvi::testing {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/quiz_state.h"
+#include "player/content/quiz_state.h"
 
 namespace zorvi::testing {
 

@@ -1,0 +1,139 @@
+#include "authoring/cli/build_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+#include "authoring/description/cp1252.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/pe/pe_resources.h"
+#include "authoring/packing/player_block.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/content/scramble.h"
+
+namespace zorvi {
+
+namespace {
+
+const char kBuildHelp[] =
+    "Usage: zorvi build QUIZ.toml [-o NAME.exe]\n"
+    "\n"
+    "Checks the quiz description QUIZ.toml and writes a copy of the quiz player with the quiz\n"
+    "inside: one .exe to hand out. File names in the description are relative to its folder.\n"
+    "\n"
+    "  -o NAME.exe  where to write the player (default: QUIZ.exe next to QUIZ.toml)\n"
+    "  --help       show this text\n"
+    "\n"
+    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
+
+// What one packed resource holds, for the author.
+std::string describePacked(const PackedResource& packed) {
+  const std::string size = std::to_string(packed.resource.data.size()) + " bytes";
+  switch (packed.kind) {
+    case PackedKind::kQuizContent:
+      return "  quiz texts: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+    case PackedKind::kCodeList:
+      return "  codes: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+    case PackedKind::kPicture:
+    case PackedKind::kRewardPicture:
+    case PackedKind::kMedia:
+      break;
+  }
+  const char* role = packed.kind == PackedKind::kPicture         ? "picture"
+                     : packed.kind == PackedKind::kRewardPicture ? "reward picture"
+                                                                 : "media";
+  return "  question " + std::to_string(packed.question) + " " + role + ": " + packed.file + " (" + packed.format +
+         ", " + size + ")\n";
+}
+
+void reportSummary(const BuildRequest& request, const QuizDescription& description, const PackedQuiz& packed,
+                   size_t fileSize, std::ostream& out) {
+  out << "Packed " << request.description << " into " << request.output << " (" << fileSize << " bytes):\n";
+  out << "  " << counted(description.questions.size(), "question", "questions") << ", "
+      << counted(description.codes.size(), "code", "codes") << ", "
+      << counted(packed.count(PackedKind::kPicture), "picture", "pictures") << ", "
+      << counted(packed.count(PackedKind::kRewardPicture), "reward picture", "reward pictures") << ", "
+      << counted(packed.count(PackedKind::kMedia), "media file", "media files") << "\n";
+  out << "  layout " << kLayoutNames[description.layout.value] << ", reward "
+      << kRewardModeNames[description.rewardMode.value] << ", "
+      << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
+  LinkAndFooter own;
+  if (packed.hasBuiltInBlock && readLinkAndFooter(packed.builtInBlock, kBuiltInBlockSize, own)) {
+    out << "  link " << cp1252ToUtf8(own.link) << ", footer \"" << cp1252ToUtf8(own.footer) << "\"\n";
+  }
+  for (const PackedResource& resource : packed.resources) out << describePacked(resource);
+}
+
+// Puts the quiz's own link and footer where the player keeps its default ones.
+bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& diagnostics) {
+  if (!packed.hasBuiltInBlock) return true;
+  const size_t at = findDefaultBuiltInBlock(image);
+  if (at == std::string::npos) {
+    diagnostics.error({}, "the player inside zorvi has no place for a link and footer of the quiz's own");
+    return false;
+  }
+  std::copy(std::begin(packed.builtInBlock), std::end(packed.builtInBlock), image.begin() + static_cast<ptrdiff_t>(at));
+  return true;
+}
+
+// Puts the packed resources into a copy of the player.
+bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
+  image = player;
+  if (!replaceBuiltInBlock(image, packed, diagnostics)) return false;
+  std::vector<Resource> resources;
+  PeStatus status = readResources(image, resources);
+  if (status == PeStatus::kOk) {
+    for (const PackedResource& item : packed.resources) {
+      setResource(resources, item.resource.type, item.resource.name, item.resource.data);
+    }
+    status = writeResources(image, resources);
+  }
+  if (status != PeStatus::kOk) {
+    diagnostics.error({}, std::string("the player inside zorvi cannot be used: ") + describePeStatus(status));
+  }
+  return status == PeStatus::kOk;
+}
+
+}  // namespace
+
+const CommandSyntax kBuildSyntax = {
+    "build", "zorvi build QUIZ.toml [-o NAME.exe]", "which quiz description?", 1, 1, "the name of the .exe to write",
+    kBuildHelp};
+
+std::string defaultOutputPath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".exe").u8string();
+}
+
+void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics) {
+  built.description = loadQuizDescription(path, diagnostics);
+  if (diagnostics.hasErrors()) return;
+  packQuiz(built.description, contentKey, built.packed, diagnostics);
+  if (diagnostics.hasErrors()) return;
+  packIntoPlayer(player, built.packed, built.image, diagnostics);
+}
+
+int runBuild(const BuildRequest& request, const ToolContext& context) {
+  std::ostream& err = context.err;
+  Diagnostics diagnostics;
+  BuiltQuiz built;
+  buildQuiz(request.description, context.player, built, diagnostics);
+  err << formatDiagnostics(diagnostics);
+  if (diagnostics.hasErrors()) return kExitBadInput;
+
+  BuildRequest named = request;
+  if (named.output.empty()) named.output = defaultOutputPath(request.description);
+  if (!writeFileBytes(named.output, built.image)) return reportError(named.output, "cannot write the file", context);
+  reportSummary(named, built.description, built.packed, built.image.size(), context.out);
+  return kExitOk;
+}
+
+int buildCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
+  return runCommand(kBuildSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+    return runBuild({parsed.values[0], parsed.output}, tool);
+  });
+}
+
+}  // namespace zorvi

@@ -1,0 +1,43 @@
+// `zorvi build`: packs a quiz description into a copy of the player.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "authoring/cli/command_line.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/pe/pe_image.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/packing/quiz_packing.h"
+
+namespace zorvi {
+
+extern const CommandSyntax kBuildSyntax;
+
+struct BuildRequest {
+  std::string description;
+  std::string output;  // empty: named after the description, next to it
+};
+
+// capitales.toml gives capitales.exe in the same folder.
+std::string defaultOutputPath(const std::string& description);
+
+struct BuiltQuiz {
+  QuizDescription description;
+  PackedQuiz packed;
+  Bytes image;  // the player with the quiz inside
+};
+
+// Reads, checks and packs the description at `path` into a copy of `player`, writing nothing.
+// Every problem lands in `diagnostics`; `built` is complete when none is an error.
+void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics);
+
+// Checks and packs the description into a copy of the player, writes the result, and reports
+// to `out` what it packed and to `err` every problem. Returns the exit code.
+int runBuild(const BuildRequest& request, const ToolContext& context);
+
+// The whole command: arguments, help and usage errors, then runBuild.
+int buildCommand(const std::vector<std::string>& arguments, const ToolContext& context);
+
+}  // namespace zorvi

@@ -1,0 +1,54 @@
+// The command line of each zorvi command: its syntax, help and usage errors, in one place.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "authoring/pe/pe_image.h"
+
+namespace zorvi {
+
+// What every command is given besides its arguments.
+struct ToolContext {
+  const Bytes& player;  // the player inside zorvi
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct CommandSyntax {
+  const char* name;      // "build"
+  const char* usage;     // "zorvi build QUIZ.toml [-o NAME.exe]"
+  const char* missing;   // asked when the first argument is missing: "which quiz description?"
+  size_t required;       // arguments that must be given
+  size_t allowed;        // arguments that may be given
+  const char* output;    // what -o names ("the .exe to write"); null when the command has no -o
+  const char* help;      // the text of --help
+};
+
+struct CommandArguments {
+  std::vector<std::string> values;  // in order; after "--" even those that start with '-'
+  std::string output;               // -o, empty when not given
+};
+
+enum class ArgumentsOutcome { kRun, kHelp, kUsageError };
+
+// Reads the arguments that follow the command's name; a usage error comes with its message.
+ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const CommandSyntax& syntax,
+                                CommandArguments& parsed, std::string& error);
+
+using CommandBody = std::function<int(const CommandArguments&, const ToolContext&)>;
+
+// Tells the author about a file that cannot be used ("FILE: error: message"); returns kExitBadInput.
+int reportError(const std::string& file, const std::string& message, const ToolContext& context);
+
+// "1 question", "3 questions".
+std::string counted(size_t count, const char* thing, const char* things);
+
+// Help and usage errors (exit code 2) as every command has them, then the body.
+int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,
+               const CommandBody& body);
+
+}  // namespace zorvi

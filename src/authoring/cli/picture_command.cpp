@@ -1,0 +1,70 @@
+#include "authoring/cli/picture_command.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "authoring/description/diagnostics.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/file_formats.h"
+#include "authoring/pictures/png_picture.h"
+#include "core/panel/card_geometry.h"
+#include "core/pictures/fit_size.h"
+
+namespace zorvi {
+
+namespace {
+
+const char kPictureHelp[] =
+    "Usage: zorvi picture PICTURE.png [-o PICTURE.bmp]\n"
+    "\n"
+    "Decodes a PNG picture with the quiz player's own decoder and writes what it makes of it, before\n"
+    "the player fits it into its 260 x 260 box, as a .bmp file that any viewer opens. The player's\n"
+    "decoder leaves out transparency and colour corrections, so this is the picture it will show.\n"
+    "(JPEG, BMP and GIF pictures are read by Windows itself.)\n"
+    "\n"
+    "  -o PICTURE.bmp  where to write (default: the same name with .bmp, next to the picture)\n"
+    "  --help          show this text\n"
+    "\n"
+    "Exit codes: 0 written, 1 the picture cannot be read or the file written, 2 wrong usage.\n";
+
+}  // namespace
+
+const CommandSyntax kPictureSyntax = {"picture", "zorvi picture PICTURE.png [-o PICTURE.bmp]", "which picture?", 1, 1,
+                                      "the name of the .bmp to write", kPictureHelp};
+
+int runPicture(const std::string& png, const std::string& bmp, const ToolContext& context) {
+  Bytes file;
+  if (!readFileBytes(png, file)) return reportError(png, "cannot read the file", context);
+  const PictureFormat format = pictureFormatOf(file);
+  if (format != PictureFormat::kPng) {
+    return reportError(png, format == PictureFormat::kUnknown
+                         ? std::string("this is not a PNG picture")
+                         : std::string("this is a ") + pictureFormatName(format) +
+                               " picture, which Windows reads for the player: only PNG pictures go through its "
+                               "own decoder",
+                context);
+  }
+  DecodedPng decoded;
+  const PngResult result = decodePng(file, decoded);
+  if (result != PngResult::kOk) return reportError(png, std::string("the player cannot show it: ") + pngResultText(result), context);
+  if (!writeFileBytes(bmp, bmpFileOf(decoded))) return reportError(bmp, "cannot write the file", context);
+
+  const int32_t height = std::abs(decoded.format.height);
+  const FittedSize shown = fitSize(decoded.format.width, height, kCardWidth, kCardWidth);
+  context.out << "Wrote " << bmp << ": " << decoded.format.width << " x " << height << " pixels, "
+              << decoded.format.bitCount << " bits per pixel; the player shows it at " << shown.width << " x "
+              << shown.height << "\n";
+  return kExitOk;
+}
+
+int pictureCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
+  return runCommand(kPictureSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+    const std::string& png = parsed.values[0];
+    const std::string bmp =
+        parsed.output.empty() ? std::filesystem::u8path(png).replace_extension(".bmp").u8string() : parsed.output;
+    return runPicture(png, bmp, tool);
+  });
+}
+
+}  // namespace zorvi

@@ -1,0 +1,67 @@
+#include "authoring/cli/tool_platform.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zorvi {
+
+namespace {
+
+// The exit status of a child whose exec failed, as shells use it.
+constexpr int kCannotRun = 127;
+
+// $WINE names another Wine, as Wine's own tools allow.
+const char* wineProgram() {
+  const char* wine = std::getenv("WINE");
+  return wine != nullptr && *wine != '\0' ? wine : "wine";
+}
+
+}  // namespace
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void useUtf8Console() {}
+
+bool canShowWindows(std::string& why) {
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') return true;
+  why = "there is no display to show the quiz on (DISPLAY is not set): run zorvi play from a desktop "
+        "session, or start a virtual display first, for example\n"
+        "  Xvfb :1 -screen 0 1280x900x24 &  export DISPLAY=:1";
+  return false;
+}
+
+bool runPlayer(const std::string& program, const std::string& folder, int& exitCode, std::string& error) {
+  const pid_t child = fork();
+  if (child < 0) {
+    error = "cannot start Wine";
+    return false;
+  }
+  if (child == 0) {
+    // Wine would otherwise offer to install Mono and Gecko, which the player does not need.
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+    setenv("WINEDEBUG", "-all", 0);
+    if (chdir(folder.c_str()) == 0) execlp(wineProgram(), wineProgram(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(kCannotRun);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      error = "lost track of Wine";
+      return false;
+    }
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun) {
+    error = std::string("cannot run ") + wineProgram() +
+            ": install Wine (on Debian: apt-get install wine64), or copy the .exe to a Windows computer";
+    return false;
+  }
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,45 @@
+#include "authoring/cli/tool_platform.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <filesystem>
+
+namespace zorvi {
+
+std::vector<std::string> commandLineArguments(int, char**) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; wide != nullptr && i < count; ++i) arguments.push_back(std::filesystem::path(wide[i]).u8string());
+  LocalFree(wide);
+  return arguments;
+}
+
+void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+
+bool canShowWindows(std::string&) { return true; }
+
+bool runPlayer(const std::string& program, const std::string& folder, int& exitCode, std::string& error) {
+  const std::wstring path = std::filesystem::u8path(program).wstring();
+  const std::wstring directory = std::filesystem::u8path(folder).wstring();
+  std::wstring commandLine = L"\"" + path + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
+                      &startup, &process)) {
+    error = "cannot start the quiz program (Windows error " + std::to_string(GetLastError()) + ")";
+    return false;
+  }
+  CloseHandle(process.hThread);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  exitCode = static_cast<int>(code);
+  return true;
+}
+
+}  // namespace zorvi

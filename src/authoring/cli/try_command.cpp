@@ -1,0 +1,162 @@
+#include "authoring/cli/try_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+#include "core/answers/verdict.h"
+#include "core/answers/word_count.h"
+#include "authoring/cli/answer_variants.h"
+#include "authoring/description/cp1252.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/description/quiz_lint.h"
+
+namespace zorvi {
+
+namespace {
+
+const char kTryHelp[] =
+    "Usage: zorvi try QUIZ.toml N [TEXT]\n"
+    "\n"
+    "Shows how the quiz judges what a player types for question N, as the player would show it\n"
+    "beside the answer field (BRAVO, Presque, Trop long, ...) and why.\n"
+    "  N       the question, from 1; N.2 for its second answer (with answers = 2)\n"
+    "  TEXT    what a player types; without it, zorvi tries a few slips on the answer (a letter\n"
+    "          missing, two letters swapped, no accents, ...) so that you see how forgiving it is.\n"
+    "          Put a text with spaces in quotes; after -- a text may start with -.\n"
+    "\n"
+    "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n";
+
+std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
+
+// Characters of a UTF-8 text, for lining up columns.
+size_t characterCount(const std::string& utf8) {
+  size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string padded(const std::string& utf8, size_t width) {
+  const size_t count = characterCount(utf8);
+  return utf8 + std::string(count < width ? width - count : 1, ' ');
+}
+
+std::string judged(const std::string& accepted, const std::string& typed) {
+  const VerdictChoice choice = chooseVerdictExplained(accepted.c_str(), typed.c_str());
+  return cp1252ToUtf8(choice.verdict) + ": " + choice.rule;
+}
+
+// The accepted answer chosen by N or N.2, with an error message when there is none.
+bool chosenAnswer(const QuizDescription& quiz, int j, int k, std::string& answer, std::string& error) {
+  const int count = static_cast<int>(quiz.questions.size());
+  if (j < 1 || j > count) {
+    error = "there is no question " + std::to_string(j) + ": the quiz has " + std::to_string(count);
+    return false;
+  }
+  const QuestionDescription& question = quiz.questions[static_cast<size_t>(j - 1)];
+  if (k == 2 && quiz.answersPerQuestion.value != 2) {
+    error = "the quiz asks one answer per question: there is no answer " + std::to_string(j) + ".2";
+    return false;
+  }
+  if (k == 2 && question.answer2.value == "-") {
+    error = "question " + std::to_string(j) + " has no second answer (answer2 = \"-\")";
+    return false;
+  }
+  answer = k == 2 ? question.answer2.value : question.answer.value;
+  return true;
+}
+
+// What the player's answer field would hold: code page 1252, at most 55 characters.
+bool typedText(const std::vector<std::string>& words, std::string& typed, std::string& note, std::string& error) {
+  std::string utf8;
+  for (const std::string& word : words) utf8 += (utf8.empty() ? "" : " ") + word;
+  const Cp1252Conversion converted = utf8ToCp1252(utf8);
+  if (!converted.ok) {
+    error = "character " + describeCharacter(converted.failedCharacter) +
+            " cannot be typed into the player: it is not in code page 1252";
+    return false;
+  }
+  typed = converted.text;
+  if (typed.size() > kAnswerFieldLength) {
+    typed.resize(kAnswerFieldLength);
+    note = "an answer field takes " + std::to_string(kAnswerFieldLength) + " characters: the player keeps " +
+           quoted(typed);
+  }
+  return true;
+}
+
+void showNearMisses(const std::string& answer, std::ostream& out) {
+  const std::vector<AnswerVariant> variants = nearMisses(answer);
+  size_t width = 0;
+  for (const AnswerVariant& variant : variants) width = std::max(width, characterCount(quoted(variant.text)));
+  for (const AnswerVariant& variant : variants) {
+    out << "  " << padded(variant.slip, 21) << padded(quoted(variant.text), width + 2) << judged(answer, variant.text)
+        << "\n";
+  }
+}
+
+}  // namespace
+
+const CommandSyntax kTrySyntax = {"try", "zorvi try QUIZ.toml N [TEXT]", "which quiz description?", 2, SIZE_MAX,
+                                  nullptr, kTryHelp};
+
+bool parseAnswerChoice(const std::string& text, int& question, int& answer) {
+  char* end = nullptr;
+  const long j = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || !std::isdigit(static_cast<unsigned char>(text[0])) || j < 1 || j > INT_MAX) return false;
+  question = static_cast<int>(j);
+  answer = 1;
+  const std::string rest = end;
+  if (rest.empty() || rest == ".1") return true;
+  answer = 2;
+  return rest == ".2";
+}
+
+int runTry(const std::string& description, const std::string& choice, const std::vector<std::string>& typed,
+           const ToolContext& context) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = loadQuizDescription(description, diagnostics);
+  if (diagnostics.hasErrors()) {
+    context.err << formatDiagnostics(diagnostics);
+    return kExitBadInput;
+  }
+  int j = 0;
+  int k = 0;
+  if (!parseAnswerChoice(choice, j, k)) {
+    context.err << "zorvi try: \"" << choice << "\" is not a question number such as 3, or 3.2 for its second answer\n";
+    return kExitUsage;
+  }
+  std::string answer;
+  std::string error;
+  if (!chosenAnswer(quiz, j, k, answer, error)) return reportError(description, error, context);
+
+  std::ostream& out = context.out;
+  out << "Question " << choice << ", answer " << quoted(answer) << "\n";
+  if (quiz.rewardMode.value == kRewardWordCount && k == 1) {
+    char hint[kWordCountHintSize];
+    wordCountHint(answer.c_str(), hint);
+    out << "  the card shows the hint \"" << hint << "\"\n";
+  }
+  if (typed.empty()) {
+    showNearMisses(answer, out);
+    return kExitOk;
+  }
+  std::string text;
+  std::string note;
+  if (!typedText(typed, text, note, error)) return reportError(description, error, context);
+  if (!note.empty()) out << "  note: " << note << "\n";
+  out << "  " << quoted(text) << "  " << judged(answer, text) << "\n";
+  return kExitOk;
+}
+
+int tryCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
+  return runCommand(kTrySyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+    const std::vector<std::string> typed(parsed.values.begin() + 2, parsed.values.end());
+    return runTry(parsed.values[0], parsed.values[1], typed, tool);
+  });
+}
+
+}  // namespace zorvi

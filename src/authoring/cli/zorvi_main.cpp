@@ -1,0 +1,85 @@
+// zorvi: the authoring tool that packs a quiz description into the Windows quiz player.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "authoring/cli/build_command.h"
+#include "authoring/cli/check_command.h"
+#include "authoring/cli/exit_codes.h"
+#include "authoring/cli/picture_command.h"
+#include "authoring/cli/play_command.h"
+#include "authoring/packing/player_image.h"
+#include "authoring/cli/tool_platform.h"
+#include "authoring/cli/try_command.h"
+#include "authoring/cli/unpack_command.h"
+
+namespace zorvi {
+namespace {
+
+const char kHelp[] =
+    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program to hand out.\n"
+    "\n"
+    "Usage:\n"
+    "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
+    "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+    "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
+    "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
+    "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
+    "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
+    "  zorvi COMMAND --help                  help on one command\n"
+    "  zorvi --version                       the version of zorvi\n"
+    "\n"
+    "Exit codes: 0 done, 1 the quiz or a file cannot be used, 2 wrong usage.\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& arguments, const ToolContext& context);
+};
+
+const Command kCommands[] = {
+    {"build", buildCommand},
+    {"check", checkCommand},
+    {"picture", pictureCommand},
+    {"play", playCommand},
+    {"try", tryCommand},
+    {"unpack", unpackCommand},
+};
+
+int run(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) {
+    std::cerr << kHelp;
+    return kExitUsage;
+  }
+  const std::string& name = arguments.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    std::cout << kHelp;
+    return kExitOk;
+  }
+  if (name == "--version") {
+    std::cout << "zorvi " ZORVI_VERSION "\n";
+    return kExitOk;
+  }
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
+    const ToolContext context{player, std::cout, std::cerr};
+    return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
+  }
+  std::cerr << "zorvi: there is no command \"" << name << "\"\n\n" << kHelp;
+  return kExitUsage;
+}
+
+}  // namespace
+}  // namespace zorvi
+
+int main(int argc, char** argv) {
+  try {
+    zorvi::useUtf8Console();
+    return zorvi::run(zorvi::commandLineArguments(argc, argv));
+  } catch (const std::exception& failure) {
+    // Only running out of memory or a failing stream gets here; the loaders report their own.
+    std::cerr << "zorvi: " << failure.what() << "\n";
+    return zorvi::kExitBadInput;
+  }
+}

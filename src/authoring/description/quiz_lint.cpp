@@ -1,0 +1,106 @@
+#include "authoring/description/quiz_lint.h"
+
+#include "authoring/packing/file_packing.h"
+
+namespace zorvi {
+
+namespace {
+
+struct Linter {
+  const QuizDescription& quiz;
+  Diagnostics& diagnostics;
+
+  bool cards() const { return quiz.layout.value != kLayoutList; }
+  bool twoAnswers() const { return quiz.answersPerQuestion.value == 2; }
+  bool showsRewardTexts() const {
+    const int32_t mode = quiz.rewardMode.value;
+    return mode == kRewardText || mode == kRewardTextAndPicture || mode == kRewardAllSolved;
+  }
+};
+
+std::string questionName(int j) { return "question " + std::to_string(j); }
+
+template <typename T>
+void warnUnused(Linter& lint, int j, const char* key, const Located<T>& field, bool used, const char* reason) {
+  if (!field.given() || used) return;
+  lint.diagnostics.warning(field.position, questionName(j) + ": " + key + " is not used: " + reason);
+}
+
+void lintQuizFields(Linter& lint) {
+  const QuizDescription& quiz = lint.quiz;
+  const bool captionsGiven = quiz.answerCaption1.given() || quiz.answerCaption2.given();
+  if (captionsGiven && !(lint.cards() && lint.twoAnswers())) {
+    const SourcePosition position =
+        quiz.answerCaption1.given() ? quiz.answerCaption1.position : quiz.answerCaption2.position;
+    lint.diagnostics.warning(position, "captions are not used: only cards with answers = 2 show them");
+  }
+  if (!lint.cards() && quiz.rewardMode.value != kRewardNone) {
+    lint.diagnostics.warning(quiz.rewardMode.position,
+                             "the list layout shows no rewards: only the score and the codes change");
+  }
+  if (!lint.cards() && lint.twoAnswers()) {
+    lint.diagnostics.warning(quiz.answersPerQuestion.position,
+                             "the list layout shows one answer field per question: the second answers are never "
+                             "asked");
+  }
+}
+
+void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question) {
+  const int32_t mode = lint.quiz.rewardMode.value;
+  warnUnused(lint, j, "prompt", question.prompt, !lint.cards(), "only the list layout shows the question text");
+  warnUnused(lint, j, "answer2", question.answer2, lint.twoAnswers(), "only quizzes with answers = 2 ask a second answer");
+  // In the list layout the quiz-wide warning about rewards says it already.
+  const bool listWithRewards = !lint.cards() && mode != kRewardNone;
+  warnUnused(lint, j, "reward", question.reward, lint.showsRewardTexts() || listWithRewards,
+             "only reward \"text\", \"text+picture\" or \"all-solved\" shows reward texts");
+  warnUnused(lint, j, "picture", question.picture, layoutShowsPictures(lint.quiz),
+             "only the pictures layout shows pictures");
+  warnUnused(lint, j, "reward_picture", question.rewardPicture, layoutShowsRewardPictures(lint.quiz),
+             "only the pictures layout with reward \"picture\" or \"text+picture\" shows reward pictures");
+  warnUnused(lint, j, "media", question.media, layoutPlaysMedia(lint.quiz), "only the audio and video layouts play media");
+
+  if (layoutShowsPictures(lint.quiz) && !question.picture.given()) {
+    lint.diagnostics.warning(question.position, questionName(j) + " has no picture: its card shows an empty box");
+  }
+  if (layoutShowsRewardPictures(lint.quiz) && !question.rewardPicture.given()) {
+    lint.diagnostics.warning(question.position, questionName(j) + " has no reward_picture: with reward \"" +
+                                                    kRewardModeNames[mode] + "\" its picture stays when it is solved");
+  }
+  if (layoutPlaysMedia(lint.quiz) && !question.media.given()) {
+    lint.diagnostics.warning(question.position, questionName(j) + " has no media: its play button does nothing");
+  }
+}
+
+// The player trims and upper-cases what is typed but compares the accepted answer as it stands.
+void lintAnswer(Linter& lint, int j, const char* key, const LocatedText& answer) {
+  if (!answer.given()) return;
+  const std::string& text = answer.value;
+  const std::string where = questionName(j) + ": " + key;
+  if (text.empty()) {
+    lint.diagnostics.warning(answer.position, where + " is empty: no typed text can ever be right");
+  } else if (text.size() > kAnswerFieldLength) {
+    lint.diagnostics.warning(answer.position, where + " is " + std::to_string(text.size()) +
+                                                  " characters long, but an answer field takes at most " +
+                                                  std::to_string(kAnswerFieldLength) + ": no player can type it");
+  } else if (text.front() == ' ' || text.back() == ' ') {
+    lint.diagnostics.warning(answer.position, where + (text.front() == ' ' ? " starts" : " ends") +
+                                                  " with a space, which no player can match: the spaces around a "
+                                                  "typed answer are removed");
+  }
+}
+
+}  // namespace
+
+void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics) {
+  Linter lint{description, diagnostics};
+  lintQuizFields(lint);
+  for (size_t q = 0; q < description.questions.size(); ++q) {
+    const QuestionDescription& question = description.questions[q];
+    const int j = static_cast<int>(q) + 1;
+    lintQuestionFields(lint, j, question);
+    lintAnswer(lint, j, "answer", question.answer);
+    if (lint.twoAnswers() && question.answer2.value != "-") lintAnswer(lint, j, "answer2", question.answer2);
+  }
+}
+
+}  // namespace zorvi

@@ -1,0 +1,36 @@
+// What a picture or media file is, told by its first bytes (its name does not count).
+#pragma once
+
+#include <string>
+
+#include "authoring/pe/pe_image.h"
+
+namespace zorvi {
+
+enum class PictureFormat { kUnknown, kJpeg, kBmp, kGif, kPng };
+
+// JPEG, BMP and GIF reach the player's OLE loader; PNG its own decoder.
+PictureFormat pictureFormatOf(const Bytes& file);
+
+const char* pictureFormatName(PictureFormat format);       // "JPEG"
+const char* pictureFormatExtension(PictureFormat format);  // "jpg"
+
+enum class MediaFormat { kUnknown, kWav, kAvi, kMp3, kMpeg, kAsf, kMidi };
+
+MediaFormat mediaFormatOf(const Bytes& file);
+
+struct MediaFormatInfo {
+  const char* name;       // "a WAV sound", for messages
+  const char* playerTag;  // the extension the player gives its temporary file for such bytes
+  bool video;
+};
+
+const MediaFormatInfo& mediaFormatInfo(MediaFormat format);
+
+// The player's own extension for these bytes ("WAV", "MP3", ...): what it will save them as.
+const char* playerMediaTag(const Bytes& file);
+
+// Lower-case file extension for unpacked media: the player's tag, which is the usual one.
+std::string mediaExtension(const Bytes& file);
+
+}  // namespace zorvi

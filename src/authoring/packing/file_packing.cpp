@@ -1,0 +1,163 @@
+#include "authoring/packing/file_packing.h"
+
+#include <cstdlib>
+
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/file_formats.h"
+#include "authoring/pictures/png_fitting.h"
+#include "authoring/pictures/png_picture.h"
+#include "core/panel/card_geometry.h"
+#include "core/panel/control_ids.h"
+#include "core/pictures/picture_scramble.h"
+
+namespace zorvi {
+
+namespace {
+
+// One file of a question, on its way into the player.
+struct QuestionFile {
+  int question;
+  const char* role;  // "picture", "reward picture", "media": how the author sees it
+  const LocatedPath& path;
+  PackedKind kind;
+  int id;
+};
+
+std::string nameOf(const QuestionFile& file) {
+  return "question " + std::to_string(file.question) + ": " + file.role + " " + file.path.value.written;
+}
+
+// The file's bytes; an error, and false, when they cannot be used at all.
+bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagnostics) {
+  if (!readFileBytes(file.path.value.resolved, bytes)) {
+    diagnostics.error(file.path.position, nameOf(file) + " cannot be read");
+    return false;
+  }
+  if (bytes.empty()) {
+    diagnostics.error(file.path.position, nameOf(file) + " is empty");
+    return false;
+  }
+  return true;
+}
+
+void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::string format, PackedQuiz& packed) {
+  PackedResource resource;
+  resource.resource.type = std::move(type);
+  resource.resource.name = ResourceName::number(static_cast<uint16_t>(file.id));
+  resource.kind = file.kind;
+  resource.question = file.question;
+  resource.file = file.path.value.written;
+  resource.format = std::move(format);
+  resource.plainSize = bytes.size();
+  resource.resource.data = std::move(bytes);
+  packed.resources.push_back(std::move(resource));
+}
+
+// "PNG 1024 x 768 fitted to 260 x 195": what became of a picture that was stored fitted.
+std::string fittedFormat(const DecodedPng& decoded, const FittedPng& fitted) {
+  return "PNG " + std::to_string(decoded.format.width) + " x " + std::to_string(std::abs(decoded.format.height)) +
+         " fitted to " + std::to_string(fitted.size.width) + " x " + std::to_string(fitted.size.height);
+}
+
+// PNG goes to the player's own decoder as plain RT_RCDATA, so it must decode here as it will
+// there. One larger than the card is stored at the size the player shows it, which spares the
+// player decoding pixels that it would only shrink away.
+void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnostics& diagnostics) {
+  DecodedPng decoded;
+  const PngResult result = decodePng(bytes, decoded);
+  if (result != PngResult::kOk) {
+    diagnostics.error(file.path.position,
+                      nameOf(file) + " is a PNG picture that the player cannot show: " + pngResultText(result));
+    return;
+  }
+  const ResourceName type = ResourceName::number(kResourceTypeRcData);
+  FittedPng fitted;
+  if (fitPngToBox(decoded, kCardWidth, fitted)) {
+    addResource(file, type, std::move(fitted.file), fittedFormat(decoded, fitted), packed);
+  } else {
+    addResource(file, type, std::move(bytes), "PNG", packed);
+  }
+}
+
+// Pictures of every kind: JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000.
+void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diagnostics) {
+  Bytes bytes;
+  if (!readQuestionFile(file, bytes, diagnostics)) return;
+  const PictureFormat format = pictureFormatOf(bytes);
+  if (format == PictureFormat::kUnknown) {
+    diagnostics.error(file.path.position, nameOf(file) +
+                                              " is not a JPEG, BMP, GIF or PNG picture (zorvi looks at what the "
+                                              "file holds, not at its name)");
+    return;
+  }
+  if (format == PictureFormat::kPng) {
+    packPng(file, std::move(bytes), packed, diagnostics);
+    return;
+  }
+  if (file.id > kLastPlainPictureId) scramblePicture(bytes.data(), bytes.size());
+  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), pictureFormatName(format), packed);
+}
+
+// The player saves media under an extension it takes from the first bytes and lets the media
+// player go by it: bytes it names wrongly may not play.
+void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout, Diagnostics& diagnostics) {
+  const MediaFormat format = mediaFormatOf(bytes);
+  const MediaFormatInfo& info = mediaFormatInfo(format);
+  const std::string tag = playerMediaTag(bytes);
+  if (format == MediaFormat::kUnknown) {
+    diagnostics.warning(file.path.position, nameOf(file) +
+                                                " is not a sound or video the player knows (WAV, MP3, MIDI, AVI, "
+                                                "MPEG, WMV): the player will save it as ." + tag +
+                                                " and it may not play");
+  } else if (tag != info.playerTag) {
+    diagnostics.warning(file.path.position, nameOf(file) + " is " + info.name + ", but the player will save it as ." +
+                                                tag + " and it may not play");
+  } else if (info.video && layout == kLayoutAudio) {
+    diagnostics.warning(file.path.position,
+                        nameOf(file) + " is " + info.name + ": the audio layout shows no picture, only its sound is heard");
+  }
+}
+
+void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Diagnostics& diagnostics) {
+  Bytes bytes;
+  if (!readQuestionFile(file, bytes, diagnostics)) return;
+  warnAboutMedia(file, bytes, layout, diagnostics);
+  const char* format = mediaFormatInfo(mediaFormatOf(bytes)).name;
+  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), format, packed);
+}
+
+}  // namespace
+
+bool layoutShowsPictures(const QuizDescription& description) {
+  return description.layout.value == kLayoutPictures;
+}
+
+bool layoutShowsRewardPictures(const QuizDescription& description) {
+  const int32_t mode = description.rewardMode.value;
+  return layoutShowsPictures(description) && (mode == kRewardPicture || mode == kRewardTextAndPicture);
+}
+
+bool layoutPlaysMedia(const QuizDescription& description) {
+  return isMediaLayout(description.layout.value);
+}
+
+void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics) {
+  for (size_t q = 0; q < description.questions.size(); ++q) {
+    const QuestionDescription& question = description.questions[q];
+    const int j = static_cast<int>(q) + 1;
+    if (layoutShowsPictures(description) && question.picture.given()) {
+      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaBase + j}, packed,
+                  diagnostics);
+    }
+    if (layoutShowsRewardPictures(description) && question.rewardPicture.given()) {
+      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureBase + j},
+                  packed, diagnostics);
+    }
+    if (layoutPlaysMedia(description) && question.media.given()) {
+      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaBase + j}, description.layout.value,
+                packed, diagnostics);
+    }
+  }
+}
+
+}  // namespace zorvi

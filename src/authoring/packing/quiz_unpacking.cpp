@@ -1,0 +1,136 @@
+#include "authoring/packing/quiz_unpacking.h"
+
+#include "authoring/packing/file_formats.h"
+#include "authoring/pe/pe_resources.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/content/content_format.h"
+#include "core/content/scramble.h"
+#include "core/panel/control_ids.h"
+#include "core/pictures/picture_scramble.h"
+
+namespace zorvi {
+
+namespace {
+
+const ResourceName kImg = ResourceName::named(kFileResourceType);
+const ResourceName kRcData = ResourceName::number(kResourceTypeRcData);
+
+const Resource* findById(const std::vector<Resource>& resources, const ResourceName& type, int id) {
+  return findResource(resources, type, ResourceName::number(static_cast<uint16_t>(id)));
+}
+
+// Decodes a "PATCH" stream as the player does: as stored, then unscrambled.
+bool decodePatch(const std::vector<Resource>& resources, uint16_t id, const char* key, Bytes& decoded,
+                 bool& scrambled) {
+  const Resource* stored = findById(resources, ResourceName::named(kContentResourceType), id);
+  if (stored == nullptr) return false;
+  scrambled = lzwDecode(stored->data.data(), stored->data.size()).result != kLzwOk;
+  const LzwDecoded result = decodeStored(stored->data.data(), stored->data.size(), key, nullptr);
+  if (result.result != kLzwOk) return false;
+  decoded.assign(result.output.data(), result.output.data() + result.output.size());
+  return true;
+}
+
+// Values that a description can say; anything else was not packed by zorvi.
+bool describable(const QuizModel& quiz, std::string& error) {
+  if (quiz.layout > kLayoutVideo) {
+    error = "its layout (" + std::to_string(quiz.layout) + ") is none that zorvi knows";
+  } else if (quiz.answersPerQuestion != 1 && quiz.answersPerQuestion != 2) {
+    error = "it asks " + std::to_string(quiz.answersPerQuestion) + " answers per question";
+  } else if (quiz.rewardMode < kRewardNone || quiz.rewardMode > kRewardWordCount) {
+    error = "its reward mode (" + std::to_string(quiz.rewardMode) + ") is none that zorvi knows";
+  } else {
+    return true;
+  }
+  return false;
+}
+
+// A picture of question j: "IMG" (scrambled above 10000) before a PNG of the same identifier, as
+// the player looks for them.
+void unpackPicture(const std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
+                   std::string& name) {
+  Bytes bytes;
+  if (const Resource* picture = findById(resources, kImg, id)) {
+    bytes = picture->data;
+    if (id > kLastPlainPictureId) unscramblePicture(bytes.data(), bytes.size());
+  } else if (const Resource* png = findById(resources, kRcData, id)) {
+    bytes = png->data;
+  } else {
+    return;
+  }
+  const PictureFormat format = pictureFormatOf(bytes);
+  name = stem + "." + pictureFormatExtension(format);
+  if (format == PictureFormat::kUnknown) unpacked.notes.push_back(name + " is no picture that zorvi can pack again");
+  unpacked.files.push_back({name, std::move(bytes)});
+}
+
+void unpackMedia(const std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
+                 std::string& name) {
+  const Resource* media = findById(resources, kImg, id);
+  if (media == nullptr) return;
+  name = stem + "." + mediaExtension(media->data);
+  unpacked.files.push_back({name, media->data});
+}
+
+// The files that the layout and reward mode show, as zorvi packs them.
+void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
+  const QuizModel& quiz = *unpacked.quiz;
+  const bool rewardPictures = quiz.rewardMode == kRewardPicture || quiz.rewardMode == kRewardTextAndPicture;
+  unpacked.fileNames.resize(static_cast<size_t>(quiz.questionCount));
+  for (int j = 1; j <= quiz.questionCount; ++j) {
+    QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
+    const std::string number = std::to_string(j);
+    if (quiz.layout == kLayoutPictures) {
+      unpackPicture(resources, kQuestionMediaBase + j, "picture" + number, unpacked, names.picture);
+      if (rewardPictures) {
+        unpackPicture(resources, kRewardPictureBase + j, "reward" + number, unpacked, names.rewardPicture);
+      }
+    }
+    if (isMediaLayout(quiz.layout)) {
+      const char* stem = quiz.layout == kLayoutAudio ? "sound" : "video";
+      unpackMedia(resources, kQuestionMediaBase + j, stem + number, unpacked, names.media);
+    }
+  }
+}
+
+}  // namespace
+
+bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std::string& error) {
+  std::vector<Resource> resources;
+  const PeStatus status = readResources(image, resources);
+  if (status != PeStatus::kOk) {
+    error = std::string("this is not a Windows program that zorvi can read: ") + describePeStatus(status);
+    return false;
+  }
+  Bytes content;
+  if (findById(resources, ResourceName::named(kContentResourceType), kQuizContentId) == nullptr) {
+    error = "this program holds no quiz";
+    return false;
+  }
+  if (!decodePatch(resources, kQuizContentId, key, content, unpacked.scrambled)) {
+    error = "the quiz in this program cannot be read: it was made with another key, or it is damaged";
+    return false;
+  }
+  QuizModel& quiz = *unpacked.quiz;
+  readQuizContent(content.data(), content.size(), quiz);
+  if (!describable(quiz, error)) {
+    error = "this quiz cannot be described: " + error;
+    return false;
+  }
+  Bytes codes;
+  bool codesScrambled = false;
+  if (decodePatch(resources, kCodeListId, key, codes, codesScrambled)) {
+    readCodeList(codes.data(), codes.size(), quiz);
+  } else {
+    unpacked.notes.push_back("the program has no codes that can be read: the description has none");
+  }
+  unpacked.hasLinkAndFooter = findLinkAndFooter(image, unpacked.linkAndFooter);
+  if (!unpacked.hasLinkAndFooter) {
+    unpacked.notes.push_back("the link and footer were not found: the quiz gets zorvi's own");
+  }
+  unpackFiles(resources, unpacked);
+  return true;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,23 @@
+// A PNG decoded as the player decodes it: the DIB its own decoder makes, before any scaling.
+#pragma once
+
+#include <vector>
+
+#include "authoring/pe/pe_image.h"
+#include "core/pictures/dib_format.h"
+#include "core/pictures/png_decoder.h"
+
+namespace zorvi {
+
+struct DecodedPng {
+  DibFormat format{};
+  std::vector<uint8_t> pixels;  // format.imageSize bytes of top-down rows
+};
+
+// Runs the player's decoder over the whole file: chunk walk, inflate, unfiltering, conversion.
+PngResult decodePng(const Bytes& file, DecodedPng& decoded);
+
+// The decoded picture as the bytes of a .bmp file.
+Bytes bmpFileOf(const DecodedPng& decoded);
+
+}  // namespace zorvi

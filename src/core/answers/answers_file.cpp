@@ -1,0 +1,91 @@
+#include "core/answers/answers_file.h"
+
+#include <cstring>
+
+#include "core/answers/field_map.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr char kAnswersExtension[] = "txt";
+
+bool isPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool endsWithAnswersExtension(const char* name, size_t length) {
+  const char* extension = name + length - 3;
+  for (int i = 0; i < 3; ++i) {
+    if (lowerAscii(extension[i]) != kAnswersExtension[i]) return false;
+  }
+  return true;
+}
+
+// Bytes of a field text that go into its line: at most 259, and none from a CR on.
+size_t lineLength(const char* text) {
+  size_t length = 0;
+  while (length < kTextSize - 1 && text[length] != '\0' && text[length] != '\r') ++length;
+  return length;
+}
+
+}  // namespace
+
+bool answersFileName(const char* modulePath, char (&name)[kTextSize]) {
+  name[0] = '\0';
+  const char* fileName = modulePath;
+  for (const char* at = modulePath; *at != '\0'; ++at) {
+    if (isPathSeparator(*at)) fileName = at + 1;
+  }
+  const size_t length = std::strlen(fileName);
+  const bool replaceExtension = length >= 4 && fileName[length - 4] == '.' &&
+                                !endsWithAnswersExtension(fileName, length);
+  const size_t kept = replaceExtension ? length - 3 : length;
+  const char* added = replaceExtension ? "txt" : ".txt";
+  const size_t total = kept + std::strlen(added);
+  if (length == 0 || total >= sizeof name) return false;
+  std::memcpy(name, fileName, kept);
+  std::memcpy(name + kept, added, std::strlen(added) + 1);
+  return true;
+}
+
+void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
+  line[0] = '\0';
+  if (cursor.data == nullptr || cursor.position >= cursor.size) {
+    cursor.position = cursor.size;
+    return;
+  }
+  const char* data = cursor.data;
+  const size_t size = cursor.size;
+  size_t at = cursor.position;
+  size_t copied = 0;
+  while (at < size && data[at] != '\r' && copied < kAnswerFieldLimit) line[copied++] = data[at++];
+  line[copied] = '\0';
+  if (copied == kAnswerFieldLimit) {
+    while (at < size && data[at] != '\r') ++at;
+  }
+  // Only CR ends the text; whatever follows it up to the LF is dropped with the LF.
+  while (at < size && data[at] != '\n') ++at;
+  if (at < size) ++at;
+  cursor.position = at;
+}
+
+bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,
+                      AnswersFileBytes& file) {
+  file.size = 0;
+  size_t size = 0;
+  const int lineCount = answersFileLineCount(quiz);
+  for (int fieldNumber = 1; fieldNumber <= lineCount; ++fieldNumber) {
+    const char* text = fieldExists(quiz, fieldNumber) ? source(context, fieldNumber) : nullptr;
+    const size_t length = text != nullptr ? lineLength(text) : 0;
+    if (size + length + 2 > sizeof file.bytes) return false;
+    if (length > 0) std::memcpy(file.bytes + size, text, length);
+    size += length;
+    file.bytes[size++] = '\r';
+    file.bytes[size++] = '\n';
+  }
+  file.size = size;
+  return true;
+}
+
+}  // namespace zorvi

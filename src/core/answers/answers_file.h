@@ -1,0 +1,50 @@
+// The answers file: the player's typed texts, one line per answer slot, each ended by CR LF, in
+// code page 1252 with no header. This part only derives the name and turns bytes into texts and
+// texts into bytes; opening, mapping and replacing the file belong to the Windows side.
+#pragma once
+
+#include <cstddef>
+
+#include "core/content/quiz_model.h"
+
+namespace zorvi {
+
+// Answer fields accept this many typed characters, and a line gives a field no more.
+constexpr int kAnswerFieldLimit = 55;
+
+// The answers file's name from the running program's path: the part after the last backslash
+// (or slash), with a three-character extension replaced by "txt" ("quiz.exe" gives "quiz.txt").
+// A name without such an extension, or one that already ends in ".txt", gets ".txt" appended, so
+// the answers never overwrite the program. Returns false, with an empty name, when the path
+// names no file or the result would not fit.
+bool answersFileName(const char* modulePath, char (&name)[kTextSize]);
+
+// Reading state over the bytes of an answers file. Default-constructed, it holds no data.
+struct AnswersCursor {
+  const char* data = nullptr;
+  size_t size = 0;
+  size_t position = 0;
+};
+
+// The next line's text: the bytes up to its CR, at most 55 of them. The read position moves past
+// the next LF and stays within the data; once the data is used up every line is empty.
+void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
+
+// Room for the longest file: 192 slots of 259 characters, each with CR LF.
+constexpr size_t kAnswersFileCapacity = kMaxQuestions * 2 * (kTextSize - 1 + 2);
+
+struct AnswersFileBytes {
+  char bytes[kAnswersFileCapacity];
+  size_t size;
+};
+
+// The text held by answer field f; asked only for fields that exist.
+using FieldTextSource = const char* (*)(void* context, int fieldNumber);
+
+// Builds the whole file: one line for each answer slot of the quiz, the field's text as it holds
+// it (at most 259 bytes, and never past a CR, which would split the line), or an empty line where
+// the layout has no field. Returns false when the file would not fit; file.size is then 0.
+bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,
+                      AnswersFileBytes& file);
+
+}  // namespace zorvi

@@ -1,0 +1,102 @@
+#include "core/answers/normalise.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace zorvi {
+
+namespace {
+
+// Length of a text, never counting past the bytes the comparisons look at.
+int boundedLength(const char* text) {
+  int length = 0;
+  while (length < kMaxAnswerLength && text[length] != '\0') ++length;
+  return length;
+}
+
+}  // namespace
+
+void trimSpaces(char* text) {
+  size_t end = std::strlen(text);
+  while (end > 1 && text[end - 1] == ' ') --end;
+  text[end] = '\0';
+  size_t lead = std::strspn(text, " ");
+  std::memmove(text, text + lead, end - lead + 1);
+}
+
+void upcaseAnswer(char* text) {
+  for (unsigned char* byte = reinterpret_cast<unsigned char*>(text); *byte != 0; ++byte) {
+    if ((*byte >= 'a' && *byte <= 'z') || *byte >= 224) *byte = static_cast<unsigned char>(*byte - 32);
+  }
+}
+
+int editDistance(const char* first, const char* second) {
+  const int firstLength = boundedLength(first);
+  const int secondLength = boundedLength(second);
+  if (firstLength == 0) return secondLength;
+  if (secondLength == 0) return firstLength;
+
+  int32_t grid[kTextSize][kTextSize];
+  for (int i = 0; i <= firstLength; ++i) grid[i][0] = i;
+  for (int j = 0; j <= secondLength; ++j) grid[0][j] = j;
+  for (int i = 1; i <= firstLength; ++i) {
+    for (int j = 1; j <= secondLength; ++j) {
+      int32_t best = grid[i - 1][j - 1] + (first[i - 1] == second[j - 1] ? 0 : 1);
+      if (grid[i - 1][j] + 1 < best) best = grid[i - 1][j] + 1;
+      if (grid[i][j - 1] + 1 < best) best = grid[i][j - 1] + 1;
+      grid[i][j] = best;
+    }
+  }
+  return grid[firstLength][secondLength];
+}
+
+void sortLetters(char* text) {
+  const size_t length = std::strlen(text);
+  if (length < 2) return;
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (size_t i = 0; i + 1 < length; ++i) {
+      if (static_cast<int8_t>(text[i]) > static_cast<int8_t>(text[i + 1])) {
+        const char kept = text[i];
+        text[i] = text[i + 1];
+        text[i + 1] = kept;
+        swapped = true;
+      }
+    }
+  }
+}
+
+int containmentScan(const char* accepted, const char* typed) {
+  const bool typedIsShorter = std::strlen(typed) < std::strlen(accepted);
+  const char* shortText = typedIsShorter ? typed : accepted;
+  const char* longText = typedIsShorter ? accepted : typed;
+  const int sign = typedIsShorter ? -1 : 1;
+  if (shortText[0] == '\0') return sign;
+  const size_t shortLength = std::strlen(shortText);
+  const char* position = longText;
+  while (*position != '\0') {
+    position = std::strchr(position, shortText[0]);
+    if (position == nullptr) return 0;
+    size_t matched = 0;
+    while (matched < shortLength && *position != '\0' && *position == shortText[matched]) {
+      ++position;
+      ++matched;
+    }
+    if (matched == shortLength) return 2 * sign;
+  }
+  return 0;
+}
+
+void comparisonForm(const char* text, char (&form)[kTextSize]) {
+  copyText(form, sizeof form, text);
+  trimSpaces(form);
+  upcaseAnswer(form);
+}
+
+void acceptedForm(const char* answer, char (&form)[kTextSize]) {
+  copyText(form, sizeof form, answer);
+  upcaseAnswer(form);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,39 @@
+// The small text routines behind every answer comparison: trimming, upper-casing by the answer
+// rule, edit distance, letter sort and containment. Texts are NUL-terminated code page 1252 bytes.
+#pragma once
+
+#include "core/content/quiz_model.h"
+
+namespace zorvi {
+
+// The longest text the comparisons look at: quiz texts and field texts live in 260-byte buffers.
+constexpr int kMaxAnswerLength = kTextSize - 1;
+
+// Removes leading and trailing spaces (byte 32 only) in place.
+void trimSpaces(char* text);
+
+// Upper-cases in place: a-z and every byte from 224 up lose 32; all other bytes stay.
+void upcaseAnswer(char* text);
+
+// Levenshtein distance with unit costs, in a fixed 260 x 260 grid on the stack. Only the first
+// 259 bytes of each text are compared, so a longer text cannot run past the grid.
+int editDistance(const char* first, const char* second);
+
+// Bubble-sorts the bytes of the text in place, ordered as signed 8-bit values.
+void sortLetters(char* text);
+
+// 2 when the typed text contains the accepted one, -2 when the typed text is shorter and lies
+// within the accepted one, 0 when neither holds. When the shorter text is empty the result is 1,
+// or -1 if that shorter text is the typed one. The scan goes forward only: after a failed
+// partial match it resumes where the comparison stopped, so a match starting inside the failed
+// attempt is not seen («ANANAS» in «ANANANAS!!!»).
+int containmentScan(const char* accepted, const char* typed);
+
+// The comparison form of a typed text: at most 259 bytes, trimmed, then upper-cased.
+void comparisonForm(const char* text, char (&form)[kTextSize]);
+
+// The comparison form of an accepted answer: at most 259 bytes, upper-cased but never trimmed,
+// so an answer with a leading or trailing space cannot be matched (the authoring tool warns).
+void acceptedForm(const char* answer, char (&form)[kTextSize]);
+
+}  // namespace zorvi

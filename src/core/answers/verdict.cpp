@@ -1,0 +1,112 @@
+#include "core/answers/verdict.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/answers/normalise.h"
+
+namespace zorvi {
+
+namespace {
+
+// Accepted answers this short get no hints: right, wrong or empty only.
+constexpr int kLongestHintlessAnswer = 3;
+// A typed text lying within the answer earns a hint only when the answer is longer than this.
+constexpr int kLongestAnswerWithoutShortHint = 9;
+constexpr int kMostExtraForTooLong = 10;
+constexpr int kMostExtraForNear = 20;
+// Percentages that must be strictly exceeded.
+constexpr int kTooShortCover = 70;
+constexpr int kNearCover = 50;
+constexpr int kSomeIdeaUntouched = 80;
+
+#if defined(__GNUC__)
+__attribute__((format(printf, 2, 3)))
+#endif
+VerdictChoice decided(const char* verdict, const char* rule, ...) {
+  VerdictChoice choice{verdict, {}};
+  va_list values;
+  va_start(values, rule);
+  std::vsnprintf(choice.rule, sizeof choice.rule, rule, values);
+  va_end(values);
+  return choice;
+}
+
+bool sameLetters(const char (&accepted)[kTextSize], const char (&typed)[kTextSize]) {
+  char acceptedLetters[kTextSize];
+  char typedLetters[kTextSize];
+  std::memcpy(acceptedLetters, accepted, sizeof acceptedLetters);
+  std::memcpy(typedLetters, typed, sizeof typedLetters);
+  sortLetters(acceptedLetters);
+  sortLetters(typedLetters);
+  return editDistance(acceptedLetters, typedLetters) == 0;
+}
+
+// Tenths of a percent, truncated: only for the rule text, the thresholds use exact products.
+int perMille(int part, int whole) { return part * 1000 / whole; }
+
+VerdictChoice chooseByContainment(int acceptedLength, int typedLength, int distance, int scan) {
+  if (scan == 2) {
+    const int extra = typedLength - acceptedLength;
+    const char* verdict = extra > kMostExtraForNear      ? kVerdictWrong
+                          : extra > kMostExtraForTooLong ? kVerdictNear
+                                                         : kVerdictTooLong;
+    return decided(verdict, "contains the answer with %d more characters", extra);
+  }
+  if (scan == -2) {
+    if (acceptedLength <= kLongestAnswerWithoutShortHint) {
+      return decided(kVerdictWrong, "lies within an answer of only %d characters", acceptedLength);
+    }
+    const int cover = perMille(typedLength, acceptedLength);
+    const char* verdict = 100 * typedLength > kTooShortCover * acceptedLength ? kVerdictTooShort
+                          : 100 * typedLength > kNearCover * acceptedLength   ? kVerdictNear
+                                                                              : kVerdictWrong;
+    return decided(verdict, "covers %d.%d%% of the answer", cover / 10, cover % 10);
+  }
+  const int longer = typedLength >= acceptedLength ? typedLength : acceptedLength;
+  const int untouched = perMille(longer - distance, longer);
+  const char* verdict =
+      100 * (longer - distance) > kSomeIdeaUntouched * longer ? kVerdictSomeIdea : kVerdictWrong;
+  return decided(verdict, "%d edits, %d.%d%% untouched", distance, untouched / 10, untouched % 10);
+}
+
+}  // namespace
+
+VerdictChoice chooseVerdictExplained(const char* accepted, const char* typed) {
+  char answerForm[kTextSize];
+  char typedForm[kTextSize];
+  acceptedForm(accepted, answerForm);
+  comparisonForm(typed, typedForm);
+  const int acceptedLength = static_cast<int>(std::strlen(answerForm));
+  const int typedLength = static_cast<int>(std::strlen(typedForm));
+
+  if (typedLength == 0) return decided(kVerdictEmpty, "nothing typed");
+  if (acceptedLength <= kLongestHintlessAnswer) {
+    if (std::strcmp(answerForm, typedForm) == 0) return decided(kVerdictRight, "same text");
+    return decided(kVerdictWrong, "answer of %d characters: no hints", acceptedLength);
+  }
+  const int distance = editDistance(answerForm, typedForm);
+  if (distance == 0) return decided(kVerdictRight, "same text");
+  if (sameLetters(answerForm, typedForm)) {
+    return decided(kVerdictAnagram, "same letters in another order");
+  }
+  if (distance == 1) return decided(kVerdictOneEdit, "1 edit");
+  if (distance == 2) return decided(kVerdictTwoEdits, "2 edits");
+  return chooseByContainment(acceptedLength, typedLength, distance,
+                             containmentScan(answerForm, typedForm));
+}
+
+const char* chooseVerdict(const char* accepted, const char* typed) {
+  return chooseVerdictExplained(accepted, typed).verdict;
+}
+
+bool isAnswerRight(const char* accepted, const char* typed) {
+  char answerForm[kTextSize];
+  char typedForm[kTextSize];
+  acceptedForm(accepted, answerForm);
+  comparisonForm(typed, typedForm);
+  return std::strcmp(answerForm, typedForm) == 0;
+}
+
+}  // namespace zorvi

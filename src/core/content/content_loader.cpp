@@ -1,0 +1,49 @@
+#include "core/content/content_loader.h"
+
+#include "core/content/builtin_block.h"
+#include "core/content/content_format.h"
+#include "core/content/scramble.h"
+
+namespace zorvi {
+
+bool contentSetsBackground(ContentOutcome outcome) {
+  return outcome == ContentOutcome::kLoaded || outcome == ContentOutcome::kTestContent ||
+         outcome == ContentOutcome::kCodeListFailed;
+}
+
+ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
+                                   ReportMessage report, ByteAllocator allocate) {
+  LzwDecoded builtIn = decodeStored(sources.builtInBlock, kBuiltInBlockSize, nullptr, report, allocate);
+  if (builtIn.result != kLzwOk) {
+    report(kBuiltInFailedText, kContentCaption);
+    quiz.questionCount = 0;
+    return ContentOutcome::kBuiltInFailed;
+  }
+  readBuiltInBlock(builtIn.output.data(), builtIn.output.size(), quiz);
+
+  if (sources.quizContent.bytes == nullptr || sources.quizContent.size == 0) {
+    report(kContentMissingText, kContentCaption);
+    loadTestContent(quiz);
+    return ContentOutcome::kTestContent;
+  }
+  LzwDecoded content = decodeStored(sources.quizContent.bytes, sources.quizContent.size, sources.key,
+                                    report, allocate);
+  if (content.result != kLzwOk) {
+    report(kQuizContentFailedText, kContentCaption);
+    quiz.questionCount = 0;
+    return ContentOutcome::kQuizContentFailed;
+  }
+  readQuizContent(content.output.data(), content.output.size(), quiz);
+
+  // A missing code list needs no test of its own: its empty input fails both decodes.
+  LzwDecoded codes = decodeStored(sources.codeList.bytes, sources.codeList.size, sources.key,
+                                  report, allocate);
+  if (codes.result != kLzwOk) {
+    report(kCodeListFailedText, kContentCaption);
+    return ContentOutcome::kCodeListFailed;
+  }
+  readCodeList(codes.output.data(), codes.output.size(), quiz);
+  return ContentOutcome::kLoaded;
+}
+
+}  // namespace zorvi

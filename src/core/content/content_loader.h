@@ -1,0 +1,45 @@
+// The whole of loading the quiz content, over bytes the platform layer has found: the built-in
+// block and the stored "PATCH" resources 104 and 105. Problems are reported and loading stops
+// there, leaving the record as far as it got; the loader never ends the program.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/content/byte_buffer.h"
+#include "core/content/content_messages.h"
+#include "core/content/quiz_model.h"
+
+namespace zorvi {
+
+// One stored resource as the program carries it; a missing resource has no bytes and size 0.
+struct StoredBytes {
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
+};
+
+struct ContentSources {
+  const uint8_t* builtInBlock = nullptr;  // kBuiltInBlockSize bytes
+  StoredBytes quizContent;                // "PATCH" 104
+  StoredBytes codeList;                   // "PATCH" 105
+  const char* key = nullptr;              // kContentKeyLength characters, normally contentKey
+};
+
+enum class ContentOutcome {
+  kLoaded,             // everything loaded
+  kBuiltInFailed,      // constructor defaults, questionCount 0
+  kTestContent,        // resource 104 missing or empty: built-in texts and the test content
+  kQuizContentFailed,  // built-in texts, otherwise constructor defaults, questionCount 0
+  kCodeListFailed,     // everything but the codes
+};
+
+// Whether the content set the background colour, so that the player makes its background brush
+// again from backgroundRed, backgroundGreen and backgroundBlue.
+bool contentSetsBackground(ContentOutcome outcome);
+
+// Fills a freshly constructed record. Every message goes through `report` (not null), in the
+// order the player shows them. The sources are only read, and not kept after the call.
+ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
+                                   ReportMessage report, ByteAllocator allocate = heapAllocate);
+
+}  // namespace zorvi

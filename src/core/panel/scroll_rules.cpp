@@ -1,0 +1,71 @@
+#include "core/panel/scroll_rules.h"
+
+#include "core/panel/control_ids.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr int kVerticalLine = 310;
+constexpr int kRequestStep = 50;
+constexpr unsigned kWheelNotchAway = 120;
+constexpr unsigned kWheelNotchTowards = 65416;  // -120 as an unsigned 16-bit number
+constexpr int kFieldViewOffset = 360;
+
+int clampToRange(int position, const ScrollBarState& bar) {
+  if (position > bar.maximum) return bar.maximum;
+  if (position < bar.minimum) return bar.minimum;
+  return position;
+}
+
+}  // namespace
+
+int verticalScrollPosition(int code, const ScrollBarState& bar, int target) {
+  const int p = bar.position;
+  switch (code) {
+    case kScrollLineBack: return clampToRange(p - kVerticalLine, bar);
+    case kScrollLineForward: return clampToRange(p + kVerticalLine, bar);
+    case kScrollPageBack: return clampToRange(p - bar.page, bar);
+    case kScrollPageForward: return clampToRange(p + bar.page, bar);
+    case kScrollThumbTrack: return clampToRange(bar.trackPosition, bar);
+    case kScrollTop: return clampToRange(0, bar);
+    case kScrollBottom: return bar.maximum;
+    case kScrollDown50: return clampToRange(p + kRequestStep, bar);
+    case kScrollUp50: return clampToRange(p - kRequestStep, bar);
+    case kScrollToTarget: return clampToRange(target, bar);
+    default: return clampToRange(p, bar);
+  }
+}
+
+int horizontalScrollPosition(int code, const ScrollBarState& bar) {
+  const int p = bar.position;
+  switch (code) {
+    case kScrollLineBack: return clampToRange(p - 1, bar);
+    case kScrollLineForward: return clampToRange(p + 1, bar);
+    case kScrollPageBack: return clampToRange(p - bar.page, bar);
+    case kScrollPageForward: return clampToRange(p + bar.page, bar);
+    case kScrollThumbTrack: return clampToRange(bar.trackPosition, bar);
+    default: return clampToRange(p, bar);
+  }
+}
+
+ScrollBarFit fitScrollBar(int content, int client) {
+  const bool fits = content <= client;
+  const int page = fits ? content : client;
+  return ScrollBarFit{fits, content - 2, page - 1};
+}
+
+int wheelRequest(unsigned delta) {
+  if (delta == kWheelNotchAway) return kScrollUp50;
+  if (delta == kWheelNotchTowards) return kScrollDown50;
+  return 0;
+}
+
+int fieldScrollTarget(int position, int fieldTop, int fieldHeight, int clientHeight) {
+  int offset = clientHeight - fieldHeight;
+  if (offset > kFieldViewOffset) offset = kFieldViewOffset;
+  if (offset < 0) offset = 0;
+  return position + fieldTop - offset;
+}
+
+}  // namespace zorvi

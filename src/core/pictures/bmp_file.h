@@ -1,0 +1,19 @@
+// A decoded DIB written as a .bmp file: BITMAPFILEHEADER, a BITMAPINFOHEADER with the DIB's
+// (negative, top-down) height, the colour table and the pixel rows, all little-endian.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/pictures/dib_format.h"
+
+namespace zorvi {
+
+// The size of the whole file.
+size_t bmpFileSize(const DibFormat& format);
+
+// Writes the file into `file` (bmpFileSize bytes). `pixels` are format.imageSize bytes of rows of
+// format.stride bytes, copied as they are.
+void writeBmpFile(const DibFormat& format, const uint8_t* pixels, uint8_t* file);
+
+}  // namespace zorvi

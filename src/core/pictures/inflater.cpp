@@ -1,0 +1,402 @@
+#include "core/pictures/inflater.h"
+
+#include <cstring>
+
+#include "core/pictures/deflate_format.h"
+
+namespace zorvi {
+namespace {
+
+using namespace deflate;
+
+// Bits looked up at once. A code no longer than this is decoded by one look in its table; a
+// longer one goes on bit by bit from there, as the bit-serial inflater would.
+constexpr int kLiteralTableBits = 10;
+constexpr int kDistanceTableBits = 8;
+constexpr int kCodeLengthTableBits = 7;
+// The bit buffer is filled to at least this many bits while the input lasts: enough for any code
+// or field read at once.
+constexpr int kRefillBits = 56;
+
+// A canonical code with a table over the next `bits` input bits (first bit lowest). An entry is
+// the symbol the bits start with, and in bits 16 and up the length of its code; length 0 means
+// that no code of `bits` bits or fewer matches.
+struct LookupCode {
+  HuffmanCode huffman;
+  int bits;
+  int firstAfter;  // the first code of length bits + 1, where the bit-serial walk goes on
+  int indexAfter;  // its position in huffman.symbol
+  uint32_t entries[1 << kLiteralTableBits];
+};
+
+uint32_t reverseBits(uint32_t value, int count) {
+  uint32_t reversed = 0;
+  for (int i = 0; i < count; i++, value >>= 1) reversed = reversed << 1 | (value & 1);
+  return reversed;
+}
+
+// Every code of length L up to `bits` fills the entries whose first L bits are its code; the codes
+// an over-full list of lengths leaves without a bit pattern of their own are never reached, as in
+// the bit-serial walk.
+void buildLookup(LookupCode& code, const uint8_t* lengths, int symbols, int bits) {
+  buildCode(code.huffman, lengths, symbols);
+  code.bits = bits;
+  const uint32_t size = 1u << bits;
+  std::memset(code.entries, 0, size * sizeof code.entries[0]);
+  int first = 0;
+  int index = 0;
+  for (int length = 1; length <= bits; length++) {
+    const int count = code.huffman.count[length];
+    for (int k = 0; k < count && first + k < (1 << length); k++) {
+      const uint32_t entry = code.huffman.symbol[index + k] | static_cast<uint32_t>(length) << 16;
+      const uint32_t step = 1u << length;
+      for (uint32_t i = reverseBits(static_cast<uint32_t>(first + k), length); i < size; i += step) {
+        code.entries[i] = entry;
+      }
+    }
+    index += count;
+    first = (first + count) << 1;
+  }
+  code.firstAfter = first;
+  code.indexAfter = index;
+}
+
+// The state of one call: the run of input in hand, the bit buffer (next bit lowest; the bits
+// above bitCount are zero) and the output written so far.
+struct Inflation {
+  ByteSource& source;
+  const uint8_t* next;
+  const uint8_t* end;
+  bool sourceEnded;
+  uint64_t bits;
+  int bitCount;
+  uint8_t* output;
+  size_t capacity;
+  size_t length;
+};
+
+uint64_t readLittleEndian64(const uint8_t* bytes) {
+  uint64_t value = 0;
+  for (int i = 7; i >= 0; i--) value = value << 8 | bytes[i];
+  return value;
+}
+
+bool takeRun(Inflation& s) {
+  const uint8_t* bytes = nullptr;
+  const size_t count = s.source.nextBytes(bytes);
+  if (count == 0) return false;
+  s.next = bytes;
+  s.end = bytes + count;
+  return true;
+}
+
+// Fills the bit buffer to at least kRefillBits bits, or with all the input there is left.
+void refill(Inflation& s) {
+  while (s.bitCount < kRefillBits) {
+    if (s.next == s.end && !s.sourceEnded && !takeRun(s)) {
+      uint8_t byte;
+      s.sourceEnded = !s.source.nextByte(byte);
+      if (s.sourceEnded) return;
+      s.bits |= uint64_t{byte} << s.bitCount;
+      s.bitCount += 8;
+    } else if (s.next == s.end) {
+      return;
+    } else if (s.end - s.next >= 8) {
+      s.bits |= readLittleEndian64(s.next) << s.bitCount;
+      const int taken = (63 - s.bitCount) >> 3;
+      s.next += taken;
+      s.bitCount += 8 * taken;
+      s.bits &= (uint64_t{1} << s.bitCount) - 1;
+    } else {
+      s.bits |= uint64_t{*s.next++} << s.bitCount;
+      s.bitCount += 8;
+    }
+  }
+}
+
+void consume(Inflation& s, int count) {
+  s.bits >>= count;
+  s.bitCount -= count;
+}
+
+// Reads a field of `count` bits, least significant bit first; false if the input ends first.
+bool readBits(Inflation& s, int count, uint32_t& value) {
+  if (s.bitCount < count) {
+    refill(s);
+    if (s.bitCount < count) return false;
+  }
+  value = static_cast<uint32_t>(s.bits & ((uint64_t{1} << count) - 1));
+  consume(s, count);
+  return true;
+}
+
+// The first `code.bits` bits matched no code: goes on a bit at a time from there.
+InflateResult decodeLongCode(Inflation& s, const LookupCode& code, int& symbol) {
+  int value = static_cast<int>(reverseBits(static_cast<uint32_t>(s.bits), code.bits));
+  consume(s, code.bits);
+  int first = code.firstAfter;
+  int index = code.indexAfter;
+  for (int length = code.bits + 1; length <= kMaxCodeBits; length++) {
+    if (s.bitCount == 0) return InflateResult::kInputEnded;
+    value = value << 1 | static_cast<int>(s.bits & 1);
+    consume(s, 1);
+    const int count = code.huffman.count[length];
+    if (value < first + count) {
+      symbol = code.huffman.symbol[index + (value - first)];
+      return InflateResult::kOk;
+    }
+    index += count;
+    first = (first + count) << 1;
+  }
+  return InflateResult::kNoMatchingCode;
+}
+
+// After the refill the buffer holds 15 bits or more unless the input has ended, so a code that
+// needs more bits than there are cannot be completed: the bit-serial walk would run out too.
+InflateResult decodeSymbol(Inflation& s, const LookupCode& code, int& symbol) {
+  if (s.bitCount < kMaxCodeBits) refill(s);
+  const uint32_t entry = code.entries[s.bits & ((1u << code.bits) - 1)];
+  const int length = static_cast<int>(entry >> 16);
+  if (length == 0) {
+    if (s.bitCount < code.bits) return InflateResult::kInputEnded;
+    return decodeLongCode(s, code, symbol);
+  }
+  if (length > s.bitCount) return InflateResult::kInputEnded;
+  consume(s, length);
+  symbol = static_cast<int>(entry & 0xFFFF);
+  return InflateResult::kOk;
+}
+
+InflateResult readZlibHeader(Inflation& s) {
+  uint32_t cmf, flg;
+  if (!readBits(s, 8, cmf) || !readBits(s, 8, flg)) return InflateResult::kInputEnded;
+  // FCHECK is deliberately not tested and the level field is ignored: encoders in the wild get
+  // them wrong and neither changes how the data decodes.
+  bool deflate = (cmf & 0x0F) == 8;
+  bool legalWindow = (cmf >> 4) <= 7;
+  bool presetDictionary = (flg & 0x20) != 0;
+  if (!deflate || !legalWindow || presetDictionary) return InflateResult::kBadHeader;
+  return InflateResult::kOk;
+}
+
+// A byte of the input after the bit buffer's whole bytes; false when there is none.
+bool takeByte(Inflation& s, uint8_t& byte) {
+  if (s.next == s.end && !s.sourceEnded && !takeRun(s)) {
+    s.sourceEnded = !s.source.nextByte(byte);
+    return !s.sourceEnded;
+  }
+  if (s.next == s.end) return false;
+  byte = *s.next++;
+  return true;
+}
+
+// A byte that is read is stored only if there is room: input that ends first is kInputEnded,
+// even where the room would have run out too.
+InflateResult copyStoredBlock(Inflation& s) {
+  consume(s, s.bitCount % 8);
+  uint32_t length, complement;
+  if (!readBits(s, 16, length) || !readBits(s, 16, complement)) return InflateResult::kInputEnded;
+  if ((length ^ 0xFFFF) != complement) return InflateResult::kBadStoredLength;
+  for (; length > 0 && s.bitCount >= 8; length--) {
+    if (s.length == s.capacity) return InflateResult::kNoRoom;
+    s.output[s.length++] = static_cast<uint8_t>(s.bits);
+    consume(s, 8);
+  }
+  while (length > 0) {
+    if (s.next == s.end) {
+      uint8_t byte;
+      if (!takeByte(s, byte)) return InflateResult::kInputEnded;
+      if (s.length == s.capacity) return InflateResult::kNoRoom;
+      s.output[s.length++] = byte;
+      length--;
+      continue;
+    }
+    const size_t available = static_cast<size_t>(s.end - s.next);
+    const size_t run = available < length ? available : length;
+    if (run > s.capacity - s.length) return InflateResult::kNoRoom;
+    std::memcpy(s.output + s.length, s.next, run);
+    s.next += run;
+    s.length += run;
+    length -= static_cast<uint32_t>(run);
+  }
+  return InflateResult::kOk;
+}
+
+// Copies a match from the output: eight bytes at a time where they cannot overlap and the room
+// allows it, else byte by byte, so that a distance shorter than the length repeats the pattern.
+InflateResult copyMatch(Inflation& s, size_t length, size_t distance) {
+  if (distance > s.length) return InflateResult::kDistanceTooFar;
+  const size_t room = s.capacity - s.length;
+  if (length > room) return InflateResult::kNoRoom;
+  uint8_t* to = s.output + s.length;
+  const uint8_t* from = to - distance;
+  s.length += length;
+  if (distance >= 8 && (length + 7) / 8 * 8 <= room) {
+    for (size_t i = 0; i < length; i += 8) std::memcpy(to + i, from + i, 8);
+  } else if (distance == 1) {
+    std::memset(to, *from, length);
+  } else {
+    for (size_t i = 0; i < length; i++) to[i] = from[i];
+  }
+  return InflateResult::kOk;
+}
+
+// Reads the extra bits of a length or distance symbol and adds them to its base.
+InflateResult readExtra(Inflation& s, int base, int extraBits, size_t& value) {
+  uint32_t extra;
+  if (!readBits(s, extraBits, extra)) return InflateResult::kInputEnded;
+  value = static_cast<size_t>(base) + extra;
+  return InflateResult::kOk;
+}
+
+InflateResult decodeHuffmanBlock(Inflation& s, const LookupCode& literals, const LookupCode& distances) {
+  for (;;) {
+    int symbol;
+    InflateResult result = decodeSymbol(s, literals, symbol);
+    if (result != InflateResult::kOk) return result;
+    if (symbol < kEndOfBlock) {
+      if (s.length == s.capacity) return InflateResult::kNoRoom;
+      s.output[s.length++] = static_cast<uint8_t>(symbol);
+      continue;
+    }
+    if (symbol == kEndOfBlock) return InflateResult::kOk;
+    symbol -= kFirstLengthSymbol;
+    if (symbol >= kLengthSymbols) return InflateResult::kBadSymbol;
+    size_t length;
+    result = readExtra(s, kLengthBase[symbol], kLengthExtraBits[symbol], length);
+    if (result != InflateResult::kOk) return result;
+
+    result = decodeSymbol(s, distances, symbol);
+    if (result != InflateResult::kOk) return result;
+    if (symbol >= kDistanceSymbols) return InflateResult::kBadSymbol;
+    size_t distance;
+    result = readExtra(s, kDistanceBase[symbol], kDistanceExtraBits[symbol], distance);
+    if (result != InflateResult::kOk) return result;
+
+    result = copyMatch(s, length, distance);
+    if (result != InflateResult::kOk) return result;
+  }
+}
+
+InflateResult decodeFixedBlock(Inflation& s) {
+  uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
+  fixedCodeLengths(lengths);
+  LookupCode literals, distances;
+  buildLookup(literals, lengths, kMaxLiteralLengthCodes, kLiteralTableBits);
+  buildLookup(distances, lengths + kMaxLiteralLengthCodes, kMaxDistanceCodes, kDistanceTableBits);
+  return decodeHuffmanBlock(s, literals, distances);
+}
+
+// Reads the HLIT + HDIST code lengths, which form one sequence: a run may cross from the
+// literal/length lengths into the distance lengths.
+InflateResult readCodeLengths(Inflation& s, const LookupCode& lengthCode, uint8_t* lengths, int total) {
+  int n = 0;
+  while (n < total) {
+    int symbol;
+    InflateResult result = decodeSymbol(s, lengthCode, symbol);
+    if (result != InflateResult::kOk) return result;
+    if (symbol < 16) {
+      lengths[n++] = static_cast<uint8_t>(symbol);
+      continue;
+    }
+    uint8_t repeated = 0;
+    if (symbol == 16) {
+      if (n == 0) return InflateResult::kRepeatWithoutLength;
+      repeated = lengths[n - 1];
+    }
+    const RepeatCode& repeat = kRepeatCodes[symbol - 16];
+    size_t run;
+    result = readExtra(s, repeat.base, repeat.extraBits, run);
+    if (result != InflateResult::kOk) return result;
+    if (run > static_cast<size_t>(total - n)) return InflateResult::kTooManyLengths;
+    std::memset(lengths + n, repeated, run);
+    n += static_cast<int>(run);
+  }
+  return InflateResult::kOk;
+}
+
+InflateResult decodeDynamicBlock(Inflation& s) {
+  uint32_t hlit, hdist, hclen;
+  if (!readBits(s, 5, hlit) || !readBits(s, 5, hdist) || !readBits(s, 4, hclen)) {
+    return InflateResult::kInputEnded;
+  }
+  const int literalCount = static_cast<int>(hlit) + 257;
+  const int distanceCount = static_cast<int>(hdist) + 1;
+  const int codeLengthCount = static_cast<int>(hclen) + 4;
+
+  uint8_t codeLengthLengths[kCodeLengthCodes] = {};
+  for (int i = 0; i < codeLengthCount; i++) {
+    uint32_t length;
+    if (!readBits(s, 3, length)) return InflateResult::kInputEnded;
+    codeLengthLengths[kCodeLengthOrder[i]] = static_cast<uint8_t>(length);
+  }
+  LookupCode lengthCode;
+  buildLookup(lengthCode, codeLengthLengths, kCodeLengthCodes, kCodeLengthTableBits);
+
+  uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
+  InflateResult result = readCodeLengths(s, lengthCode, lengths, literalCount + distanceCount);
+  if (result != InflateResult::kOk) return result;
+
+  LookupCode literals, distances;
+  buildLookup(literals, lengths, literalCount, kLiteralTableBits);
+  buildLookup(distances, lengths + literalCount, distanceCount, kDistanceTableBits);
+  return decodeHuffmanBlock(s, literals, distances);
+}
+
+InflateResult decodeBlocks(Inflation& s) {
+  uint32_t lastBlock;
+  do {
+    uint32_t type;
+    if (!readBits(s, 1, lastBlock) || !readBits(s, 2, type)) return InflateResult::kInputEnded;
+    InflateResult result;
+    switch (type) {
+      case 0: result = copyStoredBlock(s); break;
+      case 1: result = decodeFixedBlock(s); break;
+      case 2: result = decodeDynamicBlock(s); break;
+      default: result = InflateResult::kBadBlockType; break;
+    }
+    if (result != InflateResult::kOk) return result;
+  } while (lastBlock == 0);
+  return InflateResult::kOk;
+}
+
+// The Adler-32 trailer is consumed but not compared; a stream cut off inside it still succeeds.
+void skipTrailer(Inflation& s) {
+  consume(s, s.bitCount % 8);
+  int left = 4;
+  for (; left > 0 && s.bitCount >= 8; left--) consume(s, 8);
+  uint8_t byte;
+  for (; left > 0 && takeByte(s, byte); left--) {
+  }
+}
+
+}  // namespace
+
+const char* inflateResultText(InflateResult result) {
+  switch (result) {
+    case InflateResult::kOk: return "ok";
+    case InflateResult::kInputEnded: return "the compressed data ends before its final block";
+    case InflateResult::kNoRoom: return "the data inflates to more than the image size";
+    case InflateResult::kBadHeader: return "the zlib header is not a DEFLATE header";
+    case InflateResult::kBadBlockType: return "a block of the reserved type 3";
+    case InflateResult::kBadStoredLength: return "a stored block whose NLEN does not match LEN";
+    case InflateResult::kBadSymbol: return "a literal/length or distance symbol out of range";
+    case InflateResult::kDistanceTooFar: return "a match reaching back before the start";
+    case InflateResult::kRepeatWithoutLength: return "a length repeat with no length before it";
+    case InflateResult::kTooManyLengths: return "more code lengths than HLIT + HDIST";
+    case InflateResult::kNoMatchingCode: return "bits that match no code";
+  }
+  return "unknown result";
+}
+
+InflateResult inflateImageData(ByteSource& source, uint8_t* output, size_t capacity, size_t& produced) {
+  Inflation s{source, nullptr, nullptr, false, 0, 0, output, capacity, 0};
+  InflateResult result = readZlibHeader(s);
+  if (result == InflateResult::kOk) result = decodeBlocks(s);
+  if (result != InflateResult::kOk) return result;
+  skipTrailer(s);
+  produced = s.length;
+  return InflateResult::kOk;
+}
+
+}  // namespace zorvi

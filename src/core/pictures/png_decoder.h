@@ -1,0 +1,81 @@
+// The program's own PNG decoder, platform-free half: the chunk walk over the file's bytes (read in
+// place, not owned), inflating the image data, and unfiltering and converting the rows into a DIB
+// whose memory the caller provides. The Windows side finds the resource, creates the DIB section
+// from `describeDib` and lets `writeDibPixels` fill it.
+//
+// Use: reset, loadFromBytes, inflate, describeDib, writeDibPixels (into describeDib's imageSize
+// bytes), release. CRCs and ancillary chunks are ignored: no transparency, gamma or background.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/pictures/dib_format.h"
+
+namespace zorvi {
+
+enum PngState : uint32_t { kPngEmpty = 0, kPngHeaderParsed = 1, kPngInflated = 2 };
+
+enum class PngResult : int {
+  kOk = 0,
+  kWrongState = -1,            // the operation does not fit the decoder's state
+  kNotPng = -2,                // shorter than 16 bytes, or no PNG signature
+  kBadHeader = -3,             // the first chunk is not an IHDR of at least 13 bytes
+  kZeroSize = -4,              // width or height 0
+  kUnknownCriticalChunk = -5,  // a chunk with an upper-case first letter that is not known
+  kUnsupportedFormat = -6,     // colour type and depth, compression, filter or interlace method
+  kNoImageData = -7,           // no IDAT chunk
+  kTooLarge = -8,              // raw data or bitmap sizes beyond 32 bits
+  kOutOfMemory = -9,
+  kBadImageData = -10,         // the image data does not inflate
+  kBadFilter = -11,            // a row filter type above 4
+  kStrideTooSmall = -12,       // the caller's rows are shorter than a bitmap row
+};
+
+const char* pngResultText(PngResult result);
+
+// One decode; the caller holds it and clears it with `reset`.
+struct PngDecoder {
+  uint32_t width;
+  uint32_t height;
+  uint32_t paletteCount;  // PLTE length / 3; 0 without PLTE
+  uint8_t colourType;
+  uint8_t bitDepth;
+  uint8_t interlace;
+  const uint8_t* data;  // the whole file, not owned
+  uint32_t dataSize;
+  const uint8_t* cursor;  // position of the chunk walk
+  uint8_t* rawData;       // the inflated image data, owned (malloc) in state kPngInflated
+  uint32_t rawSize;
+  const uint8_t* palette;         // data of the first PLTE chunk, or null
+  const uint8_t* header;          // data of the IHDR chunk
+  const uint8_t* firstImageData;  // start (length field) of the first IDAT chunk, or null
+  uint32_t state;                 // PngState
+};
+
+// Clears every field.
+void reset(PngDecoder& decoder);
+
+// Walks the chunks of the file `data` (kept, not copied: it must outlive the decoder's use).
+// Needs an empty decoder; on success the state is kPngHeaderParsed. On failure the decoder is
+// left as it was.
+PngResult loadFromBytes(PngDecoder& decoder, const uint8_t* data, uint32_t size);
+
+// Inflates the image data into rawData. Needs kPngHeaderParsed; on success the state is
+// kPngInflated. If the data ends short of the size the header implies, the rest is zero.
+PngResult inflate(PngDecoder& decoder);
+
+// The bitmap the caller must create: format, colour table and the size of its pixel memory.
+// Needs kPngInflated.
+PngResult describeDib(const PngDecoder& decoder, DibFormat& format);
+
+// Unfilters the rows and writes them, converted, as top-down DIB rows of `stride` bytes into
+// `pixels` (stride × height bytes; a DIB section's memory or a plain buffer). Needs kPngInflated
+// and a stride of at least the bitmap's row length (describeDib's stride is right). On a failure
+// the pixels are partly written.
+PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stride);
+
+// Frees rawData if the decoder holds it and clears the record. The file bytes are not touched.
+void release(PngDecoder& decoder);
+
+}  // namespace zorvi

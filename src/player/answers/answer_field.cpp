@@ -1,0 +1,148 @@
+#include "player/answers/answer_field.h"
+
+#include <cstring>
+
+#include "player/answers/answers_io.h"
+#include "player/answers/evaluation.h"
+#include "core/answers/field_map.h"
+#include "core/answers/verdict.h"
+#include "player/content/quiz_state.h"
+#include "core/panel/control_ids.h"
+#include "core/panel/scroll_rules.h"
+
+namespace zorvi {
+
+WNDPROC savedEditProc = nullptr;
+int scrollTarget = 0;
+
+namespace {
+
+constexpr int kSelectAllEnd = 260;
+
+LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(savedEditProc, field, message, wParam, lParam);
+}
+
+void evaluateField(HWND field) { evaluateAnswer(*currentQuiz, GetParent(field), GetDlgCtrlID(field)); }
+
+// After Tab the focus has already moved: the field that receives the key's release is the new
+// one, and it brings itself into view when it lies outside the panel's visible area.
+void keepFieldVisible(HWND field) {
+  HWND panel = GetParent(field);
+  RECT place;
+  GetWindowRect(field, &place);
+  RECT visible;
+  GetClientRect(panel, &visible);
+  MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&visible), 2);
+  const int fieldTop = place.top - visible.top;
+  scrollTarget = fieldScrollTarget(GetScrollPos(panel, SB_VERT), fieldTop, place.bottom - place.top,
+                                   visible.bottom - visible.top);
+  if (place.bottom > visible.bottom || place.top < visible.top) {
+    SendMessageA(panel, WM_VSCROLL, kScrollToTarget, 0);
+  }
+}
+
+void scrollPanelByPage(HWND field, int code) { SendMessageA(GetParent(field), WM_VSCROLL, code, 0); }
+
+// The actions of a released key (or of a key pressed with Alt). True when the key is consumed.
+bool onKeyAction(HWND field, WPARAM key) {
+  switch (key) {
+    case VK_RETURN:
+      evaluateField(field);
+      return true;
+    case VK_TAB:
+      keepFieldVisible(field);
+      return false;
+    case VK_F1:
+      fillUnsolvedFields(field);
+      return false;
+    case VK_F2:
+      saveAnswers(*currentQuiz);
+      return false;
+    case VK_PRIOR:
+    case VK_UP:
+      scrollPanelByPage(field, kScrollPageBack);
+      return false;
+    case VK_NEXT:
+    case VK_DOWN:
+      scrollPanelByPage(field, kScrollPageForward);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// The dialog handling would turn the press of Enter into a click on the panel's default button
+// (a play button in the media layouts); the field takes the press itself and ignores it.
+bool isEnterPress(LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  return message != nullptr && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
+}
+
+LRESULT onGetDlgCode(HWND field, WPARAM wParam, LPARAM lParam) {
+  LRESULT code = passOn(field, WM_GETDLGCODE, wParam, lParam);
+  return isEnterPress(lParam) ? code | DLGC_WANTMESSAGE : code;
+}
+
+bool isSwallowedCharacter(WPARAM character) { return character == '\r' || character == '\t' || character == 0; }
+
+}  // namespace
+
+LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      SendMessageA(field, EM_SETSEL, 0, kSelectAllEnd);
+      break;
+    case WM_KILLFOCUS:
+      evaluateField(field);
+      break;
+    case WM_CHAR:
+      // Enter and Tab would beep in a single-line field.
+      if (isSwallowedCharacter(wParam)) return 0;
+      break;
+    case WM_GETDLGCODE:
+      return onGetDlgCode(field, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN) return 0;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+      if (onKeyAction(field, wParam)) return 1;
+      break;
+    case WM_MOUSEWHEEL:
+      // Straight to the panel, which scrolls: not every edit control passes the wheel up.
+      return SendMessageA(GetParent(field), message, wParam, lParam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedEditProc));
+      break;
+    default:
+      break;
+  }
+  return passOn(field, message, wParam, lParam);
+}
+
+void installAnswerField(HWND field) {
+  savedEditProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
+}
+
+void fillUnsolvedFields(HWND field) {
+  HWND panel = GetParent(field);
+  char text[kTextSize] = "";
+  GetWindowTextA(field, text, sizeof text);
+  const int fieldCount = existingFieldCount(*currentQuiz);
+  for (int f = 1; f <= fieldCount; ++f) {
+    char verdict[kTextSize] = "";
+    GetDlgItemTextA(panel, kVerdictLabelBase + f, verdict, sizeof verdict);
+    if (std::strcmp(verdict, kVerdictRight) == 0) continue;
+    HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
+    if (other == nullptr) continue;
+    SetWindowTextA(other, text);
+    SetFocus(other);
+  }
+  // Each focus change judged the field it left; this one may not have lost the focus at all.
+  SetFocus(field);
+  evaluateField(field);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,39 @@
+// The answers file beside the player: written on close, "Sauver" and F2; read while the panel is
+// built. Its name comes from the program's own file name, in the current working directory.
+#pragma once
+
+#include <windows.h>
+
+#include "core/answers/answers_file.h"
+#include "player/content/quiz_state.h"
+
+namespace zorvi {
+
+// Writes one line per answer slot from the fields of the recorded question panel. The lines go
+// to a temporary file in the same folder first, which replaces the answers file only once it is
+// completely written; when anything fails, or the panel lacks a field it should have (its
+// construction stopped early), the previous file stays as it was. Nothing is reported.
+void saveAnswers(const QuizState& quiz);
+
+// The answers file mapped read-only during the panel's construction; the destructor releases
+// whatever closeAnswers has not.
+struct AnswersReader {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  HANDLE mapping = nullptr;
+  const void* view = nullptr;
+  AnswersCursor cursor;
+
+  AnswersReader() = default;
+  AnswersReader(const AnswersReader&) = delete;
+  AnswersReader& operator=(const AnswersReader&) = delete;
+  ~AnswersReader();
+};
+
+// Opens and maps the file; a missing, empty or unreadable one reads as no data.
+void loadAnswers(AnswersReader& reader);
+// The next line, at most 55 characters; empty once the data is used up.
+void readAnswerLine(AnswersReader& reader, char (&text)[kTextSize]);
+// Unmaps and closes everything loadAnswers opened.
+void closeAnswers(AnswersReader& reader);
+
+}  // namespace zorvi

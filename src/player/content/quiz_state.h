@@ -1,0 +1,34 @@
+// The one quiz record of a run: the portable model plus the GDI objects and window handles
+// that the player's windows share. Reached through currentQuiz by every procedure.
+#pragma once
+
+#include <windows.h>
+
+#include "core/content/quiz_model.h"
+
+namespace zorvi {
+
+struct QuizState : QuizModel {
+  HFONT questionFont = nullptr;
+  HFONT scoreFont = nullptr;
+  HFONT titleFont = nullptr;
+  HWND questionPanel = nullptr;
+  HWND headerPanel = nullptr;
+  HBRUSH backgroundBrush = nullptr;
+  HBRUSH brushRed = nullptr;
+  HBRUSH brushOrange = nullptr;
+  HBRUSH brushGold = nullptr;
+  HBRUSH brushPaleYellow = nullptr;
+
+  QuizState();
+  ~QuizState();
+  QuizState(const QuizState&) = delete;
+  QuizState& operator=(const QuizState&) = delete;
+};
+
+extern QuizState* currentQuiz;
+
+// Replaces backgroundBrush with a brush of the record's background colour.
+void refreshBackgroundBrush(QuizState& quiz);
+
+}  // namespace zorvi

@@ -1,0 +1,24 @@
+// Sound and video cards: one hosted media player control per card, temporary media files.
+#pragma once
+
+#include <windows.h>
+
+#include "player/content/quiz_state.h"
+
+namespace zorvi {
+
+// Loads the control-hosting library and initialises COM, in the media layouts only.
+void initMedia();
+// Destroys the main window and releases COM and the library, in the media layouts only.
+void shutdownMedia(HWND mainWindow);
+
+// Creates and attaches the player of card q (from 0) inside `host`; false stops construction.
+bool createPlayer(HWND host, int questionIndex);
+
+// Play (6001..6096) and stop (7001..7096) buttons; anything else is ignored.
+void onMediaCommand(QuizState& quiz, WPARAM command);
+
+// Deletes the temporary file written last (when the panel closes).
+void deleteMediaFile();
+
+}  // namespace zorvi

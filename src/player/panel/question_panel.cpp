@@ -1,0 +1,412 @@
+#include "player/panel/question_panel.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "player/answers/answer_field.h"
+#include "player/answers/answers_io.h"
+#include "player/answers/evaluation.h"
+#include "core/answers/field_map.h"
+#include "core/answers/word_count.h"
+#include "core/panel/card_geometry.h"
+#include "core/panel/control_ids.h"
+#include "player/panel/deferred_pictures.h"
+#include "player/panel/media.h"
+#include "player/panel/panel_colours.h"
+#include "player/panel/scrolling.h"
+#include "player/pictures/picture_loader.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr DWORD kNumberStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
+constexpr DWORD kBoxedTextStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | SS_CENTER;
+constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL;
+// The list rows' fields have always carried this bit, which names nothing for edit controls.
+constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
+constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
+constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+constexpr DWORD kMediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
+
+constexpr char kHiddenSecondAnswer[] = "-";
+
+enum class ControlFont { none, gui, question };
+
+struct Place {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// The three pictures of the card row being built (layout 1). A bitmap handed to its picture box
+// leaves here; the rest (cards that do not exist, a box that already shows a reward) is deleted.
+class RowPictures {
+ public:
+  RowPictures() = default;
+  RowPictures(const RowPictures&) = delete;
+  RowPictures& operator=(const RowPictures&) = delete;
+  ~RowPictures() { release(); }
+
+  // Rows that wait take their sizes from the pictures' headers; their pictures come later.
+  void load(int firstQuestion, bool wait) {
+    release();
+    height_ = 0;
+    for (int column = 0; column < kCardsPerRow; ++column) {
+      const int id = kQuestionMediaBase + firstQuestion + column;
+      SIZE size{kCardWidth, 0};  // a missing picture leaves a box as wide as the card, and flat
+      // A row that does not wait treats every picture as one whose size only decoding tells.
+      const PeekedPicture peeked = wait ? peekPicture(module(), id, "IMG", kCardWidth, kCardWidth, size)
+                                        : PeekedPicture::kUnknown;
+      waits_[column] = peeked == PeekedPicture::kSized;
+      if (peeked == PeekedPicture::kUnknown) loadNow(column, id, size);
+      sizes_[column] = size;
+      if (size.cy > height_) height_ = size.cy;
+    }
+  }
+  int height() const { return height_; }
+  SIZE size(int column) const { return sizes_[column]; }
+  bool waits(int column) const { return waits_[column]; }
+  HBITMAP take(int column) {
+    HBITMAP bitmap = bitmaps_[column];
+    bitmaps_[column] = nullptr;
+    return bitmap;
+  }
+
+ private:
+  static HMODULE module() { return GetModuleHandleA(nullptr); }
+
+  void loadNow(int column, int id, SIZE& size) {
+    HBITMAP bitmap = loadPicture(module(), id, "IMG", kCardWidth, kCardWidth);
+    BITMAP read{};
+    if (bitmap != nullptr && GetObjectA(bitmap, sizeof read, &read) != 0) size = SIZE{read.bmWidth, read.bmHeight};
+    bitmaps_[column] = bitmap;
+  }
+
+  void release() {
+    for (HBITMAP& bitmap : bitmaps_) {
+      if (bitmap != nullptr) DeleteObject(bitmap);
+      bitmap = nullptr;
+    }
+  }
+
+  HBITMAP bitmaps_[kCardsPerRow] = {};
+  SIZE sizes_[kCardsPerRow] = {};
+  bool waits_[kCardsPerRow] = {};
+  int height_ = 0;
+};
+
+// What construction carries from one question to the next.
+struct PanelBuilder {
+  QuizState& quiz;
+  HWND panel;
+  AnswersReader answers;
+  RowPictures pictures;
+  HICON playIcon = nullptr;
+  HICON stopIcon = nullptr;
+  int rowY = kFirstRowY;
+  int cardRow = 0;
+
+  PanelBuilder(QuizState& quizState, HWND panelWindow) : quiz(quizState), panel(panelWindow) {}
+};
+
+// A card of the question being built: where its parts go.
+struct Card {
+  int j;
+  int column;
+  int x;
+  int fieldX;
+  int textY;
+};
+
+// Question j, or a blank one when questions are counted but the list holds none.
+const Question& questionOrBlank(const QuizState& quiz, int j) {
+  static const Question blank{};
+  const Question* question = questionAt(quiz, j);
+  return question != nullptr ? *question : blank;
+}
+
+// Shared like LoadIconA's icons: the system keeps them for the run.
+HICON loadButtonIcon(HINSTANCE module, int id) {
+  return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_SHARED));
+}
+
+HWND createControl(const PanelBuilder& builder, const char* className, const char* text, DWORD style,
+                   Place place, int id, ControlFont font) {
+  HWND control = CreateWindowExA(0, className, text, style, place.x, place.y, place.width, place.height,
+                                 builder.panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleA(nullptr), nullptr);
+  if (font == ControlFont::gui) {
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  } else if (font == ControlFont::question) {
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(builder.quiz.questionFont), FALSE);
+  }
+  return control;
+}
+
+HFONT createQuestionFont() {
+  LOGFONTA description{};
+  description.lfHeight = 15;
+  description.lfWeight = 100;
+  return CreateFontIndirectA(&description);
+}
+
+void createNumberLabel(const PanelBuilder& builder, int j, Place place, int id) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%d.", j);
+  createControl(builder, "Static", number, kNumberStyle, place, id, ControlFont::none);
+}
+
+// An answer field holding the next line of the answers file.
+HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fieldNumber) {
+  char text[kTextSize];
+  readAnswerLine(builder.answers, text);
+  HWND field = createControl(builder, "Edit", text, style, place, kAnswerFieldBase + fieldNumber, ControlFont::question);
+  SendMessageA(field, EM_LIMITTEXT, kAnswerFieldLimit, 0);
+  return field;
+}
+
+HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumber, ControlFont font) {
+  return createControl(builder, "Static", "?", kBoxedTextStyle, place, kVerdictLabelBase + fieldNumber, font);
+}
+
+void evaluateField(PanelBuilder& builder, int fieldNumber) {
+  evaluateAnswer(builder.quiz, builder.panel, kAnswerFieldBase + fieldNumber);
+}
+
+void buildListRow(PanelBuilder& builder, int j) {
+  const Question& question = questionOrBlank(builder.quiz, j);
+  const int y = builder.rowY;
+  createNumberLabel(builder, j, Place{26, y + 2, 19, 17}, kNumberLabelBase);
+  createControl(builder, "Static", question.prompt, kBoxedTextStyle, Place{50, y, 550, 20}, kQuestionLabel,
+                ControlFont::question);
+  HWND field = createAnswerField(builder, kListFieldStyle, Place{610, y, 170, 20}, j);
+  createVerdictLabel(builder, Place{790, y, 100, 20}, j, ControlFont::none);
+  evaluateField(builder, j);
+  installAnswerField(field);
+  builder.rowY += kListRowPitch;
+  builder.quiz.contentWidth = kListContentWidth;
+  builder.quiz.contentHeight = builder.rowY;
+}
+
+// Layout 1: the row's pictures are loaded with its first card; every card makes its own box.
+void createPictureBox(PanelBuilder& builder, const Card& card) {
+  if (card.column == 0) {
+    builder.pictures.load(card.j, rowPicturesWait(builder.panel, builder.rowY));
+    if (builder.cardRow < kMaxCardRows) builder.quiz.rowHeights[builder.cardRow] = builder.pictures.height();
+    ++builder.cardRow;
+  }
+  const SIZE size = builder.pictures.size(card.column);
+  const PicturePlace place = picturePlace(card.x, builder.rowY, builder.pictures.height(), size.cx, size.cy);
+  HWND box = createControl(builder, "Static", "", kPictureStyle, Place{place.x, place.y, size.cx, size.cy},
+                           kPictureBoxBase + card.j, ControlFont::none);
+  if (builder.pictures.waits(card.column)) waitForPicture(box, card.j);
+}
+
+// A restored right answer may already have put the reward picture in the box.
+void fillPictureBox(PanelBuilder& builder, const Card& card) {
+  HWND box = GetDlgItem(builder.panel, kPictureBoxBase + card.j);
+  if (SendMessageA(box, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) return;
+  HBITMAP bitmap = builder.pictures.take(card.column);
+  if (bitmap != nullptr) SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+}
+
+// Layouts 2 and 3: false when the card's player cannot be created, which ends construction.
+bool createPlayerHost(const PanelBuilder& builder, const Card& card) {
+  const bool video = builder.quiz.layout == kLayoutVideo;
+  const Place place{card.x, builder.rowY, video ? kCardWidth : 0, video ? kVideoHeight : 0};
+  HWND host = createControl(builder, "Static", "", kHostStyle, place, kPictureBoxBase + card.j, ControlFont::none);
+  return createPlayer(host, card.j - 1);
+}
+
+void createMediaButton(const PanelBuilder& builder, Place place, int id, HICON icon) {
+  HWND button = createControl(builder, "Button", "", kMediaButtonStyle, place, id, ControlFont::none);
+  SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+}
+
+void createMediaButtons(const PanelBuilder& builder, const Card& card) {
+  createMediaButton(builder, Place{card.x, card.textY, 20, 20}, kPlayButtonBase + card.j, builder.playIcon);
+  createMediaButton(builder, Place{card.x, card.textY + 20, 20, 19}, kStopButtonBase + card.j, builder.stopIcon);
+}
+
+// The captions name the first and second answer of every card in the row.
+void createCaptions(const PanelBuilder& builder, const Card& card) {
+  createControl(builder, "Static", builder.quiz.answerCaption1, kCaptionStyle, Place{4, card.textY + 2, 95, 20},
+                kCaptionLabel, ControlFont::gui);
+  createControl(builder, "Static", builder.quiz.answerCaption2, kCaptionStyle, Place{3, card.textY + 22, 95, 20},
+                kCaptionLabel, ControlFont::gui);
+}
+
+void createCodeLabel(const PanelBuilder& builder, const Card& card, const Question& question) {
+  HWND label = createControl(builder, "Static", "", kCodeStyle, Place{card.x, card.textY + 46, kCardWidth, 65},
+                             kCodeLabelBase + card.j, ControlFont::gui);
+  SetWindowTextA(label, question.extra);
+  if (builder.quiz.rewardMode == 5) {
+    char hint[kWordCountHintSize];
+    wordCountHint(question.answer1, hint);
+    SetWindowTextA(label, hint);
+  } else {
+    ShowWindow(label, SW_HIDE);  // until the reward is earned
+  }
+}
+
+void createSingleAnswer(PanelBuilder& builder, const Card& card) {
+  const int width = cardFieldWidth(builder.quiz.layout);
+  HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, card.textY, width, kFieldHeight}, card.j);
+  HWND verdict = createVerdictLabel(builder, Place{card.fieldX, card.textY + 19, width, kFieldHeight}, card.j,
+                                    ControlFont::none);
+  installAnswerField(field);
+  evaluateField(builder, card.j);
+  SetFocus(verdict);
+}
+
+// A question whose second answer is "-" has one answer only: its second field stays hidden and
+// holds "-", which is always right.
+void createTwoAnswers(PanelBuilder& builder, const Card& card, const Question& question) {
+  const int width = cardFieldWidth(builder.quiz.layout);
+  for (int k = 1; k <= 2; ++k) {
+    const int fieldNumber = 2 * card.j - 2 + k;
+    const int y = card.textY + 19 * (k - 1);
+    HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, y, width - 59, kFieldHeight}, fieldNumber);
+    HWND verdict = createVerdictLabel(builder, Place{card.fieldX + width - 60, y, 60, kFieldHeight}, fieldNumber,
+                                      ControlFont::gui);
+    if (k == 2 && std::strcmp(question.answer2, kHiddenSecondAnswer) == 0) {
+      SetWindowTextA(field, kHiddenSecondAnswer);
+      ShowWindow(field, SW_HIDE);
+      ShowWindow(verdict, SW_HIDE);
+    }
+    installAnswerField(field);
+    evaluateField(builder, fieldNumber);
+  }
+}
+
+// A full row moves the next one down; the content ends at the bottom of the last row begun.
+void finishCard(PanelBuilder& builder, const Card& card) {
+  const int rowBottom = card.textY + cardTextBlockHeight(builder.quiz.rewardMode);
+  if (card.column == 0) {
+    builder.quiz.contentWidth = kCardContentWidth;
+    builder.quiz.contentHeight = rowBottom;
+  } else if (card.column == kCardsPerRow - 1) {
+    builder.rowY = rowBottom;
+  }
+}
+
+bool buildCard(PanelBuilder& builder, int j) {
+  const QuizState& quiz = builder.quiz;
+  const Question& question = questionOrBlank(quiz, j);
+  const int answers = answersPerQuestionOf(quiz);
+  Card card{j, cardColumn(j), 0, 0, 0};
+  card.x = cardX(card.column, answers);
+  card.fieldX = cardFieldX(quiz.layout, card.x);
+  if (quiz.layout == kLayoutPictures) {
+    createPictureBox(builder, card);
+  } else if (!createPlayerHost(builder, card)) {
+    return false;
+  }
+  card.textY = cardTextTop(quiz.layout, builder.rowY, builder.pictures.height());
+  if (answers == 2 && card.column == 0) createCaptions(builder, card);
+  createNumberLabel(builder, j, Place{card.x - 28, card.textY + 2, 27, 17}, kNumberLabelBase + j);
+  if (quiz.rewardMode > 1) createCodeLabel(builder, card, question);
+  if (answers == 2) {
+    createTwoAnswers(builder, card, question);
+  } else {
+    createSingleAnswer(builder, card);
+  }
+  if (quiz.layout == kLayoutPictures) {
+    fillPictureBox(builder, card);
+  } else {
+    createMediaButtons(builder, card);
+  }
+  finishCard(builder, card);
+  return true;
+}
+
+// False when construction has to stop here.
+bool buildQuestion(PanelBuilder& builder, int j) {
+  if (builder.quiz.layout == kLayoutList) {
+    buildListRow(builder, j);
+    return true;
+  }
+  return buildCard(builder, j);
+}
+
+void loadMediaIcons(PanelBuilder& builder) {
+  HINSTANCE module = GetModuleHandleA(nullptr);
+  // The 16 x 16 pictures of the icons: the 32 x 32 ones would be cropped by the 20 x 20 buttons.
+  builder.playIcon = loadButtonIcon(module, kPlayIcon);
+  builder.stopIcon = loadButtonIcon(module, kStopIcon);
+}
+
+BOOL onInitDialog(HWND panel) {
+  QuizState& quiz = *currentQuiz;
+  createGreenBrush();
+  quiz.contentWidth = 0;
+  quiz.contentHeight = 0;
+  PanelBuilder builder(quiz, panel);
+  if (isMediaLayout(quiz.layout)) loadMediaIcons(builder);
+  loadAnswers(builder.answers);
+  quiz.questionFont = createQuestionFont();
+  const int count = panelQuestionCount(quiz);
+  for (int j = 1; j <= count; ++j) {
+    if (!buildQuestion(builder, j)) {
+      closeAnswers(builder.answers);
+      return TRUE;
+    }
+  }
+  quiz.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));
+  closeAnswers(builder.answers);
+  updateScrollBars(quiz, panel);
+  startWaitingPictures(panel);
+  return TRUE;
+}
+
+// The wheel is handled here and not passed on: the main window would scroll the panel again.
+INT_PTR onMouseWheel(HWND panel, WPARAM wParam, LPARAM lParam) {
+  forwardWheel(panel, wParam, lParam);
+  SetWindowLongPtrA(panel, DWLP_MSGRESULT, 0);
+  return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return onInitDialog(panel);
+    case WM_SIZE:
+      onPanelSize(*currentQuiz, panel);
+      return 0;
+    case WM_VSCROLL:
+      onPanelVScroll(panel, wParam);
+      return 0;
+    case WM_HSCROLL:
+      onPanelHScroll(panel, wParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      return onMouseWheel(panel, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kDeferredPictureTimer) onWaitingPictureTimer(panel);
+      return 0;
+    case WM_COMMAND:
+      onMediaCommand(*currentQuiz, wParam);
+      return 0;
+    case WM_CTLCOLORDLG:
+      return onPanelCtlColorDlg(*currentQuiz);
+    case WM_CTLCOLORSTATIC:
+      return onPanelCtlColorStatic(*currentQuiz, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CLOSE:
+      onPanelClose();
+      return 0;
+    case WM_DESTROY:
+      forgetWaitingPictures(panel);
+      onPanelDestroy(*currentQuiz, panel);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace zorvi

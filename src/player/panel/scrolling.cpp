@@ -1,0 +1,73 @@
+#include "player/panel/scrolling.h"
+
+#include "player/answers/answer_field.h"
+#include "core/panel/scroll_rules.h"
+
+namespace zorvi {
+
+namespace {
+
+void setScrollBar(HWND panel, int bar, int content, int client) {
+  const ScrollBarFit fit = fitScrollBar(content, client);
+  if (fit.resetPosition) SetScrollPos(panel, bar, 0, FALSE);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL;
+  info.nMin = 0;
+  info.nMax = fit.maximum;
+  info.nPage = static_cast<UINT>(fit.page);
+  SetScrollInfo(panel, bar, &info, TRUE);
+}
+
+ScrollBarState readScrollBar(HWND panel, int bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+  GetScrollInfo(panel, bar, &info);
+  return ScrollBarState{info.nMin, info.nMax, static_cast<int>(info.nPage), info.nPos, info.nTrackPos};
+}
+
+// Sets the new position and moves the content by what the system let it move.
+int scrollTo(HWND panel, int bar, int oldPosition, int newPosition) {
+  SetScrollPos(panel, bar, newPosition, TRUE);
+  return oldPosition - GetScrollPos(panel, bar);
+}
+
+}  // namespace
+
+void updateScrollBars(const QuizState& quiz, HWND panel) {
+  RECT client;
+  GetClientRect(panel, &client);
+  setScrollBar(panel, SB_HORZ, quiz.contentWidth, client.right);
+  setScrollBar(panel, SB_VERT, quiz.contentHeight, client.bottom);
+}
+
+void refitScrollBars(const QuizState& quiz, HWND panel) {
+  const int oldX = GetScrollPos(panel, SB_HORZ);
+  const int oldY = GetScrollPos(panel, SB_VERT);
+  updateScrollBars(quiz, panel);
+  const int dx = oldX - GetScrollPos(panel, SB_HORZ);
+  const int dy = oldY - GetScrollPos(panel, SB_VERT);
+  ScrollWindow(panel, dx, dy, nullptr, nullptr);
+}
+
+void forwardWheel(HWND target, WPARAM wParam, LPARAM) {
+  const int request = wheelRequest(HIWORD(wParam));
+  if (request != 0) PostMessageA(target, WM_VSCROLL, static_cast<WPARAM>(request), 0);
+}
+
+void onPanelSize(const QuizState& quiz, HWND panel) { refitScrollBars(quiz, panel); }
+
+void onPanelVScroll(HWND panel, WPARAM wParam) {
+  const ScrollBarState bar = readScrollBar(panel, SB_VERT);
+  const int wanted = verticalScrollPosition(LOWORD(wParam), bar, scrollTarget);
+  ScrollWindow(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted), nullptr, nullptr);
+}
+
+void onPanelHScroll(HWND panel, WPARAM wParam) {
+  const ScrollBarState bar = readScrollBar(panel, SB_HORZ);
+  const int wanted = horizontalScrollPosition(LOWORD(wParam), bar);
+  ScrollWindow(panel, scrollTo(panel, SB_HORZ, bar.position, wanted), 0, nullptr, nullptr);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,24 @@
+// Scrolling of the question panel: bars, wheel, scroll requests.
+#pragma once
+
+#include <windows.h>
+
+#include "player/content/quiz_state.h"
+
+namespace zorvi {
+
+// Sets both scroll bars of `panel` from the content size and the panel's client size.
+void updateScrollBars(const QuizState& quiz, HWND panel);
+
+// updateScrollBars, then moves the content by however much the positions changed (the system
+// clips a position that no longer fits). WM_SIZE, and the end of every hide or restore pass.
+void refitScrollBars(const QuizState& quiz, HWND panel);
+
+// Turns one wheel notch into a scroll request posted to `target`; only wParam's high word counts.
+void forwardWheel(HWND target, WPARAM wParam, LPARAM lParam);
+
+void onPanelSize(const QuizState& quiz, HWND panel);
+void onPanelVScroll(HWND panel, WPARAM wParam);
+void onPanelHScroll(HWND panel, WPARAM wParam);
+
+}  // namespace zorvi

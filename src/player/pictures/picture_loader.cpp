@@ -1,0 +1,233 @@
+#include "player/pictures/picture_loader.h"
+
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/pictures/fit_size.h"
+#include "core/pictures/picture_header.h"
+#include "core/pictures/picture_scramble.h"
+#include "core/pictures/png_decoder.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr char kPictureCaption[] = "Information";
+
+// {7BF80980-BF32-101A-8BBB-00AA00300CAB}
+constexpr IID kPictureInterface = {0x7bf80980, 0xbf32, 0x101a, {0x8b, 0xbb, 0x00, 0xaa, 0x00, 0x30, 0x0c, 0xab}};
+
+// A memory device context with one bitmap selected into it; restores the old one when done.
+class SelectedBitmap {
+ public:
+  SelectedBitmap(HDC screen, HBITMAP bitmap) : context_(CreateCompatibleDC(screen)) {
+    previous_ = SelectObject(context_, bitmap);
+  }
+  ~SelectedBitmap() {
+    SelectObject(context_, previous_);
+    DeleteDC(context_);
+  }
+  SelectedBitmap(const SelectedBitmap&) = delete;
+  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
+  HDC get() const { return context_; }
+
+ private:
+  HDC context_;
+  HGDIOBJ previous_;
+};
+
+class ScreenContext {
+ public:
+  ScreenContext() : context_(GetDC(nullptr)) {}
+  ~ScreenContext() { ReleaseDC(nullptr, context_); }
+  ScreenContext(const ScreenContext&) = delete;
+  ScreenContext& operator=(const ScreenContext&) = delete;
+  HDC get() const { return context_; }
+
+ private:
+  HDC context_;
+};
+
+HBITMAP copyPictureBitmap(IPicture* picture) {
+  OLE_HANDLE handle = 0;
+  picture->get_Handle(&handle);
+  HANDLE copy = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, 0);
+  if (copy == nullptr) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s plante avec l'erreur : %d\n", "CopyImage",
+                  static_cast<int>(GetLastError()));
+    MessageBoxA(nullptr, text, kPictureCaption, MB_ICONINFORMATION);
+  }
+  return static_cast<HBITMAP>(copy);
+}
+
+// Decodes the bytes inside COM's own stream; the stream frees the block when released.
+HBITMAP decodeWithOle(const uint8_t* bytes, size_t length) {
+  HGLOBAL block = GlobalAlloc(GMEM_FIXED, length);
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, bytes, length);
+  IStream* stream = nullptr;
+  if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) {
+    GlobalFree(block);
+    return nullptr;
+  }
+  IPicture* picture = nullptr;
+  HRESULT loaded = OleLoadPicture(stream, static_cast<LONG>(length), FALSE, kPictureInterface,
+                                  reinterpret_cast<void**>(&picture));
+  HBITMAP copy = nullptr;
+  if (SUCCEEDED(loaded) && picture != nullptr) {
+    copy = copyPictureBitmap(picture);
+    picture->Release();
+  }
+  stream->Release();
+  return copy;
+}
+
+// A resource's bytes in place. `loaded` is false when it cannot be found or loaded; `bytes` may
+// still be null after a load.
+struct StoredBytes {
+  bool loaded;
+  const uint8_t* bytes;
+  DWORD size;
+};
+
+StoredBytes findStoredBytes(HMODULE module, int id, const char* type) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+  if (loaded == nullptr) return StoredBytes{false, nullptr, 0};
+  return StoredBytes{true, static_cast<const uint8_t*>(LockResource(loaded)), SizeofResource(module, found)};
+}
+
+const char* const kRawData = MAKEINTRESOURCEA(10);  // RT_RCDATA
+
+PeekedPicture sized(int32_t width, int32_t height, int maxWidth, int maxHeight, SIZE& fitted) {
+  const FittedSize size = fitSize(width, height, maxWidth, maxHeight);
+  if (size.width == 0 || size.height == 0) return PeekedPicture::kNone;
+  fitted = SIZE{size.width, size.height};
+  return PeekedPicture::kSized;
+}
+
+// The raw-data PNG that loadPngPicture would read: its header and chunks are checked as there.
+PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight, SIZE& fitted) {
+  const StoredBytes stored = findStoredBytes(module, id, kRawData);
+  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  PngDecoder decoder;
+  reset(decoder);
+  if (loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) return PeekedPicture::kNone;
+  if (decoder.width > INT32_MAX || decoder.height > INT32_MAX) return PeekedPicture::kUnknown;
+  return sized(static_cast<int32_t>(decoder.width), static_cast<int32_t>(decoder.height), maxWidth, maxHeight,
+               fitted);
+}
+
+}  // namespace
+
+PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted) {
+  if (id > kScrambledPictureIds) return PeekedPicture::kUnknown;
+  const StoredBytes stored = findStoredBytes(module, id, type);
+  if (!stored.loaded) return peekPngPicture(module, id, maxWidth, maxHeight, fitted);
+  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  PictureDimensions dimensions;
+  if (!readPictureDimensions(stored.bytes, stored.size, dimensions)) return PeekedPicture::kUnknown;
+  return sized(dimensions.width, dimensions.height, maxWidth, maxHeight, fitted);
+}
+
+HBITMAP loadOlePicture(const uint8_t* bytes, size_t length) {
+  // Balanced on every path; where COM is already up this only counts up and down.
+  HRESULT initialised = CoInitialize(nullptr);
+  HBITMAP bitmap = decodeWithOle(bytes, length);
+  if (SUCCEEDED(initialised)) CoUninitialize();
+  return bitmap;
+}
+
+HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight) {
+  if (bitmap == nullptr) return nullptr;
+  BITMAP source;
+  if (GetObjectA(bitmap, sizeof source, &source) == 0) {
+    DeleteObject(bitmap);
+    return nullptr;
+  }
+  FittedSize fitted = fitSize(source.bmWidth, source.bmHeight, maxWidth, maxHeight);
+  if (fitted.width == 0 || fitted.height == 0) {
+    DeleteObject(bitmap);
+    return nullptr;
+  }
+  ScreenContext screen;
+  HBITMAP result = CreateCompatibleBitmap(screen.get(), fitted.width, fitted.height);
+  if (result != nullptr) {
+    SelectedBitmap from(screen.get(), bitmap);
+    SelectedBitmap to(screen.get(), result);
+    SetStretchBltMode(to.get(), HALFTONE);
+    StretchBlt(to.get(), 0, 0, fitted.width, fitted.height, from.get(), 0, 0, source.bmWidth, source.bmHeight,
+               SRCCOPY);
+  }
+  DeleteObject(bitmap);
+  return result;
+}
+
+HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
+  const StoredBytes stored = findStoredBytes(module, id, kRawData);
+  PngDecoder decoder;
+  reset(decoder);
+  if (stored.bytes == nullptr || stored.size == 0 || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
+    return nullptr;
+  }
+  if (inflate(decoder) != PngResult::kOk) {
+    release(decoder);
+    MessageBoxA(nullptr, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
+    return nullptr;
+  }
+  HBITMAP section = createBitmap(decoder);
+  release(decoder);
+  if (section == nullptr) {
+    MessageBoxA(nullptr, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
+    return nullptr;
+  }
+  return fitBitmap(section, maxWidth, maxHeight);
+}
+
+HBITMAP createBitmap(const PngDecoder& decoder) {
+  DibFormat format;
+  if (describeDib(decoder, format) != PngResult::kOk) return nullptr;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[kMaxDibColours];
+  } info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = format.width;
+  info.header.biHeight = format.height;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = format.bitCount;
+  info.header.biCompression = BI_RGB;
+  info.header.biClrUsed = format.coloursUsed;
+  static_assert(sizeof(DibColour) == sizeof(RGBQUAD), "colour tables share a layout");
+  std::memcpy(info.colours, format.colours, sizeof info.colours);
+
+  ScreenContext screen;
+  void* pixels = nullptr;
+  HBITMAP section = CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pixels,
+                                     nullptr, 0);
+  if (section == nullptr || pixels == nullptr) return nullptr;
+  if (writeDibPixels(decoder, static_cast<uint8_t*>(pixels), format.stride) != PngResult::kOk) {
+    DeleteObject(section);
+    return nullptr;
+  }
+  return section;
+}
+
+HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
+  const StoredBytes stored = findStoredBytes(module, id, type);
+  if (!stored.loaded) return loadPngPicture(module, id, maxWidth, maxHeight);
+  if (stored.bytes == nullptr || stored.size == 0) return nullptr;
+  auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
+  if (bytes == nullptr) return nullptr;
+  std::memcpy(bytes, stored.bytes, stored.size);
+  if (id > kScrambledPictureIds) unscramblePicture(bytes, stored.size);
+  HBITMAP bitmap = loadOlePicture(bytes, stored.size);
+  HeapFree(GetProcessHeap(), 0, bytes);
+  return fitBitmap(bitmap, maxWidth, maxHeight);
+}
+
+}  // namespace zorvi

@@ -1,0 +1,42 @@
+// Pictures from the player's own resources, scaled into a box: JPEG, BMP and GIF through the
+// OLE picture loader, PNG (stored as raw data) through the program's own decoder.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/pictures/png_decoder.h"
+
+namespace zorvi {
+
+constexpr int kScrambledPictureIds = 10000;  // identifiers above this are stored scrambled
+
+// A screen-compatible bitmap owned by the caller, or null when there is no usable picture.
+HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
+
+// What can be told of a picture without decoding it.
+enum class PeekedPicture {
+  kNone,     // loadPicture would give null: no resource, or raw data that is not a usable PNG
+  kSized,    // loadPicture would give a bitmap of this size, if the rest of the picture decodes
+  kUnknown,  // only decoding can tell (a GIF, a header this program does not read)
+};
+
+// The size of the bitmap loadPicture would return, read from the picture's header. Identifiers
+// of scrambled pictures are kUnknown.
+PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted);
+
+// JPEG, BMP or GIF bytes through the OLE picture loader; an independent bitmap or null.
+HBITMAP loadOlePicture(const uint8_t* bytes, size_t length);
+
+// The PNG stored as raw data under `id`, decoded and scaled; null when there is none.
+HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight);
+
+// A top-down DIB section of the decoded picture, or null.
+HBITMAP createBitmap(const PngDecoder& decoder);
+
+// Scales `bitmap` into the box with HALFTONE stretching; consumes `bitmap`.
+HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight);
+
+}  // namespace zorvi

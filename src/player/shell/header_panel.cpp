@@ -1,0 +1,182 @@
+#include "player/shell/header_panel.h"
+
+#include <cstdio>
+
+#include "player/answers/answers_io.h"
+#include "player/content/quiz_state.h"
+#include "core/panel/control_ids.h"
+#include "player/panel/hide_solved.h"
+
+namespace zorvi {
+
+namespace {
+
+enum class HeaderFont { none, gui, title, score, link };
+
+struct HeaderControl {
+  int id;
+  const char* className;
+  DWORD style;
+  int x, y, width, height;
+  HeaderFont font;
+};
+
+HBRUSH headerBrush = nullptr;
+
+const char* textOf(const HeaderControl& control, const QuizState& quiz, const char* scoreText) {
+  switch (control.id) {
+    case kLinkLabel: return quiz.linkText;
+    case kAuthorCaption: return "Par :";
+    case kAuthorName: return quiz.author;
+    case kHideSolvedBox: return "Cacher";
+    case kSaveButton: return "Sauver";
+    case kExplanationLabel: return quiz.explanation;
+    case kTitleLabel: return quiz.title;
+    case kCodeCaption: return " Code :";
+    case kScoreLabel: return scoreText;
+    default: return "";
+  }
+}
+
+void applyFont(HWND control, HeaderFont font, const QuizState& quiz) {
+  switch (font) {
+    case HeaderFont::gui:
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+      break;
+    case HeaderFont::title:
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.titleFont), FALSE);
+      break;
+    case HeaderFont::score:
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.scoreFont), FALSE);
+      break;
+    case HeaderFont::link:
+      styleLink(control);
+      break;
+    case HeaderFont::none:
+      break;
+  }
+}
+
+constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
+// One-line labels are clipped rather than wrapped: where the font runs wider than the label (as
+// Wine's substitute for "MS Sans Serif" does), a wrapped text would leave its first line empty.
+constexpr DWORD kOneLineLabel = kVisibleChild | SS_LEFTNOWORDWRAP;
+
+// In creation order; the check box exists only in the picture-card layout.
+constexpr HeaderControl kHeaderControls[] = {
+    {kLinkLabel, "Static", kOneLineLabel | SS_NOTIFY, 736, 5, 115, 18, HeaderFont::link},
+    {kAuthorCaption, "Static", kOneLineLabel, 736, 25, 27, 18, HeaderFont::gui},
+    {kAuthorName, "Static", kOneLineLabel, 763, 25, 85, 18, HeaderFont::gui},
+    {kHideSolvedBox, "button", kVisibleChild | BS_AUTOCHECKBOX, 666, 5, 65, 18, HeaderFont::gui},
+    {kSaveButton, "button", kVisibleChild, 666, 25, 55, 18, HeaderFont::gui},
+    {kExplanationLabel, "Static", kVisibleChild, 110, 19, 490, 27, HeaderFont::gui},
+    {kTitleLabel, "Static", kOneLineLabel, 110, 3, 190, 18, HeaderFont::title},
+    {kCodeCaption, "Static", kOneLineLabel, 7, 29, 36, 15, HeaderFont::gui},
+    {kScoreLabel, "Static", kVisibleChild | SS_CENTER, 10, 1, 80, 20, HeaderFont::score},
+    {kCodeDisplay, "edit", kVisibleChild | ES_READONLY, 44, 29, 53, 16, HeaderFont::gui},
+    {kScoreRule, "Static", kVisibleChild | WS_BORDER, 0, 26, 100, 1, HeaderFont::none},
+    {kScoreBlockRule, "Static", kVisibleChild | WS_BORDER, 100, 0, 1, 50, HeaderFont::none},
+    {kLinkBlockRule, "Static", kVisibleChild | WS_BORDER, 730, 0, 1, 50, HeaderFont::none},
+};
+
+BOOL onInitDialog(HWND panel) {
+  const QuizState& quiz = *currentQuiz;
+  char scoreText[32];
+  std::snprintf(scoreText, sizeof scoreText, " 0 / %d", quiz.questionCount);
+  for (const HeaderControl& control : kHeaderControls) {
+    if (control.id == kHideSolvedBox && quiz.layout != kLayoutPictures) continue;
+    HWND created = CreateWindowExA(0, control.className, textOf(control, quiz, scoreText), control.style,
+                                   control.x, control.y, control.width, control.height, panel,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                   GetModuleHandleA(nullptr), nullptr);
+    applyFont(created, control.font, quiz);
+  }
+  headerBrush = CreateSolidBrush(RGB(128, 128, 255));
+  return TRUE;
+}
+
+void place(HWND panel, int id, int x, int y, int width, int height, bool repaint) {
+  HWND control = GetDlgItem(panel, id);
+  SetWindowPos(control, nullptr, x, y, width, height, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  if (repaint) InvalidateRect(control, nullptr, FALSE);
+}
+
+void onSize(HWND panel) {
+  RECT client;
+  GetClientRect(panel, &client);
+  int w = client.right;
+  place(panel, kTitleLabel, 110, 3, w - 350, 18, false);
+  place(panel, kLinkLabel, w - 134, 0, 115, 18, false);
+  place(panel, kAuthorCaption, w - 134, 25, 26, 18, false);
+  place(panel, kAuthorName, w - 107, 25, 105, 18, true);
+  place(panel, kSaveButton, w - 204, 25, 55, 18, true);
+  place(panel, kExplanationLabel, 110, 19, w - 324, 28, true);
+  place(panel, kLinkBlockRule, w - 145, 0, 1, 50, true);
+  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18, true);
+}
+
+void onCommand(WPARAM command) {
+  // Compared whole: only a plain click (notification code 0) acts.
+  switch (command) {
+    case kLinkLabel:
+      ShellExecuteA(nullptr, "open", currentQuiz->linkText, nullptr, nullptr, SW_SHOWNORMAL);
+      break;
+    case kSaveButton:
+      saveAnswers(*currentQuiz);
+      break;
+    case kHideSolvedBox:
+      applyHideSolved(*currentQuiz);
+      break;
+    default:
+      break;
+  }
+}
+
+INT_PTR onCtlColorStatic(HDC context, HWND control) {
+  int id = GetWindowLongA(control, GWL_ID);
+  if (id < 20 || id > 33) return FALSE;
+  SetBkMode(context, TRANSPARENT);
+  if (id == kLinkLabel) SetTextColor(context, RGB(50, 50, 255));
+  return reinterpret_cast<INT_PTR>(headerBrush);
+}
+
+}  // namespace
+
+void styleLink(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  LOGFONTA description{};
+  description.lfHeight = -(3 * client.bottom / 4);
+  description.lfWeight = FW_NORMAL;
+  description.lfUnderline = 1;
+  // Lives until the process ends, like the link itself.
+  HFONT font = CreateFontIndirectA(&description);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetClassLongPtrA(control, GCLP_HCURSOR,
+                   reinterpret_cast<LONG_PTR>(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kHandCursor))));
+}
+
+INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return onInitDialog(panel);
+    case WM_SIZE:
+      onSize(panel);
+      return FALSE;
+    case WM_COMMAND:
+      onCommand(wParam);
+      return FALSE;
+    case WM_CTLCOLORDLG:
+      return reinterpret_cast<INT_PTR>(headerBrush);
+    case WM_CTLCOLORSTATIC:
+      return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DESTROY:
+      DeleteObject(headerBrush);
+      headerBrush = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace zorvi

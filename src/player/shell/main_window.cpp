@@ -1,0 +1,90 @@
+#include "player/shell/main_window.h"
+
+#include "player/answers/answers_io.h"
+#include "player/content/quiz_state.h"
+#include "core/panel/control_ids.h"
+#include "player/panel/scrolling.h"
+
+namespace zorvi {
+
+HBRUSH footerBrush = nullptr;
+
+void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
+  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+}
+
+void centreWindow(HWND window, HWND reference) {
+  RECT outer;
+  RECT inner;
+  GetWindowRect(reference, &outer);
+  GetWindowRect(window, &inner);
+  int x = outer.left + ((outer.right - outer.left) - (inner.right - inner.left)) / 2;
+  int y = outer.top + ((outer.bottom - outer.top) - (inner.bottom - inner.top)) / 2;
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+}
+
+namespace {
+
+void onCreate(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  createLabel(window, currentQuiz->footerText, 720, client.bottom - 16, 140, 15, kFooterLabel);
+  SendMessageA(window, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_QUESTION))));
+}
+
+void onSize(HWND window, WPARAM sizeType) {
+  if (sizeType == SIZE_MINIMIZED) return;
+  RECT client;
+  GetClientRect(window, &client);
+  int w = client.right;
+  int h = client.bottom;
+  SetWindowPos(currentQuiz->questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
+  SetWindowPos(currentQuiz->headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(window, kFooterLabel), nullptr, w - 145, h - 16, 150, 15,
+               SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+void onDestroy() {
+  DestroyWindow(currentQuiz->questionPanel);
+  PostQuitMessage(0);
+}
+
+LRESULT onCtlColorStatic(HDC context, HWND control) {
+  if (GetWindowLongA(control, GWL_ID) != kFooterLabel) return 0;
+  // The text stands on the footer brush, as the header's labels stand on theirs.
+  SetBkMode(context, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(footerBrush);
+}
+
+}  // namespace
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      onCreate(window);
+      return 0;
+    case WM_SIZE:
+      onSize(window, wParam);
+      return 0;
+    case WM_CLOSE:
+      saveAnswers(*currentQuiz);
+      onDestroy();
+      return 0;
+    case WM_DESTROY:
+      onDestroy();
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_MOUSEWHEEL:
+      forwardWheel(currentQuiz->questionPanel, wParam, lParam);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace zorvi
