@@ -5,24 +5,27 @@ from __future__ import annotations
 
 from typing import Optional
 
+from control_ids import IDS
 from zorvi_e2e import Control, DriverError, Player, wait_until
 
 # Question panel, per question j or answer field f (from 1).
-NUMBER_LABEL = 2000
-QUESTION_LABEL = 3000
-ANSWER_FIELD = 4000
-VERDICT_LABEL = 5000
-PLAY_BUTTON = 6000
-STOP_BUTTON = 7000
-CODE_LABEL = 8000
-PICTURE_BOX = 9900
-CAPTION_LABEL = 156
+NUMBER_LABEL = IDS["kNumberLabelBase"]
+QUESTION_LABEL = IDS["kQuestionLabel"]
+ANSWER_FIELD = IDS["kAnswerFieldBase"]
+VERDICT_LABEL = IDS["kVerdictLabelBase"]
+PLAY_BUTTON = IDS["kPlayButtonBase"]
+STOP_BUTTON = IDS["kStopButtonBase"]
+CODE_LABEL = IDS["kCodeLabelBase"]
+PICTURE_BOX = IDS["kPictureBoxBase"]
+CAPTION_LABEL = IDS["kCaptionLabel"]
 
-# Header panel.
-SAVE_BUTTON = 27
-CODE_DISPLAY = 30
-SCORE_LABEL = 32
-HIDE_SOLVED_BOX = 33
+# Header panel and main window.
+TITLE_LABEL = IDS["kTitleLabel"]
+SAVE_BUTTON = IDS["kSaveButton"]
+CODE_DISPLAY = IDS["kCodeDisplay"]
+SCORE_LABEL = IDS["kScoreLabel"]
+HIDE_SOLVED_BOX = IDS["kHideSolvedBox"]
+FOOTER_LABEL = IDS["kFooterLabel"]
 
 NO_CODE = "      "
 DOUBLE_CLICK_TIME = 0.5  # seconds, the system's default

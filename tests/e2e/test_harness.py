@@ -9,15 +9,15 @@ from pathlib import Path
 
 import pytest
 
+from playing import ANSWER_FIELD, HIDE_SOLVED_BOX, NUMBER_LABEL, SAVE_BUTTON, VERDICT_LABEL
 from zorvi_e2e import TYPABLE_ACCENTS
 
 CAPTION = "Quiz d'été"
-NUMBER_LABEL = 2000
-FIRST_FIELD = 4001
-SECOND_FIELD = 4002
-COLOUR_LABEL = 5001
-SAVE_BUTTON = 27
-CHECK_BOX = 33
+# The probe takes the player's identifiers.
+FIRST_FIELD = ANSWER_FIELD + 1
+SECOND_FIELD = ANSWER_FIELD + 2
+COLOUR_LABEL = VERDICT_LABEL + 1
+CHECK_BOX = HIDE_SOLVED_BOX
 
 
 @pytest.fixture(scope="session")

@@ -8,11 +8,9 @@ from pathlib import Path
 import pytest
 
 from damage import set_resource_size
+from playing import FOOTER_LABEL, QUESTION_LABEL, TITLE_LABEL
 
 REPOSITORY = Path(__file__).resolve().parents[2]
-FOOTER_LABEL = 8000
-QUESTION_LABEL = 3000
-TITLE_LABEL = 29
 
 
 def footer_of(player):
