@@ -9,6 +9,7 @@ foreach(folder content answers pictures panel fuzz bench)
     add_subdirectory(tests/${folder})
   endif()
 endforeach()
+add_subdirectory(tests/game)
 
 # The Windows player, cross-compiled with mingw-w64 from the same sources. Its built-in block is
 # made here first, by the native encoder, from the linkText and footerText settings.
