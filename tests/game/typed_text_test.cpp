@@ -55,5 +55,14 @@ TEST(TypedTextLimits, MalformedInputBecomesQuestionMarks) {
   EXPECT_EQ(typedTextFromUtf16(std::u16string(1, u'\xDC00')), "?");
 }
 
+// What the page shows of a field's text is typed back into the same bytes, all 255 of them.
+TEST(TypedTextLimits, EveryByteShownInUnicodeTypesBackTheSame) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string field(1, static_cast<char>(byte));
+    EXPECT_EQ(typedTextFromUtf8(utf8FromCp1252(field)), field) << "byte " << byte;
+  }
+  EXPECT_EQ(utf8FromCp1252("\x80\xE9"), "\u20ac\u00e9");
+}
+
 }  // namespace
 }  // namespace zorvi
