@@ -6,28 +6,6 @@ namespace zorvi {
 
 namespace {
 
-const char* colourName(VerdictColour colour) {
-  switch (colour) {
-    case VerdictColour::green: return "green";
-    case VerdictColour::red: return "red";
-    case VerdictColour::orange: return "orange";
-    case VerdictColour::gold: return "gold";
-    case VerdictColour::systemDefault: break;
-  }
-  return "default";
-}
-
-const char* shiftName(CardShiftKind kind) {
-  switch (kind) {
-    case CardShiftKind::hide: return "hide";
-    case CardShiftKind::lift: return "lift";
-    case CardShiftKind::show: return "show";
-    case CardShiftKind::showCollapsedRow: return "showRow";
-    case CardShiftKind::lower: return "lower";
-  }
-  return "?";
-}
-
 void add(std::string& line, const std::string& part) {
   if (!line.empty()) line += ", ";
   line += part;
@@ -64,7 +42,7 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
 std::string describeChanges(const GameChanges& changes) {
   std::string line;
   for (const VerdictShown& shown : changes.verdicts) {
-    add(line, "f" + std::to_string(shown.field) + " " + shown.verdict + " " + colourName(shown.colour));
+    add(line, "f" + std::to_string(shown.field) + " " + shown.verdict + " " + verdictColourName(shown.colour));
   }
   for (int j : changes.solvedQuestions) add(line, "solved " + std::to_string(j));
   for (int j : changes.rewardPictures) add(line, "picture " + std::to_string(j));
@@ -72,7 +50,7 @@ std::string describeChanges(const GameChanges& changes) {
     add(line, "label " + std::to_string(label.question) + (label.shown ? " shown" : " hidden"));
   }
   for (const CardShift& shift : changes.cardShifts) {
-    add(line, std::string(shiftName(shift.kind)) + " " + std::to_string(shift.question) + " " +
+    add(line, std::string(cardShiftName(shift.kind)) + " " + std::to_string(shift.question) + " " +
                   (shift.sign < 0 ? "-" : "+") + std::to_string(shift.amount));
   }
   if (!changes.cardShifts.empty()) add(line, "height " + std::to_string(changes.contentHeight));
@@ -119,7 +97,7 @@ const std::vector<GameCase>& gameTable() {
             "f3 BRAVO green, solved 3, picture 3, hide 3 -100, lift 4 -100, height 900, score ' 3 / 4' code ''"},
            // A partial last row never collapses.
            {kType, 4, "vache", "f4 BRAVO green, solved 4, picture 4, hide 4 -110, height 900, score ' 4 / 4' code ''"},
-           {kShow, 0, "", "show 1 +100, show 2 +100, showRow 3 +100, lower 4 +100, show 4 +110, height 1000"},
+           {kShow, 0, "", "show 1 +100, show 2 +100, showCollapsedRow 3 +100, lower 4 +100, show 4 +110, height 1000"},
        },
        "Chien\r\nCHAT\r\nCheval\r\nvache\r\n"},
       {"PicturesTextAndPictureTwoAnswersRestored",
@@ -198,7 +176,7 @@ const std::vector<GameCase>& gameTable() {
            {kType, 5, "renard", "f5 BRAVO green, solved 5, hide 5 -110, height 835, score ' 3 / 6' code '3'"},
            // Back again, card 2 without its label: its answer is no longer right.
            {kShow, 0, "",
-            "label 1 shown, label 3 shown, label 5 shown, show 1 +100, show 2 +100, showRow 3 +100, lower 4 +165, "
+            "label 1 shown, label 3 shown, label 5 shown, show 1 +100, show 2 +100, showCollapsedRow 3 +100, lower 4 +165, "
             "lower 5 +165, lower 6 +165, show 5 +110, height 1000"},
        },
        "lion\r\ntigr\r\nours\r\n\r\nrenard\r\n\r\n"},

@@ -43,4 +43,8 @@ struct GameChanges {
   int contentHeight = 0;
 };
 
+// The names the JSON of a game gives them: "green", "hide", ...
+const char* verdictColourName(VerdictColour colour);
+const char* cardShiftName(CardShiftKind kind);
+
 }  // namespace zorvi

@@ -54,6 +54,7 @@ class QuizGame {
   bool solved(int question) const;
   const std::string& score() const { return score_; }
   const std::string& code() const { return code_; }
+  const QuizModel& quiz() const { return quiz_; }
   QuizLayout layout() const { return layout_; }
   QuizReward reward() const { return reward_; }
 
