@@ -115,6 +115,7 @@ TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {
   game.typeText(2, "chat");
   EXPECT_STREQ(game.verdict(2), "?");
   EXPECT_EQ(game.answersFileText(), "\r\nchat\r\n");  // saved as typed, judged or not
+  EXPECT_TRUE(game.holdsEveryField());
   EXPECT_EQ(describeChanges(game.judgeField(2)), "f2 BRAVO green, solved 2, score ' 1 / 2' code ''");
   EXPECT_EQ(describeChanges(game.judgeField(2)), "");
 }
@@ -144,11 +145,24 @@ TEST(QuizGameSteps, FieldsThatDoNotExistAreLeftAlone) {
   auto quiz = makeGameQuiz(cards(QuizLayout::list, QuizReward::none, 1));
   QuizGame game(*quiz);
   EXPECT_EQ(describeChanges(game.setFieldText(1, "chat")), "");  // before start there are no fields
+  EXPECT_FALSE(game.holdsEveryField());
   game.start(nullptr, 0);
   EXPECT_EQ(describeChanges(game.setFieldText(3, "chat")), "");
   EXPECT_EQ(describeChanges(game.setFieldText(0, "chat")), "");
   EXPECT_EQ(describeChanges(game.start("chat\r\n", 6)), "");  // the fields are made once
   EXPECT_STREQ(game.fieldText(2), "");
+}
+
+// A media player that cannot be made stops the panel at its card: later fields never exist.
+TEST(QuizGameSteps, FieldsPastWhereThePanelStoppedNeverExist) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::audio, QuizReward::text, 1));
+  QuizGame game(*quiz);
+  EXPECT_EQ(describeChanges(game.start("pomme de terre\r\nchat\r\n", 22, 1)),
+            "f1 BRAVO green, solved 1, label 1 shown, score ' 1 / 2' code ''");
+  EXPECT_EQ(describeChanges(game.setFieldText(2, "chat")), "");
+  EXPECT_STREQ(game.fieldText(2), "");
+  EXPECT_EQ(game.answersFileText(), "pomme de terre\r\n\r\n");
+  EXPECT_FALSE(game.holdsEveryField());
 }
 
 TEST(QuizGameSteps, AFieldKeepsAtMost259Bytes) {

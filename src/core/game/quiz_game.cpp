@@ -63,12 +63,14 @@ QuizGame::QuizGame(QuizModel& quiz)
   }
 }
 
-GameChanges QuizGame::start(const char* answersFile, size_t size) {
+GameChanges QuizGame::start(const char* answersFile, size_t size, int fieldsMade) {
   GameChanges changes;
-  if (createdFields_ > 0) return changes;  // the fields are made once
+  if (started_) return changes;  // the fields are made once
+  started_ = true;
   const std::vector<bool> before = labelShown_;
   AnswersCursor cursor{answersFile, answersFile != nullptr ? size : 0, 0};
-  for (int f = 1; f <= fieldCount(); ++f) {
+  const int count = fieldsMade < fieldCount() ? fieldsMade : fieldCount();
+  for (int f = 1; f <= count; ++f) {
     char line[kTextSize];
     readAnswerLine(cursor, line);
     texts_[f] = isHiddenSecondField(quiz_, f) ? kHiddenSecondAnswer : line;

@@ -25,8 +25,11 @@ class QuizGame {
 
   // The fields come into being in order, each taking the next line of the answers file (none:
   // nullptr) and judged at once, as the panel does while it is built. A question's second field
-  // whose accepted answer is "-" holds "-" whatever the file says, and is hidden.
-  GameChanges start(const char* answersFile, size_t size);
+  // whose accepted answer is "-" holds "-" whatever the file says, and is hidden. A panel whose
+  // construction stopped early (a media player that could not be made) has only its first
+  // `fieldsMade` fields; the others never exist.
+  GameChanges start(const char* answersFile, size_t size, int fieldsMade = kAllFields);
+  static constexpr int kAllFields = 2 * kMaxQuestions;
 
   // The player typed into field f (code page 1252, at most 259 bytes kept); nothing is judged.
   void typeText(int field, const char* text);
@@ -40,6 +43,9 @@ class QuizGame {
 
   // The answers file as the player writes it: one CR LF line per answer slot, code page 1252.
   std::string answersFileText() const;
+  // Whether every field of the quiz was made: saving a game that lacks some (or has none) would
+  // blank the answers an earlier run kept, so the player keeps the old file then.
+  bool holdsEveryField() const { return createdFields_ > 0 && createdFields_ == fieldCount(); }
 
   // The state as it stands, for building the view.
   int fieldCount() const;
@@ -78,6 +84,7 @@ class QuizGame {
   QuizModel& quiz_;
   QuizLayout layout_;
   QuizReward reward_;
+  bool started_ = false;
   int createdFields_ = 0;
   bool hideSolved_ = false;
   std::vector<std::string> texts_;        // by field, from 1
