@@ -21,6 +21,23 @@ function hex(bytes) {
   return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// What the API answered to one step; typing without judging answers nothing.
+function playStep(module, played, step) {
+  if (step.action === 'hide' || step.action === 'show') {
+    return module.UTF8ToString(module._zorvi_game_set_hide_solved(played, step.action === 'hide' ? 1 : 0));
+  }
+  if (step.action === 'judge') return module.UTF8ToString(module._zorvi_game_judge(played, step.field));
+  const text = stringIn(module, step.text);
+  let changes = '';
+  if (step.action === 'type') {
+    changes = module.UTF8ToString(module._zorvi_game_type(played, step.field, text));
+  } else {
+    module._zorvi_game_edit(played, step.field, text);
+  }
+  module._free(text);
+  return changes;
+}
+
 function play(module, game) {
   const content = bytesIn(module, game.content);
   const codes = bytesIn(module, game.codes);
@@ -38,17 +55,7 @@ function play(module, game) {
   }
   lines.push(`start ${module.UTF8ToString(module._zorvi_game_start(played, file, fileSize))}`);
   if (file !== 0) module._free(file);
-  for (const step of game.steps) {
-    let changes;
-    if (step.action === 'type') {
-      const text = stringIn(module, step.text);
-      changes = module._zorvi_game_type(played, step.field, text);
-      module._free(text);
-    } else {
-      changes = module._zorvi_game_set_hide_solved(played, step.action === 'hide' ? 1 : 0);
-    }
-    lines.push(`step ${module.UTF8ToString(changes)}`);
-  }
+  for (const step of game.steps) lines.push(`step ${playStep(module, played, step)}`);
   const answers = module._zorvi_game_answers_file(played);
   const size = module._zorvi_game_answers_file_size(played);
   lines.push(`answers ${hex(module.HEAPU8.subarray(answers, answers + size))}`);

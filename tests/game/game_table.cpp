@@ -16,6 +16,8 @@ constexpr auto kPictures = QuizLayout::pictures;
 constexpr auto kAudio = QuizLayout::audio;
 constexpr auto kVideo = QuizLayout::video;
 constexpr auto kType = GameAction::type;
+constexpr auto kEdit = GameAction::edit;
+constexpr auto kJudge = GameAction::judge;
 constexpr auto kHide = GameAction::hideSolved;
 constexpr auto kShow = GameAction::showSolved;
 
@@ -180,6 +182,23 @@ const std::vector<GameCase>& gameTable() {
             "lower 5 +165, lower 6 +165, show 5 +110, height 1000"},
        },
        "lion\r\ntigr\r\nours\r\n\r\nrenard\r\n\r\n"},
+      // A field is judged when it is left or Enter is pressed; its text counts, judged or not,
+      // toward solving the other field of its question, and is saved as it stands.
+      {"TypedThenJudged",
+       {kPictures, reward(QuizReward::textAndPicture), 2, {{"Paris", "France", "Tour Eiffel"}}, {"1"}},
+       nullptr,
+       "",
+       {
+           {kEdit, 2, "France", ""},
+           {kEdit, 1, "Pari", ""},
+           {kJudge, 1, "", "f1 Quasiment gold, score ' 0 / 1' code '      '"},
+           {kEdit, 1, "Paris", ""},
+           {kJudge, 1, "", "f1 BRAVO green, solved 1, picture 1, label 1 shown, score ' 0 / 1' code '      '"},
+           {kJudge, 2, "", "f2 BRAVO green, score ' 1 / 1' code '1'"},
+           {kJudge, 2, "", ""},
+           {kEdit, 2, "Belgique", ""},
+       },
+       "Paris\r\nBelgique\r\n"},
       {"RestoredLineEndedByLfOnly",
        {kList, reward(QuizReward::none), 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Madrid", "", ""}}, {}},
        // Only CR ends a line: the first field takes the LF and the next line with it.

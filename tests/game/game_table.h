@@ -29,6 +29,8 @@ struct QuizSetup {
 
 enum class GameAction {
   type,        // setFieldText(field, text)
+  edit,        // typeText(field, text): typed, not yet judged; changes nothing shown
+  judge,       // judgeField(field)
   hideSolved,  // "Cacher" checked
   showSolved,  // "Cacher" unchecked
 };

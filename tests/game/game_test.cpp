@@ -13,6 +13,8 @@ namespace {
 GameChanges play(QuizGame& game, const GameStep& step) {
   switch (step.action) {
     case GameAction::type: return game.setFieldText(step.field, step.text);
+    case GameAction::edit: game.typeText(step.field, step.text); return GameChanges{};
+    case GameAction::judge: return game.judgeField(step.field);
     case GameAction::hideSolved: return game.setHideSolved(true);
     case GameAction::showSolved: return game.setHideSolved(false);
   }
@@ -43,6 +45,7 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
   QuizGame played(*quiz);
   startFrom(played, game.answersFile);
   for (const GameStep& step : game.steps) play(played, step);
+  for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);  // as on leaving each field
   const std::string saved = played.answersFileText();
 
   auto nextQuiz = makeGameQuiz(game.quiz);

@@ -74,6 +74,8 @@ std::string jsonBytes(const std::string& bytes) {
 const char* actionName(GameAction action) {
   switch (action) {
     case GameAction::type: return "type";
+    case GameAction::edit: return "edit";
+    case GameAction::judge: return "judge";
     case GameAction::hideSolved: return "hide";
     case GameAction::showSolved: return "show";
   }
@@ -109,6 +111,18 @@ std::string hex(const uint8_t* bytes, size_t size) {
   return out;
 }
 
+// What the API answered to one step; typing without judging answers nothing.
+std::string playStep(ZorviGame* game, const TranscriptStep& step) {
+  switch (step.action) {
+    case GameAction::type: return zorvi_game_type(game, step.field, step.utf8.c_str());
+    case GameAction::edit: zorvi_game_edit(game, step.field, step.utf8.c_str()); return "";
+    case GameAction::judge: return zorvi_game_judge(game, step.field);
+    case GameAction::hideSolved: return zorvi_game_set_hide_solved(game, 1);
+    case GameAction::showSolved: return zorvi_game_set_hide_solved(game, 0);
+  }
+  return "";
+}
+
 // The same calls, in the same order, as differential.js makes.
 std::string transcript(const TranscriptGame& game) {
   ZorviGame* played = zorvi_game_new(game.content.data(), game.content.size(), game.codes.data(), game.codes.size());
@@ -122,9 +136,7 @@ std::string transcript(const TranscriptGame& game) {
   out += std::string("start ") +
          zorvi_game_start(played, game.hasAnswersFile ? file : nullptr, game.answersFile.size()) + "\n";
   for (const TranscriptStep& step : game.steps) {
-    const char* changes = step.action == GameAction::type ? zorvi_game_type(played, step.field, step.utf8.c_str())
-                                                          : zorvi_game_set_hide_solved(played, step.action == GameAction::hideSolved);
-    out += std::string("step ") + changes + "\n";
+    out += std::string("step ") + playStep(played, step) + "\n";
   }
   const uint8_t* answers = zorvi_game_answers_file(played);
   out += "answers " + hex(answers, zorvi_game_answers_file_size(played)) + "\n";

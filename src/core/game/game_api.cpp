@@ -50,8 +50,17 @@ const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t
 }
 
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8) {
+  zorvi_game_edit(game, field, utf8);
+  return zorvi_game_judge(game, field);
+}
+
+void zorvi_game_edit(ZorviGame* game, int field, const char* utf8) {
   const std::string typed = zorvi::typedTextFromUtf8(utf8 != nullptr ? utf8 : "");
-  return reply(game, zorvi::changesJson(game->game->setFieldText(field, typed.c_str())));
+  game->game->typeText(field, typed.c_str());
+}
+
+const char* zorvi_game_judge(ZorviGame* game, int field) {
+  return reply(game, zorvi::changesJson(game->game->judgeField(field)));
 }
 
 const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked) {
