@@ -43,10 +43,6 @@ constexpr const char* mediaKindTag(MediaKind kind) {
   return "MP3";
 }
 
-constexpr bool isVideo(MediaKind kind) {
-  return kind == MediaKind::avi || kind == MediaKind::mpeg || kind == MediaKind::wmv;
-}
-
 // The quiz content streams: "PATCH" 104 (texts) and 105 (codes).
 inline constexpr char kContentResourceType[] = "PATCH";
 constexpr int kQuizContentResource = 104;
