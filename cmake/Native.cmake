@@ -9,6 +9,7 @@ add_subdirectory(tests/content)
 add_subdirectory(tests/answers)
 add_subdirectory(tests/pictures)
 add_subdirectory(tests/panel)
+add_subdirectory(tests/game)
 add_subdirectory(tests/fuzz)
 add_subdirectory(tests/bench)
 

@@ -1,0 +1,295 @@
+#include "core/game/quiz_game.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/answers/answers_file.h"
+#include "core/answers/field_map.h"
+#include "core/answers/verdict.h"
+#include "core/answers/word_count.h"
+#include "core/panel/card_geometry.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr char kHiddenSecondAnswer[] = "-";
+constexpr char kNoCode[] = "      ";
+
+std::string scoreText(int solvedCount, int questionCount) {
+  char score[32];
+  std::snprintf(score, sizeof score, " %d / %d", solvedCount, questionCount);
+  return score;
+}
+
+// A field keeps what a 260-byte buffer holds.
+std::string keptText(const char* text) {
+  const size_t length = strnlen(text, kTextSize - 1);
+  return std::string(text, length);
+}
+
+bool isRight(const char* verdict) { return std::strcmp(verdict, kVerdictRight) == 0; }
+
+// The second field of a question whose second answer is "-": the question asks one answer only.
+bool isHiddenSecondField(const QuizModel& quiz, int field) {
+  const FieldAnswer slot = fieldAnswer(quiz, field);
+  return slot.answer == 2 && std::strcmp(acceptedAnswer(quiz, field), kHiddenSecondAnswer) == 0;
+}
+
+const char* gameFieldText(void* context, int field) {
+  return static_cast<const QuizGame*>(context)->fieldText(field);
+}
+
+struct ShiftContext {
+  QuizGame* game;
+  GameChanges* changes;
+};
+
+}  // namespace
+
+QuizGame::QuizGame(QuizModel& quiz)
+    : quiz_(quiz),
+      layout_(static_cast<QuizLayout>(quiz.layout)),
+      reward_(static_cast<QuizReward>(quiz.rewardMode)),
+      texts_(existingFieldCount(quiz) + 1),
+      verdicts_(existingFieldCount(quiz) + 1, kVerdictEmpty),
+      labelShown_(panelQuestionCount(quiz) + 1, false),
+      rewardPictureShown_(panelQuestionCount(quiz) + 1, false),
+      score_(scoreText(0, quiz.questionCount)) {
+  // Word-count hints show from the start; reward texts wait until they are earned.
+  for (int j = 1; j <= panelQuestionCount(quiz); ++j) {
+    labelShown_[j] = hasRewardLabel(j) && reward_ == QuizReward::wordCount;
+  }
+}
+
+GameChanges QuizGame::start(const char* answersFile, size_t size, int fieldsMade) {
+  GameChanges changes;
+  if (started_) return changes;  // the fields are made once
+  started_ = true;
+  const std::vector<bool> before = labelShown_;
+  AnswersCursor cursor{answersFile, answersFile != nullptr ? size : 0, 0};
+  const int count = fieldsMade < fieldCount() ? fieldsMade : fieldCount();
+  for (int f = 1; f <= count; ++f) {
+    char line[kTextSize];
+    readAnswerLine(cursor, line);
+    texts_[f] = isHiddenSecondField(quiz_, f) ? kHiddenSecondAnswer : line;
+    // Judged before the next field exists, so a question's first field alone never solves it.
+    createdFields_ = f;
+    judge(f, changes);
+  }
+  finish(before, changes);
+  return changes;
+}
+
+void QuizGame::typeText(int field, const char* text) {
+  if (fieldCreated(field)) texts_[field] = keptText(text);
+}
+
+GameChanges QuizGame::judgeField(int field) {
+  GameChanges changes;
+  const std::vector<bool> before = labelShown_;
+  judge(field, changes);
+  finish(before, changes);
+  return changes;
+}
+
+GameChanges QuizGame::setFieldText(int field, const char* text) {
+  typeText(field, text);
+  return judgeField(field);
+}
+
+GameChanges QuizGame::setHideSolved(bool checked) {
+  GameChanges changes;
+  const std::vector<bool> before = labelShown_;
+  hideSolved_ = checked;
+  applyHideSolved(changes);
+  finish(before, changes);
+  return changes;
+}
+
+std::string QuizGame::answersFileText() const {
+  auto file = std::make_unique<AnswersFileBytes>();
+  if (!buildAnswersFile(quiz_, gameFieldText, const_cast<QuizGame*>(this), *file)) return std::string();
+  return std::string(file->bytes, file->size);
+}
+
+int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
+
+const char* QuizGame::fieldText(int field) const {
+  return field >= 1 && field <= fieldCount() ? texts_[field].c_str() : "";
+}
+
+const char* QuizGame::verdict(int field) const {
+  return field >= 1 && field <= fieldCount() ? verdicts_[field] : kVerdictEmpty;
+}
+
+bool QuizGame::fieldShown(int field) const {
+  return field >= 1 && field <= fieldCount() && !isHiddenSecondField(quiz_, field);
+}
+
+// Only the cards carry reward labels, and only in the modes that have reward texts or hints.
+bool QuizGame::hasRewardLabel(int question) const {
+  return layout_ != QuizLayout::list && hasRewardLabels(reward_) && question >= 1 &&
+         question <= panelQuestionCount(quiz_);
+}
+
+std::string QuizGame::rewardLabelText(int question) const {
+  if (!hasRewardLabel(question)) return std::string();
+  const Question* node = questionAt(quiz_, question);
+  if (node == nullptr) return std::string();
+  if (reward_ != QuizReward::wordCount) return node->extra;
+  char hint[kWordCountHintSize];
+  wordCountHint(node->answer1, hint);
+  return hint;
+}
+
+bool QuizGame::rewardLabelShown(int question) const {
+  return hasRewardLabel(question) && labelShown_[question];
+}
+
+bool QuizGame::rewardPictureShown(int question) const {
+  return question >= 1 && question <= panelQuestionCount(quiz_) && rewardPictureShown_[question];
+}
+
+bool QuizGame::solved(int question) const {
+  const Question* node = question >= 1 && question <= panelQuestionCount(quiz_) ? questionAt(quiz_, question) : nullptr;
+  return node != nullptr && node->solved != 0;
+}
+
+void QuizGame::judge(int field, GameChanges& changes) {
+  const FieldAnswer slot = fieldAnswer(quiz_, field);
+  if (slot.question == 0 || !fieldCreated(field)) return;
+  const char* verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
+  // An unchanged verdict changes nothing: no reward is given again and the score stays.
+  if (std::strcmp(verdict, verdicts_[field]) == 0) return;
+  verdicts_[field] = verdict;
+  changes.verdicts.push_back(VerdictShown{field, verdict, verdictColourOf(verdict)});
+  onVerdictChanged(slot.question, isRight(verdict), changes);
+}
+
+void QuizGame::onVerdictChanged(int question, bool right, GameChanges& changes) {
+  if (!right) {
+    if (reward_ != QuizReward::wordCount) hideRewardLabel(question);
+    quiz_.allSolved = 0;
+  } else if (questionAnsweredRight(question)) {
+    rewardSolvedQuestion(question, changes);
+  }
+  rewardAllSolved();
+  recount(changes);
+}
+
+// Every field of the question is right by the text it holds, judged or not; a field that does not
+// exist yet (the second one, while the fields are being made) is not.
+bool QuizGame::questionAnsweredRight(int question) const {
+  const QuestionFields fields = questionFields(quiz_, question);
+  if (fields.count == 0) return false;
+  for (int f = fields.first; f < fields.first + fields.count; ++f) {
+    if (!fieldCreated(f) || !isAnswerRight(acceptedAnswer(quiz_, f), texts_[f].c_str())) return false;
+  }
+  return true;
+}
+
+// The score counts verdicts, not solved flags: a right answer changed to a wrong one drops out.
+bool QuizGame::verdictsAllRight(int question) const {
+  const QuestionFields fields = questionFields(quiz_, question);
+  if (fields.count == 0) return false;
+  for (int f = fields.first; f < fields.first + fields.count; ++f) {
+    if (!isRight(verdicts_[f])) return false;
+  }
+  return true;
+}
+
+bool QuizGame::everyVerdictRight() const {
+  for (int f = 1; f <= fieldCount(); ++f) {
+    if (!isRight(verdicts_[f])) return false;
+  }
+  return true;
+}
+
+void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
+  Question* node = questionAt(quiz_, question);
+  if (node != nullptr && node->solved == 0) {
+    node->solved = 1;
+    changes.solvedQuestions.push_back(question);
+  }
+  if (reward_ == QuizReward::text || reward_ == QuizReward::textAndPicture) showRewardLabel(question);
+  // Only the picture cards have pictures to replace; once replaced, a picture stays.
+  const bool pictureReward = reward_ == QuizReward::picture || reward_ == QuizReward::textAndPicture;
+  if (pictureReward && layout_ == QuizLayout::pictures && !rewardPictureShown_[question]) {
+    rewardPictureShown_[question] = true;
+    changes.rewardPictures.push_back(question);
+  }
+}
+
+void QuizGame::rewardAllSolved() {
+  if (reward_ != QuizReward::allSolved || quiz_.allSolved != 0 || !everyVerdictRight()) return;
+  quiz_.allSolved = 1;
+  for (int j = 1; j <= panelQuestionCount(quiz_); ++j) showRewardLabel(j);
+}
+
+// A card hidden by "Cacher" shows its reward label again only when it comes back.
+void QuizGame::showRewardLabel(int question) {
+  if (hasRewardLabel(question) && quiz_.cardState[question] == kCardShown) labelShown_[question] = true;
+}
+
+void QuizGame::hideRewardLabel(int question) {
+  if (hasRewardLabel(question)) labelShown_[question] = false;
+}
+
+// Whether the label should be showing by the reward rules as they stand now.
+bool QuizGame::rewardLabelEarned(int question) const {
+  switch (reward_) {
+    case QuizReward::wordCount: return true;
+    case QuizReward::text:
+    case QuizReward::textAndPicture: return verdictsAllRight(question);
+    case QuizReward::allSolved: return quiz_.allSolved != 0;
+    default: return false;
+  }
+}
+
+void QuizGame::recount(GameChanges& changes) {
+  int solvedCount = 0;
+  for (int j = 1; j <= panelQuestionCount(quiz_); ++j) {
+    if (verdictsAllRight(j)) ++solvedCount;
+  }
+  score_ = scoreText(solvedCount, quiz_.questionCount);
+  code_ = solvedCount > 0 ? quiz_.codes[solvedCount - 1] : kNoCode;
+  changes.recounted = true;
+  changes.score = score_;
+  changes.code = code_;
+  applyHideSolved(changes);
+}
+
+void QuizGame::onCardShift(void* context, const CardShift& shift) {
+  auto* target = static_cast<ShiftContext*>(context);
+  QuizGame& game = *target->game;
+  target->changes->cardShifts.push_back(shift);
+  if (!game.hasRewardLabel(shift.question)) return;
+  if (shift.kind == CardShiftKind::hide) {
+    game.labelShown_[shift.question] = false;
+  } else if (shift.kind == CardShiftKind::show || shift.kind == CardShiftKind::showCollapsedRow) {
+    // The label comes back only if the reward still stands: an answer may have turned wrong
+    // while the card was hidden.
+    game.labelShown_[shift.question] = game.rewardLabelEarned(shift.question);
+  }
+}
+
+void QuizGame::applyHideSolved(GameChanges& changes) {
+  ShiftContext context{this, &changes};
+  if (hideSolved_ && layout_ == QuizLayout::pictures) {
+    hideSolvedCards(quiz_, onCardShift, &context);
+  } else {
+    restoreHiddenCards(quiz_, onCardShift, &context);
+  }
+}
+
+// Reward labels are reported by where they ended, whatever happened to them on the way.
+void QuizGame::finish(const std::vector<bool>& before, GameChanges& changes) const {
+  changes.contentHeight = quiz_.contentHeight;
+  for (int j = 1; j < static_cast<int>(labelShown_.size()); ++j) {
+    if (labelShown_[j] != before[j]) changes.rewardLabels.push_back(RewardLabelShown{j, labelShown_[j]});
+  }
+}
+
+}  // namespace zorvi

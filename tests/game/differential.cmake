@@ -1,0 +1,10 @@
+# game.wasm-matches-native: the native transcript first, then the WebAssembly run against it.
+file(MAKE_DIRECTORY ${DIR})
+execute_process(COMMAND ${TRANSCRIPT} ${DIR}/games.json ${DIR}/native.txt RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+  message(FATAL_ERROR "game_transcript failed: ${written}")
+endif()
+execute_process(COMMAND node ${SCRIPT} ${MODULE} ${DIR}/games.json ${DIR}/native.txt RESULT_VARIABLE compared)
+if(NOT compared EQUAL 0)
+  message(FATAL_ERROR "the WebAssembly game differs from the native one")
+endif()

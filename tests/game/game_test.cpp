@@ -1,0 +1,182 @@
+#include "core/game/quiz_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game_table.h"
+
+namespace zorvi {
+namespace {
+
+GameChanges play(QuizGame& game, const GameStep& step) {
+  switch (step.action) {
+    case GameAction::type: return game.setFieldText(step.field, step.text);
+    case GameAction::edit: game.typeText(step.field, step.text); return GameChanges{};
+    case GameAction::judge: return game.judgeField(step.field);
+    case GameAction::hideSolved: return game.setHideSolved(true);
+    case GameAction::showSolved: return game.setHideSolved(false);
+  }
+  return GameChanges{};
+}
+
+GameChanges startFrom(QuizGame& game, const char* answersFile) {
+  return game.start(answersFile, answersFile != nullptr ? std::strlen(answersFile) : 0);
+}
+
+class GameTable : public testing::TestWithParam<GameCase> {};
+
+TEST_P(GameTable, EveryStepChangesWhatItShould) {
+  const GameCase& game = GetParam();
+  auto quiz = makeGameQuiz(game.quiz);
+  QuizGame played(*quiz);
+  EXPECT_EQ(describeChanges(startFrom(played, game.answersFile)), game.started) << "at start";
+  for (size_t k = 0; k < game.steps.size(); ++k) {
+    EXPECT_EQ(describeChanges(play(played, game.steps[k])), game.steps[k].changes) << "step " << k + 1;
+  }
+  EXPECT_EQ(played.answersFileText(), game.answersText);
+}
+
+// What one run saves, the next run restores: the same texts, verdicts and score.
+TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
+  const GameCase& game = GetParam();
+  auto quiz = makeGameQuiz(game.quiz);
+  QuizGame played(*quiz);
+  startFrom(played, game.answersFile);
+  for (const GameStep& step : game.steps) play(played, step);
+  for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);  // as on leaving each field
+  const std::string saved = played.answersFileText();
+
+  auto nextQuiz = makeGameQuiz(game.quiz);
+  QuizGame restored(*nextQuiz);
+  restored.start(saved.data(), saved.size());
+  ASSERT_EQ(restored.fieldCount(), played.fieldCount());
+  for (int f = 1; f <= played.fieldCount(); ++f) {
+    EXPECT_STREQ(restored.fieldText(f), played.fieldText(f)) << "field " << f;
+    EXPECT_STREQ(restored.verdict(f), played.verdict(f)) << "field " << f;
+  }
+  EXPECT_EQ(restored.score(), played.score());
+  EXPECT_EQ(restored.answersFileText(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameTable, testing::ValuesIn(gameTable()),
+                         [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+
+QuizSetup cards(QuizLayout layout, QuizReward reward, int answers) {
+  return QuizSetup{layout, static_cast<int32_t>(reward), answers,
+                   {{"pomme de terre", "terre", "Parmentier"}, {"chat", "-", "Felix"}}, {}};
+}
+
+TEST(QuizGameState, BeforeAnythingIsTypedEveryFieldIsEmptyAndTheScoreZero) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
+  QuizGame game(*quiz);
+  EXPECT_EQ(game.fieldCount(), 4);
+  EXPECT_STREQ(game.verdict(1), "?");
+  EXPECT_EQ(game.score(), " 0 / 2");
+  EXPECT_EQ(game.code(), "");  // the header's code box starts empty, not with six spaces
+  EXPECT_TRUE(game.hasRewardLabel(1));
+  EXPECT_EQ(game.rewardLabelText(1), "Parmentier");
+  EXPECT_FALSE(game.rewardLabelShown(1));
+  EXPECT_FALSE(game.solved(1));
+}
+
+TEST(QuizGameState, TheHiddenSecondFieldHoldsADashAndIsAlreadyRight) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
+  QuizGame game(*quiz);
+  game.start(nullptr, 0);
+  EXPECT_TRUE(game.fieldShown(3));
+  EXPECT_FALSE(game.fieldShown(4));
+  EXPECT_STREQ(game.fieldText(4), "-");
+  EXPECT_STREQ(game.verdict(4), "BRAVO");
+  EXPECT_FALSE(game.solved(2));
+  game.setFieldText(3, "Chat");
+  EXPECT_TRUE(game.solved(2));
+  EXPECT_TRUE(game.rewardLabelShown(2));
+}
+
+TEST(QuizGameState, WordCountLabelsShowTheirHintsFromTheStart) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::audio, QuizReward::wordCount, 1));
+  QuizGame game(*quiz);
+  EXPECT_EQ(game.rewardLabelText(1), "en 3 mots");
+  EXPECT_EQ(game.rewardLabelText(2), "en 1 mot");
+  EXPECT_TRUE(game.rewardLabelShown(1));
+  EXPECT_EQ(game.fieldCount(), 2);
+}
+
+TEST(QuizGameState, NeitherTheListNorTheLowRewardModesHaveRewardLabels) {
+  auto list = makeGameQuiz(cards(QuizLayout::list, QuizReward::text, 1));
+  EXPECT_FALSE(QuizGame(*list).hasRewardLabel(1));
+  auto pictureReward = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::picture, 1));
+  EXPECT_FALSE(QuizGame(*pictureReward).hasRewardLabel(1));
+}
+
+TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::video, QuizReward::none, 1));
+  QuizGame game(*quiz);
+  game.start(nullptr, 0);
+  game.typeText(2, "chat");
+  EXPECT_STREQ(game.verdict(2), "?");
+  EXPECT_EQ(game.answersFileText(), "\r\nchat\r\n");  // saved as typed, judged or not
+  EXPECT_TRUE(game.holdsEveryField());
+  EXPECT_EQ(describeChanges(game.judgeField(2)), "f2 BRAVO green, solved 2, score ' 1 / 2' code ''");
+  EXPECT_EQ(describeChanges(game.judgeField(2)), "");
+}
+
+// The first field of a two-answer card is judged while the second is still being made; it
+// solves the question only when the second one is judged right as well.
+TEST(QuizGameSteps, AQuestionIsSolvedByTheTextsOfAllItsFields) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::none, 2));
+  QuizGame game(*quiz);
+  game.start(nullptr, 0);
+  game.typeText(2, "terre");  // typed, not yet judged
+  EXPECT_EQ(describeChanges(game.setFieldText(1, "Pomme de terre")),
+            "f1 BRAVO green, solved 1, score ' 0 / 2' code '      '");
+}
+
+// While the fields are made, a question's second field does not exist yet when the first is
+// judged: an empty second answer does not make the first one solve the question.
+TEST(QuizGameSteps, ARestoredFirstAnswerWaitsForTheSecondField) {
+  auto quiz = makeGameQuiz(QuizSetup{QuizLayout::pictures, static_cast<int32_t>(QuizReward::text), 2,
+                                     {{"Paris", "", "Tour Eiffel"}}, {}});
+  QuizGame game(*quiz);
+  EXPECT_EQ(describeChanges(game.start("Paris\r\n\r\n", 9)), "f1 BRAVO green, score ' 0 / 1' code '      '");
+  EXPECT_FALSE(game.solved(1));
+}
+
+TEST(QuizGameSteps, FieldsThatDoNotExistAreLeftAlone) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::list, QuizReward::none, 1));
+  QuizGame game(*quiz);
+  EXPECT_EQ(describeChanges(game.setFieldText(1, "chat")), "");  // before start there are no fields
+  EXPECT_FALSE(game.holdsEveryField());
+  game.start(nullptr, 0);
+  EXPECT_EQ(describeChanges(game.setFieldText(3, "chat")), "");
+  EXPECT_EQ(describeChanges(game.setFieldText(0, "chat")), "");
+  EXPECT_EQ(describeChanges(game.start("chat\r\n", 6)), "");  // the fields are made once
+  EXPECT_STREQ(game.fieldText(2), "");
+}
+
+// A media player that cannot be made stops the panel at its card: later fields never exist.
+TEST(QuizGameSteps, FieldsPastWhereThePanelStoppedNeverExist) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::audio, QuizReward::text, 1));
+  QuizGame game(*quiz);
+  EXPECT_EQ(describeChanges(game.start("pomme de terre\r\nchat\r\n", 22, 1)),
+            "f1 BRAVO green, solved 1, label 1 shown, score ' 1 / 2' code ''");
+  EXPECT_EQ(describeChanges(game.setFieldText(2, "chat")), "");
+  EXPECT_STREQ(game.fieldText(2), "");
+  EXPECT_EQ(game.answersFileText(), "pomme de terre\r\n\r\n");
+  EXPECT_FALSE(game.holdsEveryField());
+}
+
+TEST(QuizGameSteps, AFieldKeepsAtMost259Bytes) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::list, QuizReward::none, 1));
+  QuizGame game(*quiz);
+  game.start(nullptr, 0);
+  const std::string longText(300, 'x');
+  game.setFieldText(1, longText.c_str());
+  EXPECT_EQ(std::strlen(game.fieldText(1)), 259u);
+  EXPECT_EQ(game.answersFileText(), std::string(259, 'x') + "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace zorvi
