@@ -28,6 +28,14 @@ std::string nameOf(const QuestionFile& file) {
   return "question " + std::to_string(file.question) + ": " + file.role + " " + file.path.value.written;
 }
 
+// What makes a quiz smaller, for the author who reaches the limit.
+const char* howToShrink(const QuestionFile& file) {
+  return file.kind == PackedKind::kMedia
+             ? "shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)"
+             : "make the pictures smaller (a card shows at most 260 x 260 pixels), or save them as PNG, which zorvi "
+               "fits to the card";
+}
+
 // The file's bytes; an error, and false, when they cannot be used at all. Only a regular file
 // of at most what a quiz carries is read.
 bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagnostics) {
@@ -39,7 +47,8 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
       return false;
     case ReadResult::kTooLarge:
       diagnostics.error(file.path.position, nameOf(file) + " is larger than the " + megabytes(kMaxQuizFileBytes) +
-                                                " that a quiz carries in all its pictures and media");
+                                                " that a quiz carries in all its pictures and media: " +
+                                                howToShrink(file));
       return false;
     case ReadResult::kFailed: diagnostics.error(file.path.position, nameOf(file) + " cannot be read"); return false;
   }
@@ -66,7 +75,7 @@ void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::
   if (total > kMaxQuizFileBytes) {
     diagnostics.error(file.path.position, nameOf(file) + " brings the quiz's pictures and media to " +
                                               megabytes(total) + ", more than the " + megabytes(kMaxQuizFileBytes) +
-                                              " that a quiz carries");
+                                              " that a quiz carries: " + howToShrink(file));
     return;
   }
   PackedResource resource;

@@ -340,6 +340,7 @@ std::string sparseWav(const std::string& folder, const std::string& name, uint64
 }
 
 TEST(FilePacking, RefusesMoreThanAQuizCarries) {
+  const std::string kShrinkMedia = "shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)";
   const std::string folder = makeTestFolder("files-large");
   sparseWav(folder, "big.wav", 1'100'000'000);
   sparseWav(folder, "most.wav", kMaxQuizFileBytes / 5 * 3);
@@ -357,11 +358,11 @@ TEST(FilePacking, RefusesMoreThanAQuizCarries) {
   packQuestionFiles(description, packed, diagnostics);
   EXPECT_EQ(formatDiagnostics(diagnostics),
             "quiz.toml:5:9: error: question 1: media big.wav is larger than the 100.0 MB that a quiz carries in all "
-            "its pictures and media\n"
+            "its pictures and media: " + kShrinkMedia + "\n"
             "quiz.toml:8:9: error: question 2: media big.wav is larger than the 100.0 MB that a quiz carries in all "
-            "its pictures and media\n"
+            "its pictures and media: " + kShrinkMedia + "\n"
             "quiz.toml:14:9: error: question 4: media most.wav brings the quiz's pictures and media to 120.0 MB, "
-            "more than the 100.0 MB that a quiz carries\n");
+            "more than the 100.0 MB that a quiz carries: " + kShrinkMedia + "\n");
   ASSERT_EQ(packed.resources.size(), 1u);
   EXPECT_EQ(packed.resources[0].question, 3);
 }
