@@ -224,7 +224,8 @@ TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
       {folder + "/player.exe", folder + "/c", folder + "/player.exe: error: this program holds no quiz\n"},
       {folder + "/quiz.exe", folder + "/taken",
        folder + "/taken/quiz.toml: error: exists already: choose another folder with -o\n"},
-      {folder + "/quiz.exe", folder + "/file", folder + "/file: error: is not a folder: choose another folder with -o\n"},
+      {folder + "/quiz.exe", folder + "/file",
+       folder + "/file: error: is not a folder: choose another folder with -o\n"},
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.program);
