@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
@@ -19,13 +20,19 @@ struct Checked {
   std::string folder;
 };
 
-// Checks `document` as quiz.toml in a folder that also holds a good PNG and a file that is no picture.
+// Checks `document` as quiz.toml in a folder that also holds a good PNG, a file that is no
+// picture, an MS ADPCM sound, a folder and a named pipe.
 Checked check(const std::string& document) {
   const std::string folder = makeTestFolder("check");
   Bytes png;
   EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
   EXPECT_TRUE(writeFileBytes(folder + "/good.png", png));
   writeTextFile(folder, "notes.txt", "not a picture");
+  Bytes adpcm;
+  EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", adpcm));
+  EXPECT_TRUE(writeFileBytes(folder + "/la.wav", adpcm));
+  std::filesystem::create_directories(folder + "/photos");
+  EXPECT_EQ(mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
   const std::string path = writeTextFile(folder, "quiz.toml", document);
   Bytes player;
   EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
@@ -102,6 +109,12 @@ const BadQuiz kBadQuizzes[] = {
      "all-solved, word-count\n"},
     {"missing file", kPictures + questions(1) + "picture = \"paris.jpg\"\n",
      "quiz.toml:5:11: error: file not found: paris.jpg\n"},
+    {"picture that is a folder", kPictures + questions(1) + "picture = \"photos\"\n",
+     "quiz.toml:5:11: error: photos is a folder, not a file\n"},
+    {"picture that is a named pipe", kPictures + questions(1) + "picture = \"pipe.png\"\n",
+     "quiz.toml:5:11: error: pipe.png is a named pipe (FIFO), not a file\n"},
+    {"media that is a device", kAudio + questions(1) + "media = \"/dev/zero\"\n",
+     "quiz.toml:5:9: error: /dev/zero is a device, not a file\n"},
     {"picture the player cannot read", kPictures + questions(1) + "picture = \"notes.txt\"\n",
      "quiz.toml:5:11: error: question 1: picture notes.txt is not a JPEG, BMP, GIF or PNG picture (zorvi looks at "
      "what the file holds, not at its name)\n"},
@@ -120,6 +133,9 @@ const BadQuiz kBadQuizzes[] = {
      "typed answer are removed\n"
      "quiz.toml:7:9: warning: question 1: media good.png is not a sound or video the player knows (WAV, MP3, MIDI, "
      "AVI, MPEG, WMV): the player will save it as .MP3 and it may not play\n"},
+    {"WAV the player may not play", kAudio + questions(1, "media = \"la.wav\"\n"),
+     "quiz.toml:5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the player may "
+     "fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e signed-integer la-pcm.wav\n"},
     {"empty answer", kList + "[[question]]\nanswer = \"\"\n",
      "quiz.toml:3:10: warning: question 1: answer is empty: no typed text can ever be right\n"},
     {"two answers in the list layout", kList + "answers = 2\n" + questions(1, "answer2 = \"B\"\n"),

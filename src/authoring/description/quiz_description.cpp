@@ -114,9 +114,10 @@ LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& 
     return path;
   }
   const std::filesystem::path resolved = reader.folder / std::filesystem::u8path(*written);
-  std::error_code failure;
-  if (!std::filesystem::is_regular_file(resolved, failure)) {
-    reader.error(path.position, "file not found: " + *written);
+  const FileKind kind = fileKindOf(resolved.u8string());
+  if (kind == FileKind::kMissing) reader.error(path.position, "file not found: " + *written);
+  if (kind != FileKind::kMissing && kind != FileKind::kRegular) {
+    reader.error(path.position, *written + " " + describeFileKind(kind));
   }
   path.value = {*written, resolved.u8string()};
   return path;
