@@ -10,6 +10,7 @@ namespace zorvi::testing {
 namespace {
 
 constexpr COLORREF kNoBrush = 0xFFFFFFFF;
+constexpr char kAnswer[] = "Christophe Colomb";
 
 COLORREF brushColour(INT_PTR brush) {
   if (brush == 0) return kNoBrush;
@@ -18,7 +19,8 @@ COLORREF brushColour(INT_PTR brush) {
   return description.lbColor;
 }
 
-// Picture cards with two answers and reward labels: every kind of static control is there.
+// Picture cards with two answers and reward labels: every kind of static control is there. Both
+// answers are long enough for every hint.
 class PanelColoursTest : public PlayerTest {
  protected:
   void SetUp() override {
@@ -28,7 +30,7 @@ class PanelColoursTest : public PlayerTest {
       quiz.answersPerQuestion = 2;
       quiz.rewardMode = 2;
       copyText(quiz.answerCaption1, kTextSize, "Nom");
-      addQuestion(quiz, "Paris", "", "Seine");
+      addQuestion(quiz, kAnswer, "", kAnswer);
     });
     contextOwner_ = questionPanel();
     context_ = GetDC(contextOwner_);
@@ -49,20 +51,27 @@ class PanelColoursTest : public PlayerTest {
 
 TEST_F(PanelColoursTest, VerdictLabelsTakeTheColourOfTheirVerdict) {
   struct Case {
+    const char* typed;
     const char* verdict;
     COLORREF colour;
   };
   const Case cases[] = {
-      {kVerdictRight, RGB(0, 255, 0)},       {kVerdictWrong, RGB(255, 0, 0)},
-      {kVerdictAnagram, RGB(255, 100, 0)},   {kVerdictEmpty, kNoBrush},
-      {kVerdictOneEdit, RGB(255, 203, 38)},  {kVerdictTwoEdits, RGB(255, 203, 38)},
-      {kVerdictTooLong, RGB(255, 203, 38)},  {kVerdictNear, RGB(255, 203, 38)},
-      {kVerdictTooShort, RGB(255, 203, 38)}, {kVerdictSomeIdea, RGB(255, 203, 38)},
+      {kAnswer, kVerdictRight, RGB(0, 255, 0)},
+      {"Paris", kVerdictWrong, RGB(255, 0, 0)},
+      {"bmoloC ehpotsirhC", kVerdictAnagram, RGB(255, 100, 0)},
+      {"", kVerdictEmpty, kNoBrush},
+      {"Christophe Colom", kVerdictOneEdit, RGB(255, 203, 38)},
+      {"Christophe Colo", kVerdictTwoEdits, RGB(255, 203, 38)},
+      {"Christophe Colomb!!!", kVerdictTooLong, RGB(255, 203, 38)},
+      {"Christophe", kVerdictNear, RGB(255, 203, 38)},
+      {"Christophe Col", kVerdictTooShort, RGB(255, 203, 38)},
+      {"Cristophe Colon", kVerdictSomeIdea, RGB(255, 203, 38)},
   };
   for (int f : {1, 2}) {
     HWND label = item(kVerdictLabelBase + f);
     for (const Case& c : cases) {
-      SetWindowTextA(label, c.verdict);
+      answer(questionPanel(), f, c.typed);
+      ASSERT_EQ(verdictOf(questionPanel(), f), c.verdict) << c.typed;
       EXPECT_EQ(brushColour(colourOf(label)), c.colour) << c.verdict << " in label " << f;
     }
   }
@@ -100,7 +109,7 @@ TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsTheirTextColour
   EXPECT_EQ(colourOf(item(kPictureBoxBase + 1)), 0);
   SetTextColor(context_, RGB(1, 2, 3));
   SetBkMode(context_, OPAQUE);
-  SetWindowTextA(item(kVerdictLabelBase + 1), kVerdictRight);
+  answer(questionPanel(), 1, kAnswer);
   colourOf(item(kVerdictLabelBase + 1));
   EXPECT_EQ(GetTextColor(context_), RGB(1, 2, 3));
   EXPECT_EQ(GetBkMode(context_), TRANSPARENT);  // the verdict stands on its colour
@@ -108,7 +117,7 @@ TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsTheirTextColour
 
 TEST_F(PanelColoursTest, ClosingKeepsTheBrushAndDestroyingReleasesBrushAndPictures) {
   HWND label = item(kVerdictLabelBase + 1);
-  SetWindowTextA(label, kVerdictRight);
+  answer(questionPanel(), 1, kAnswer);
   const auto green = reinterpret_cast<HGDIOBJ>(colourOf(label));
   const auto picture = reinterpret_cast<HGDIOBJ>(SendMessageA(item(kPictureBoxBase + 1), STM_GETIMAGE, IMAGE_BITMAP, 0));
   ASSERT_NE(picture, nullptr);

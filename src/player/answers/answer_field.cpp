@@ -130,11 +130,9 @@ void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
   char text[kTextSize] = "";
   GetWindowTextA(field, text, sizeof text);
-  const int fieldCount = existingFieldCount(*currentQuiz);
-  for (int f = 1; f <= fieldCount; ++f) {
-    char verdict[kTextSize] = "";
-    GetDlgItemTextA(panel, kVerdictLabelBase + f, verdict, sizeof verdict);
-    if (std::strcmp(verdict, kVerdictRight) == 0) continue;
+  const QuizGame& game = *currentQuiz->game;
+  for (int f = 1; f <= game.fieldCount(); ++f) {
+    if (std::strcmp(game.verdict(f), kVerdictRight) == 0) continue;
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
     if (other == nullptr) continue;
     SetWindowTextA(other, text);

@@ -1,6 +1,7 @@
 #include "player/answers/answers_io.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/answers/field_map.h"
 #include "core/panel/control_ids.h"
@@ -39,28 +40,15 @@ bool ownAnswersFileName(char (&name)[kTextSize]) {
   return answersFileName(modulePath, name);
 }
 
-struct PanelFieldTexts {
-  HWND panel;
-  char text[kTextSize];
-};
-
-const char* panelFieldText(void* context, int fieldNumber) {
-  auto* texts = static_cast<PanelFieldTexts*>(context);
-  texts->text[0] = '\0';
-  GetDlgItemTextA(texts->panel, kAnswerFieldBase + fieldNumber, texts->text, sizeof texts->text);
-  return texts->text;
-}
-
-// A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
-// none: saving either would blank the answers an earlier run kept.
-bool panelHasEveryField(const QuizState& quiz) {
-  if (quiz.questionPanel == nullptr) return false;
-  const int fieldCount = existingFieldCount(quiz);
-  if (fieldCount == 0) return false;
-  for (int f = 1; f <= fieldCount; ++f) {
-    if (GetDlgItem(quiz.questionPanel, kAnswerFieldBase + f) == nullptr) return false;
+// What the player typed and has not had judged yet (a field that still has the focus) is saved
+// too: the game learns every field's text first.
+void takeTypedTexts(const QuizState& quiz) {
+  QuizGame& game = *quiz.game;
+  for (int f = 1; f <= game.fieldCount(); ++f) {
+    char typed[kTextSize] = "";
+    GetDlgItemTextA(quiz.questionPanel, kAnswerFieldBase + f, typed, sizeof typed);
+    game.typeText(f, typed);
   }
-  return true;
 }
 
 // A read-only answers file is left alone, as if it could not be written (renaming over it would
@@ -70,12 +58,12 @@ bool isReadOnly(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool writeFile(const char* path, const AnswersFileBytes& contents) {
+bool writeFile(const char* path, const std::string& contents) {
   FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
   DWORD written = 0;
-  const DWORD size = static_cast<DWORD>(contents.size);
-  const bool complete = WriteFile(file.get(), contents.bytes, size, &written, nullptr) != 0 && written == size;
+  const DWORD size = static_cast<DWORD>(contents.size());
+  const bool complete = WriteFile(file.get(), contents.data(), size, &written, nullptr) != 0 && written == size;
   const bool flushed = complete && FlushFileBuffers(file.get()) != 0;
   return file.close() && flushed;
 }
@@ -84,10 +72,15 @@ bool writeFile(const char* path, const AnswersFileBytes& contents) {
 
 void saveAnswers(const QuizState& quiz) {
   char name[kTextSize];
-  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz) || isReadOnly(name)) return;
-  static AnswersFileBytes contents;  // about 50 KB: kept off the stack
-  PanelFieldTexts texts{quiz.questionPanel, ""};
-  if (!buildAnswersFile(quiz, panelFieldText, &texts, contents)) return;
+  // A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
+  // none: saving either would blank the answers an earlier run kept.
+  if (!ownAnswersFileName(name) || quiz.questionPanel == nullptr || !quiz.game->holdsEveryField() ||
+      isReadOnly(name)) {
+    return;
+  }
+  takeTypedTexts(quiz);
+  const std::string contents = quiz.game->answersFileText();
+  if (contents.empty()) return;  // too long to be written
   // Beside the answers file, so that replacing it is a rename within one folder.
   char temporary[kTextSize + 4];
   std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
@@ -124,8 +117,6 @@ void loadAnswers(AnswersReader& reader) {
   // A missing or unmappable file holds no answers: every field starts empty.
   if (reader.file != INVALID_HANDLE_VALUE && !mapAnswers(reader)) closeAnswers(reader);
 }
-
-void readAnswerLine(AnswersReader& reader, char (&text)[kTextSize]) { readAnswerLine(reader.cursor, text); }
 
 void closeAnswers(AnswersReader& reader) {
   if (reader.view != nullptr) UnmapViewOfFile(reader.view);

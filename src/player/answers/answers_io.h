@@ -9,7 +9,7 @@
 
 namespace zorvi {
 
-// Writes one line per answer slot from the fields of the recorded question panel. The lines go
+// Writes the game's answers file, one line per answer slot, with the texts the fields hold. The lines go
 // to a temporary file in the same folder first, which replaces the answers file only once it is
 // completely written; when anything fails, or the panel lacks a field it should have (its
 // construction stopped early), the previous file stays as it was. Nothing is reported.
@@ -31,8 +31,6 @@ struct AnswersReader {
 
 // Opens and maps the file; a missing, empty or unreadable one reads as no data.
 void loadAnswers(AnswersReader& reader);
-// The next line, at most 55 characters; empty once the data is used up.
-void readAnswerLine(AnswersReader& reader, char (&text)[kTextSize]);
 // Unmaps and closes everything loadAnswers opened.
 void closeAnswers(AnswersReader& reader);
 

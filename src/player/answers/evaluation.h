@@ -1,4 +1,4 @@
-// Judging one answer field, and what a changed verdict reveals: solved flags, rewards, score.
+// Judging one answer field: the game judges the text it holds, the panel shows what changed.
 #pragma once
 
 #include <windows.h>
@@ -7,14 +7,7 @@
 
 namespace zorvi {
 
-// Recomputes the verdict of answer field `fieldId` (4000 + f) of `panel`; when it changed,
-// updates the question's progress and rewards, then the score.
-void evaluateAnswer(QuizState& quiz, HWND panel, int fieldId);
-
-// Recounts the score from the verdict labels and writes it and the current code to the header.
-void updateScore(QuizState& quiz, HWND panel);
-
-// Whether question j's reward label should be showing by the reward rules as they stand now.
-bool codeLabelEarned(const QuizState& quiz, HWND panel, int j);
+// Judges answer field `fieldId` (4000 + f) of `panel` with the text the player left in it.
+void evaluateAnswer(const QuizState& quiz, HWND panel, int fieldId);
 
 }  // namespace zorvi

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "core/content/quiz_model.h"
+#include "core/game/quiz_game.h"
 
 namespace zorvi {
 
@@ -19,6 +22,8 @@ struct QuizState : QuizModel {
   HBRUSH brushOrange = nullptr;
   HBRUSH brushGold = nullptr;
   HBRUSH brushPaleYellow = nullptr;
+  // The game being played on this content: made once the content is loaded.
+  std::unique_ptr<QuizGame> game;
 
   QuizState();
   ~QuizState();

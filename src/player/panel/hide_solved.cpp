@@ -1,18 +1,12 @@
 #include "player/panel/hide_solved.h"
 
-#include "player/answers/evaluation.h"
 #include "core/answers/field_map.h"
-#include "core/panel/card_hiding.h"
 #include "core/panel/control_ids.h"
 #include "player/panel/scrolling.h"
 
 namespace zorvi {
 
 namespace {
-
-bool hideSolvedChecked(const QuizState& quiz) {
-  return SendDlgItemMessageA(quiz.headerPanel, kHideSolvedBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
 
 // Moves a control down by `delta` pixels (up when negative), keeping its size and Z order.
 void moveControl(HWND control, int delta) {
@@ -29,45 +23,22 @@ void showControl(HWND control, int showCommand) {
   if (control != nullptr) ShowWindow(control, showCommand);
 }
 
-int showCommandOf(CardShiftKind kind) {
-  switch (kind) {
-    case CardShiftKind::hide: return SW_HIDE;
-    case CardShiftKind::lift: return 0;
-    default: return SW_SHOWNORMAL;
-  }
-}
-
-struct ShiftTarget {
-  QuizState& quiz;
-  HWND panel;
-  bool shifted;
-};
-
-void shiftOnPanel(void* context, const CardShift& shift) {
-  auto* target = static_cast<ShiftTarget*>(context);
-  target->shifted = true;
-  shiftCard(target->quiz, static_cast<int>(shift.kind), showCommandOf(shift.kind), target->panel, shift.amount,
-            shift.sign, shift.question);
-}
-
 }  // namespace
 
-void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j) {
-  const int delta = amount * sign;
+void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool rewardLabelShown) {
+  const int j = shift.question;
+  const int delta = shift.amount * shift.sign;
   HWND picture = GetDlgItem(panel, kPictureBoxBase + j);
   HWND codeLabel = GetDlgItem(panel, kCodeLabelBase + j);
-  const auto shiftKind = static_cast<CardShiftKind>(kind);
-  if (shiftKind == CardShiftKind::lift || shiftKind == CardShiftKind::lower) {
+  if (shift.kind == CardShiftKind::lift || shift.kind == CardShiftKind::lower) {
     moveControl(picture, delta);
     moveControl(codeLabel, delta);
-  } else if (showCommand == SW_HIDE) {
+  } else if (shift.kind == CardShiftKind::hide) {
     showControl(picture, SW_HIDE);
     showControl(codeLabel, SW_HIDE);
   } else {
-    showControl(picture, showCommand);
-    // The reward label comes back only if the reward still stands (an answer may have turned
-    // wrong while the card was hidden, or the reward may not have been earned yet at all).
-    showControl(codeLabel, codeLabelEarned(quiz, panel, j) ? showCommand : SW_HIDE);
+    showControl(picture, SW_SHOWNORMAL);
+    showControl(codeLabel, rewardLabelShown ? SW_SHOWNORMAL : SW_HIDE);
   }
   const QuestionFields fields = questionFields(quiz, j);
   const int first = fields.count > 0 ? fields.first : j;
@@ -80,20 +51,14 @@ void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int
   }
 }
 
-void applyHideSolved(QuizState& quiz) {
-  ShiftTarget target{quiz, quiz.questionPanel, false};
-  if (hideSolvedChecked(quiz)) {
-    hideSolvedCards(quiz, shiftOnPanel, &target);
-  } else {
-    restoreHiddenCards(quiz, shiftOnPanel, &target);
-  }
-  if (quiz.questionPanel == nullptr) return;
-  refitScrollBars(quiz, quiz.questionPanel);
+void showCardShifts(const QuizState& quiz, const std::vector<CardShift>& shifts) {
+  HWND panel = quiz.questionPanel;
+  if (panel == nullptr) return;
+  for (const CardShift& shift : shifts) shiftCard(quiz, panel, shift, quiz.game->rewardLabelShown(shift.question));
+  refitScrollBars(quiz, panel);
   // The moves copy each control's old pixels, and the panel, which paints under its children,
   // then paints over some of them where a hidden card left its place: draw it all again.
-  if (target.shifted) {
-    RedrawWindow(quiz.questionPanel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
-  }
+  if (!shifts.empty()) RedrawWindow(panel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 }  // namespace zorvi

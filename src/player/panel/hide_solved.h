@@ -1,17 +1,21 @@
-// "Cacher": hides the pictures of solved cards and collapses rows that are hidden whole.
+// "Cacher" on the panel: the moves of card controls that the game asks for.
 #pragma once
 
 #include <windows.h>
 
+#include <vector>
+
+#include "core/panel/card_hiding.h"
 #include "player/content/quiz_state.h"
 
 namespace zorvi {
 
-// Hides or restores solved cards according to the header's check box, then re-sets the bars of
-// the recorded question panel. Before the panel is recorded no control moves.
-void applyHideSolved(QuizState& quiz);
+// Shows, hides or moves the controls of one card; a card shown again shows its reward label
+// only as `rewardLabelShown` says.
+void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool rewardLabelShown);
 
-// Shows, hides or moves the controls of card j: `kind` is a CardShiftKind (1 to 5).
-void shiftCard(const QuizState& quiz, int kind, int showCommand, HWND panel, int amount, int sign, int j);
+// Makes the moves on the recorded question panel, then re-sets its scroll bars. Before the panel
+// is recorded nothing moves.
+void showCardShifts(const QuizState& quiz, const std::vector<CardShift>& shifts);
 
 }  // namespace zorvi

@@ -24,9 +24,8 @@ INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
 // Verdicts and question texts are written straight onto their brush, not on a box of the
 // context's own background colour; the text colour stays the context's.
 INT_PTR verdictBrush(const QuizState& quiz, HDC context, HWND control) {
-  char text[kTextSize] = "";
-  GetWindowTextA(control, text, sizeof text);
-  const VerdictColour colour = verdictColourOf(text);
+  const int field = GetWindowLongA(control, GWL_ID) - kVerdictLabelBase;
+  const VerdictColour colour = verdictColourOf(quiz.game->verdict(field));
   if (colour != VerdictColour::systemDefault) SetBkMode(context, TRANSPARENT);
   switch (colour) {
     case VerdictColour::green: return brushResult(greenBrush);

@@ -1,16 +1,15 @@
 #include "player/panel/question_panel.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "player/answers/answer_field.h"
 #include "player/answers/answers_io.h"
-#include "player/answers/evaluation.h"
 #include "core/answers/field_map.h"
-#include "core/answers/word_count.h"
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "player/panel/deferred_pictures.h"
+#include "player/panel/game_view.h"
 #include "player/panel/media.h"
 #include "player/panel/panel_colours.h"
 #include "player/panel/scrolling.h"
@@ -30,8 +29,6 @@ constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
 constexpr DWORD kMediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
-
-constexpr char kHiddenSecondAnswer[] = "-";
 
 enum class ControlFont { none, gui, question };
 
@@ -56,10 +53,10 @@ class RowPictures {
     release();
     height_ = 0;
     for (int column = 0; column < kCardsPerRow; ++column) {
-      const int id = kQuestionMediaBase + firstQuestion + column;
+      const int id = kQuestionMediaResourceBase + firstQuestion + column;
       SIZE size{kCardWidth, 0};  // a missing picture leaves a box as wide as the card, and flat
       // A row that does not wait treats every picture as one whose size only decoding tells.
-      const PeekedPicture peeked = wait ? peekPicture(module(), id, "IMG", kCardWidth, kCardWidth, size)
+      const PeekedPicture peeked = wait ? peekPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth, size)
                                         : PeekedPicture::kUnknown;
       waits_[column] = peeked == PeekedPicture::kSized;
       if (peeked == PeekedPicture::kUnknown) loadNow(column, id, size);
@@ -80,7 +77,7 @@ class RowPictures {
   static HMODULE module() { return GetModuleHandleA(nullptr); }
 
   void loadNow(int column, int id, SIZE& size) {
-    HBITMAP bitmap = loadPicture(module(), id, "IMG", kCardWidth, kCardWidth);
+    HBITMAP bitmap = loadPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth);
     BITMAP read{};
     if (bitmap != nullptr && GetObjectA(bitmap, sizeof read, &read) != 0) size = SIZE{read.bmWidth, read.bmHeight};
     bitmaps_[column] = bitmap;
@@ -109,6 +106,7 @@ struct PanelBuilder {
   HICON stopIcon = nullptr;
   int rowY = kFirstRowY;
   int cardRow = 0;
+  int fieldsMade = 0;
 
   PanelBuilder(QuizState& quizState, HWND panelWindow) : quiz(quizState), panel(panelWindow) {}
 };
@@ -160,21 +158,21 @@ void createNumberLabel(const PanelBuilder& builder, int j, Place place, int id) 
   createControl(builder, "Static", number, kNumberStyle, place, id, ControlFont::none);
 }
 
-// An answer field holding the next line of the answers file.
+// Fields are made empty, in order; the game gives them their texts once they all exist.
 HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fieldNumber) {
-  char text[kTextSize];
-  readAnswerLine(builder.answers, text);
-  HWND field = createControl(builder, "Edit", text, style, place, kAnswerFieldBase + fieldNumber, ControlFont::question);
-  SendMessageA(field, EM_LIMITTEXT, kAnswerFieldLimit, 0);
+  HWND field = createControl(builder, "Edit", "", style, place, kAnswerFieldBase + fieldNumber, ControlFont::question);
+  SendMessageA(field, EM_LIMITTEXT, kAnswerFieldLength, 0);
+  if (!builder.quiz.game->fieldShown(fieldNumber)) ShowWindow(field, SW_HIDE);
+  builder.fieldsMade = fieldNumber;
   return field;
 }
 
 HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumber, ControlFont font) {
-  return createControl(builder, "Static", "?", kBoxedTextStyle, place, kVerdictLabelBase + fieldNumber, font);
-}
-
-void evaluateField(PanelBuilder& builder, int fieldNumber) {
-  evaluateAnswer(builder.quiz, builder.panel, kAnswerFieldBase + fieldNumber);
+  const QuizGame& game = *builder.quiz.game;
+  HWND label = createControl(builder, "Static", game.verdict(fieldNumber), kBoxedTextStyle, place,
+                             kVerdictLabelBase + fieldNumber, font);
+  if (!game.fieldShown(fieldNumber)) ShowWindow(label, SW_HIDE);
+  return label;
 }
 
 void buildListRow(PanelBuilder& builder, int j) {
@@ -185,7 +183,6 @@ void buildListRow(PanelBuilder& builder, int j) {
                 ControlFont::question);
   HWND field = createAnswerField(builder, kListFieldStyle, Place{610, y, 170, 20}, j);
   createVerdictLabel(builder, Place{790, y, 100, 20}, j, ControlFont::none);
-  evaluateField(builder, j);
   installAnswerField(field);
   builder.rowY += kListRowPitch;
   builder.quiz.contentWidth = kListContentWidth;
@@ -216,7 +213,7 @@ void fillPictureBox(PanelBuilder& builder, const Card& card) {
 
 // Layouts 2 and 3: false when the card's player cannot be created, which ends construction.
 bool createPlayerHost(const PanelBuilder& builder, const Card& card) {
-  const bool video = builder.quiz.layout == kLayoutVideo;
+  const bool video = builder.quiz.game->layout() == QuizLayout::video;
   const Place place{card.x, builder.rowY, video ? kCardWidth : 0, video ? kVideoHeight : 0};
   HWND host = createControl(builder, "Static", "", kHostStyle, place, kPictureBoxBase + card.j, ControlFont::none);
   return createPlayer(host, card.j - 1);
@@ -240,17 +237,12 @@ void createCaptions(const PanelBuilder& builder, const Card& card) {
                 kCaptionLabel, ControlFont::gui);
 }
 
-void createCodeLabel(const PanelBuilder& builder, const Card& card, const Question& question) {
+void createCodeLabel(const PanelBuilder& builder, const Card& card) {
+  const QuizGame& game = *builder.quiz.game;
   HWND label = createControl(builder, "Static", "", kCodeStyle, Place{card.x, card.textY + 46, kCardWidth, 65},
                              kCodeLabelBase + card.j, ControlFont::gui);
-  SetWindowTextA(label, question.extra);
-  if (builder.quiz.rewardMode == 5) {
-    char hint[kWordCountHintSize];
-    wordCountHint(question.answer1, hint);
-    SetWindowTextA(label, hint);
-  } else {
-    ShowWindow(label, SW_HIDE);  // until the reward is earned
-  }
+  SetWindowTextA(label, game.rewardLabelText(card.j).c_str());
+  if (!game.rewardLabelShown(card.j)) ShowWindow(label, SW_HIDE);  // until the reward is earned
 }
 
 void createSingleAnswer(PanelBuilder& builder, const Card& card) {
@@ -259,27 +251,19 @@ void createSingleAnswer(PanelBuilder& builder, const Card& card) {
   HWND verdict = createVerdictLabel(builder, Place{card.fieldX, card.textY + 19, width, kFieldHeight}, card.j,
                                     ControlFont::none);
   installAnswerField(field);
-  evaluateField(builder, card.j);
   SetFocus(verdict);
 }
 
-// A question whose second answer is "-" has one answer only: its second field stays hidden and
-// holds "-", which is always right.
-void createTwoAnswers(PanelBuilder& builder, const Card& card, const Question& question) {
+// A question whose second answer is "-" has one answer only: the game keeps its second field
+// hidden, holding "-", which is always right.
+void createTwoAnswers(PanelBuilder& builder, const Card& card) {
   const int width = cardFieldWidth(builder.quiz.layout);
   for (int k = 1; k <= 2; ++k) {
     const int fieldNumber = 2 * card.j - 2 + k;
     const int y = card.textY + 19 * (k - 1);
     HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, y, width - 59, kFieldHeight}, fieldNumber);
-    HWND verdict = createVerdictLabel(builder, Place{card.fieldX + width - 60, y, 60, kFieldHeight}, fieldNumber,
-                                      ControlFont::gui);
-    if (k == 2 && std::strcmp(question.answer2, kHiddenSecondAnswer) == 0) {
-      SetWindowTextA(field, kHiddenSecondAnswer);
-      ShowWindow(field, SW_HIDE);
-      ShowWindow(verdict, SW_HIDE);
-    }
+    createVerdictLabel(builder, Place{card.fieldX + width - 60, y, 60, kFieldHeight}, fieldNumber, ControlFont::gui);
     installAnswerField(field);
-    evaluateField(builder, fieldNumber);
   }
 }
 
@@ -296,7 +280,6 @@ void finishCard(PanelBuilder& builder, const Card& card) {
 
 bool buildCard(PanelBuilder& builder, int j) {
   const QuizState& quiz = builder.quiz;
-  const Question& question = questionOrBlank(quiz, j);
   const int answers = answersPerQuestionOf(quiz);
   Card card{j, cardColumn(j), 0, 0, 0};
   card.x = cardX(card.column, answers);
@@ -309,9 +292,9 @@ bool buildCard(PanelBuilder& builder, int j) {
   card.textY = cardTextTop(quiz.layout, builder.rowY, builder.pictures.height());
   if (answers == 2 && card.column == 0) createCaptions(builder, card);
   createNumberLabel(builder, j, Place{card.x - 28, card.textY + 2, 27, 17}, kNumberLabelBase + j);
-  if (quiz.rewardMode > 1) createCodeLabel(builder, card, question);
+  if (quiz.game->hasRewardLabel(j)) createCodeLabel(builder, card);
   if (answers == 2) {
-    createTwoAnswers(builder, card, question);
+    createTwoAnswers(builder, card);
   } else {
     createSingleAnswer(builder, card);
   }
@@ -340,6 +323,27 @@ void loadMediaIcons(PanelBuilder& builder) {
   builder.stopIcon = loadButtonIcon(module, kStopIcon);
 }
 
+// The fields made take the answers file's lines, and each is judged as it comes: restored right
+// answers show their verdicts, rewards and score before the panel is first shown.
+void restoreAnswers(PanelBuilder& builder) {
+  const AnswersCursor& file = builder.answers.cursor;
+  const GameChanges changes = builder.quiz.game->start(file.data, file.size, builder.fieldsMade);
+  for (int f = 1; f <= builder.fieldsMade; ++f) {
+    SetDlgItemTextA(builder.panel, kAnswerFieldBase + f, builder.quiz.game->fieldText(f));
+  }
+  showGameChanges(builder.quiz, builder.panel, changes);
+  closeAnswers(builder.answers);
+}
+
+// False when construction stopped early (a card's player could not be made).
+bool buildQuestions(PanelBuilder& builder) {
+  const int count = panelQuestionCount(builder.quiz);
+  for (int j = 1; j <= count; ++j) {
+    if (!buildQuestion(builder, j)) return false;
+  }
+  return true;
+}
+
 BOOL onInitDialog(HWND panel) {
   QuizState& quiz = *currentQuiz;
   createGreenBrush();
@@ -349,15 +353,10 @@ BOOL onInitDialog(HWND panel) {
   if (isMediaLayout(quiz.layout)) loadMediaIcons(builder);
   loadAnswers(builder.answers);
   quiz.questionFont = createQuestionFont();
-  const int count = panelQuestionCount(quiz);
-  for (int j = 1; j <= count; ++j) {
-    if (!buildQuestion(builder, j)) {
-      closeAnswers(builder.answers);
-      return TRUE;
-    }
-  }
+  const bool complete = buildQuestions(builder);
+  restoreAnswers(builder);
+  if (!complete) return TRUE;
   quiz.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));
-  closeAnswers(builder.answers);
   updateScrollBars(quiz, panel);
   startWaitingPictures(panel);
   return TRUE;

@@ -1,11 +1,9 @@
 #include "player/shell/header_panel.h"
 
-#include <cstdio>
-
 #include "player/answers/answers_io.h"
 #include "player/content/quiz_state.h"
 #include "core/panel/control_ids.h"
-#include "player/panel/hide_solved.h"
+#include "player/panel/game_view.h"
 
 namespace zorvi {
 
@@ -23,7 +21,7 @@ struct HeaderControl {
 
 HBRUSH headerBrush = nullptr;
 
-const char* textOf(const HeaderControl& control, const QuizState& quiz, const char* scoreText) {
+const char* textOf(const HeaderControl& control, const QuizState& quiz) {
   switch (control.id) {
     case kLinkLabel: return quiz.linkText;
     case kAuthorCaption: return "Par :";
@@ -33,7 +31,7 @@ const char* textOf(const HeaderControl& control, const QuizState& quiz, const ch
     case kExplanationLabel: return quiz.explanation;
     case kTitleLabel: return quiz.title;
     case kCodeCaption: return " Code :";
-    case kScoreLabel: return scoreText;
+    case kScoreLabel: return quiz.game->score().c_str();
     default: return "";
   }
 }
@@ -81,11 +79,9 @@ constexpr HeaderControl kHeaderControls[] = {
 
 BOOL onInitDialog(HWND panel) {
   const QuizState& quiz = *currentQuiz;
-  char scoreText[32];
-  std::snprintf(scoreText, sizeof scoreText, " 0 / %d", quiz.questionCount);
   for (const HeaderControl& control : kHeaderControls) {
     if (control.id == kHideSolvedBox && quiz.layout != kLayoutPictures) continue;
-    HWND created = CreateWindowExA(0, control.className, textOf(control, quiz, scoreText), control.style,
+    HWND created = CreateWindowExA(0, control.className, textOf(control, quiz), control.style,
                                    control.x, control.y, control.width, control.height, panel,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
                                    GetModuleHandleA(nullptr), nullptr);
@@ -115,7 +111,12 @@ void onSize(HWND panel) {
   if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18, true);
 }
 
-void onCommand(WPARAM command) {
+void onHideSolvedClick(HWND panel) {
+  const bool checked = IsDlgButtonChecked(panel, kHideSolvedBox) == BST_CHECKED;
+  showGameChanges(*currentQuiz, currentQuiz->questionPanel, currentQuiz->game->setHideSolved(checked));
+}
+
+void onCommand(HWND panel, WPARAM command) {
   // Compared whole: only a plain click (notification code 0) acts.
   switch (command) {
     case kLinkLabel:
@@ -125,7 +126,7 @@ void onCommand(WPARAM command) {
       saveAnswers(*currentQuiz);
       break;
     case kHideSolvedBox:
-      applyHideSolved(*currentQuiz);
+      onHideSolvedClick(panel);
       break;
     default:
       break;
@@ -164,7 +165,7 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
       onSize(panel);
       return FALSE;
     case WM_COMMAND:
-      onCommand(wParam);
+      onCommand(panel, wParam);
       return FALSE;
     case WM_CTLCOLORDLG:
       return reinterpret_cast<INT_PTR>(headerBrush);

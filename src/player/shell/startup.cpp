@@ -48,6 +48,7 @@ HWND openPlayerWindows(HINSTANCE instance) {
   }
   centreWindow(mainWindow, GetDesktopWindow());
 
+  currentQuiz->game = std::make_unique<QuizGame>(*currentQuiz);
   HWND header = createPanel(instance, kHeaderPanelTemplate, mainWindow, headerPanelProc);
   ShowWindow(header, SW_SHOWNORMAL);
   currentQuiz->headerPanel = header;

@@ -1,0 +1,45 @@
+#include "player/panel/game_view.h"
+
+#include "core/panel/card_geometry.h"
+#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
+#include "player/panel/hide_solved.h"
+#include "player/pictures/picture_loader.h"
+
+namespace zorvi {
+
+namespace {
+
+void showRewardLabel(HWND panel, const RewardLabelShown& label) {
+  HWND control = GetDlgItem(panel, kCodeLabelBase + label.question);
+  if (control != nullptr) ShowWindow(control, label.shown ? SW_SHOWNORMAL : SW_HIDE);
+}
+
+// A reward picture that cannot be loaded leaves the card's picture in place.
+void showRewardPicture(HWND panel, int j) {
+  HWND box = GetDlgItem(panel, kPictureBoxBase + j);
+  if (box == nullptr) return;
+  HBITMAP reward = loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
+                               kCardWidth, kCardWidth);
+  if (reward == nullptr) return;
+  auto shown = reinterpret_cast<HBITMAP>(SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(reward)));
+  if (shown != nullptr) DeleteObject(shown);
+}
+
+}  // namespace
+
+void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes) {
+  for (const VerdictShown& shown : changes.verdicts) {
+    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, shown.verdict);
+  }
+  for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
+  for (int j : changes.rewardPictures) showRewardPicture(panel, j);
+  if (changes.recounted) {
+    SetDlgItemTextA(quiz.headerPanel, kScoreLabel, changes.score.c_str());
+    SetDlgItemTextA(quiz.headerPanel, kCodeDisplay, changes.code.c_str());
+  }
+  // The hide-solved option is applied again with every recount, and the bars follow.
+  if (changes.recounted || !changes.cardShifts.empty()) showCardShifts(quiz, changes.cardShifts);
+}
+
+}  // namespace zorvi
