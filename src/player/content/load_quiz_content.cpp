@@ -3,14 +3,11 @@
 #include "core/content/builtin_block.h"
 #include "core/content/content_loader.h"
 #include "core/content/scramble.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
 namespace {
-
-constexpr char kPatchType[] = "PATCH";
-constexpr int kQuizContentId = 104;
-constexpr int kCodeListId = 105;
 
 void showMessage(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }
 
@@ -18,7 +15,7 @@ void showMessage(const char* text, const char* caption) { MessageBoxA(nullptr, t
 class StoredResource {
  public:
   explicit StoredResource(int id) {
-    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kPatchType);
+    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kContentResourceType);
     if (found == nullptr) return;
     loaded_ = LoadResource(nullptr, found);
     if (loaded_ == nullptr) return;
@@ -40,8 +37,8 @@ class StoredResource {
 }  // namespace
 
 void loadQuizContent(QuizState& quiz) {
-  StoredResource quizContent(kQuizContentId);
-  StoredResource codeList(kCodeListId);
+  StoredResource quizContent(kQuizContentResource);
+  StoredResource codeList(kCodeListResource);
   ContentSources sources;
   sources.builtInBlock = kBuiltInBlock;
   sources.quizContent = quizContent.bytes();

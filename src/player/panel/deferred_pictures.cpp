@@ -3,6 +3,7 @@
 #include "core/content/quiz_model.h"
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "player/pictures/picture_loader.h"
 
 namespace zorvi {
@@ -58,7 +59,7 @@ void putPicture(HWND box, HBITMAP bitmap) {
 
 void loadWaitingPicture(HWND panel) {
   const WaitingPicture picture = takeWaiting(nextWaiting(panel));
-  putPicture(picture.box, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaBase + picture.question, "IMG",
+  putPicture(picture.box, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question, kMediaResourceType,
                                       kCardWidth, kCardWidth));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -38,19 +39,19 @@ BSTR wideString(const char* text) {
   return SysAllocString(wide);
 }
 
-void showLoadFailure(int kind) {
-  if (kind == 1) MessageBoxA(nullptr, "Impossible de charger le fichier audio.", "Zorvi", MB_OK);
-  if (kind == 2) MessageBoxA(nullptr, "Impossible de charger le fichier vidéo.", "Zorvi", MB_OK);
+void showLoadFailure(QuizLayout layout) {
+  if (layout == QuizLayout::audio) MessageBoxA(nullptr, "Impossible de charger le fichier audio.", "Zorvi", MB_OK);
+  if (layout == QuizLayout::video) MessageBoxA(nullptr, "Impossible de charger le fichier vidéo.", "Zorvi", MB_OK);
 }
 
 // Writes media resource `id` to a temporary file named in mediaFileName; 1 on success.
-int extractMedia(int id, int kind) {
-  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), "IMG");
+int extractMedia(int id, QuizLayout layout) {
+  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kMediaResourceType);
   if (found == nullptr) return 0;
   DWORD size = SizeofResource(nullptr, found);
   HGLOBAL loaded = LoadResource(nullptr, found);
   if (loaded == nullptr) {
-    showLoadFailure(kind);
+    showLoadFailure(layout);
     return 0;
   }
   const auto* bytes = static_cast<const uint8_t*>(LockResource(loaded));
@@ -77,7 +78,7 @@ void onPlay(QuizState& quiz, int j) {
   stopAll(quiz.questionCount);
   DeleteFileA(mediaFileName);
   currentMedia = j;
-  if (extractMedia(kQuestionMediaBase + j, static_cast<int>(quiz.layout) - 1) == 0) return;
+  if (extractMedia(kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
   MediaSlot& slot = mediaSlots[j - 1];
   if (slot.player == nullptr || slot.controls == nullptr) return;
   BSTR url = wideString(mediaFileName);

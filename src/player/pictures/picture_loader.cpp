@@ -10,6 +10,7 @@
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/pictures/png_decoder.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -125,7 +126,7 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
 }  // namespace
 
 PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted) {
-  if (id > kScrambledPictureIds) return PeekedPicture::kUnknown;
+  if (id > kScrambledPictureThreshold) return PeekedPicture::kUnknown;
   const StoredBytes stored = findStoredBytes(module, id, type);
   if (!stored.loaded) return peekPngPicture(module, id, maxWidth, maxHeight, fitted);
   if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
@@ -224,7 +225,7 @@ HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int 
   auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
   if (bytes == nullptr) return nullptr;
   std::memcpy(bytes, stored.bytes, stored.size);
-  if (id > kScrambledPictureIds) unscramblePicture(bytes, stored.size);
+  if (id > kScrambledPictureThreshold) unscramblePicture(bytes, stored.size);
   HBITMAP bitmap = loadOlePicture(bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);

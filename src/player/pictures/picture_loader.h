@@ -11,8 +11,6 @@
 
 namespace zorvi {
 
-constexpr int kScrambledPictureIds = 10000;  // identifiers above this are stored scrambled
-
 // A screen-compatible bitmap owned by the caller, or null when there is no usable picture.
 HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
 
