@@ -96,13 +96,13 @@ TEST_F(PanelColoursTest, LabelsOnTheBackgroundAreTransparentInBlackOrWhite) {
     for (HWND label : labels) {
       SetBkMode(context_, OPAQUE);
       SetTextColor(context_, RGB(1, 2, 3));
-      EXPECT_EQ(colourOf(label), reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush)) << GetDlgCtrlID(label);
+      EXPECT_EQ(colourOf(label), reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush.get())) << GetDlgCtrlID(label);
       EXPECT_EQ(GetBkMode(context_), TRANSPARENT) << GetDlgCtrlID(label);
       EXPECT_EQ(GetTextColor(context_), c.text) << int(c.red) << "," << int(c.green) << " label " << GetDlgCtrlID(label);
     }
   }
   EXPECT_EQ(questionPanelProc(questionPanel(), WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context_), 0),
-            reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush));
+            reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush.get()));
 }
 
 TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsTheirTextColour) {

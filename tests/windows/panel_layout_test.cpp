@@ -56,15 +56,15 @@ TEST_F(PanelLayoutTest, ListRowsFollowEachOther) {
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kListFieldStyle, {610, y, 170, 20}}, row + " field");
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {790, y, 100, 20}}, row + " verdict");
     EXPECT_EQ(fontOf(numbers[j - 1]), nullptr) << row;
-    EXPECT_EQ(fontOf(questions[j - 1]), currentQuiz->questionFont) << row;
-    EXPECT_EQ(fontOf(item(kAnswerFieldBase + j)), currentQuiz->questionFont) << row;
+    EXPECT_EQ(fontOf(questions[j - 1]), currentQuiz->questionFont.get()) << row;
+    EXPECT_EQ(fontOf(item(kAnswerFieldBase + j)), currentQuiz->questionFont.get()) << row;
     EXPECT_EQ(fontOf(item(kVerdictLabelBase + j)), nullptr) << row;
     EXPECT_EQ(SendMessageA(item(kAnswerFieldBase + j), EM_GETLIMITTEXT, 0, 0), 55) << row;
   }
   EXPECT_EQ(childCount(questionPanel()), 12);
   expectContent(900, 80);
   LOGFONTA font{};
-  GetObjectA(currentQuiz->questionFont, sizeof font, &font);
+  GetObjectA(currentQuiz->questionFont.get(), sizeof font, &font);
   EXPECT_EQ(font.lfHeight, 15);
   EXPECT_EQ(font.lfWeight, 100);
 }

@@ -18,11 +18,10 @@ TEST(PeekPicture, GivesTheSizeOfTheBitmapLoadPictureMakes) {
   for (int id : {401, 402, 404, 405, 480}) {
     SIZE peeked{};
     ASSERT_EQ(peekPicture(ownModule(), id, "IMG", kBox, kBox, peeked), PeekedPicture::kSized) << id;
-    HBITMAP bitmap = loadPicture(ownModule(), id, "IMG", kBox, kBox);
-    ASSERT_NE(bitmap, nullptr) << id;
+    const ScopedBitmap bitmap = loadPicture(ownModule(), id, "IMG", kBox, kBox);
+    ASSERT_TRUE(bitmap) << id;
     BITMAP loaded{};
-    GetObjectA(bitmap, sizeof loaded, &loaded);
-    DeleteObject(bitmap);
+    GetObjectA(bitmap.get(), sizeof loaded, &loaded);
     EXPECT_EQ(peeked.cx, loaded.bmWidth) << id;
     EXPECT_EQ(peeked.cy, loaded.bmHeight) << id;
   }
@@ -31,7 +30,7 @@ TEST(PeekPicture, GivesTheSizeOfTheBitmapLoadPictureMakes) {
 TEST(PeekPicture, TellsWhatItCannotKnow) {
   SIZE untouched{-1, -1};
   EXPECT_EQ(peekPicture(ownModule(), 403, "IMG", kBox, kBox, untouched), PeekedPicture::kNone) << "no resource";
-  EXPECT_EQ(loadPicture(ownModule(), 403, "IMG", kBox, kBox), nullptr);
+  EXPECT_FALSE(loadPicture(ownModule(), 403, "IMG", kBox, kBox));
   EXPECT_EQ(peekPicture(ownModule(), 481, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown) << "a GIF";
   EXPECT_EQ(peekPicture(ownModule(), 10401, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown)
       << "a scrambled picture";

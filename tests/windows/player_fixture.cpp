@@ -29,7 +29,7 @@ void PlayerTest::open(const std::function<void(QuizState&)>& describe) {
   SetCurrentDirectoryA(workingDirectory_.c_str());
   HINSTANCE instance = GetModuleHandleA(nullptr);
   registerMainClass(instance);  // already registered after the first test: harmless
-  footerBrush = CreateSolidBrush(RGB(212, 208, 200));
+  footerBrush.reset(CreateSolidBrush(RGB(212, 208, 200)));
   currentQuiz = new QuizState();
   describe(*currentQuiz);
   refreshBackgroundBrush(*currentQuiz);
@@ -44,7 +44,7 @@ void PlayerTest::TearDown() {
   pumpMessages();
   closePlayerWindows(mainWindow_);
   DestroyWindow(mainWindow_);
-  DeleteObject(footerBrush);
+  footerBrush.reset();
   delete currentQuiz;
   currentQuiz = nullptr;
   char parent[MAX_PATH];

@@ -10,28 +10,6 @@ namespace zorvi {
 
 namespace {
 
-// A file handle owned by one scope.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() { close(); }
-
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // False when closing fails, which may mean the last bytes never reached the file.
-  bool close() {
-    if (!valid()) return true;
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
 // The answers file's name for this program, in the working directory.
 bool ownAnswersFileName(char (&name)[kTextSize]) {
   char modulePath[MAX_PATH] = "";
@@ -59,8 +37,8 @@ bool isReadOnly(const char* path) {
 }
 
 bool writeFile(const char* path, const std::string& contents) {
-  FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
+  ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   DWORD written = 0;
   const DWORD size = static_cast<DWORD>(contents.size());
   const bool complete = WriteFile(file.get(), contents.data(), size, &written, nullptr) != 0 && written == size;
@@ -90,20 +68,18 @@ void saveAnswers(const QuizState& quiz) {
   }
 }
 
-AnswersReader::~AnswersReader() { closeAnswers(*this); }
-
 namespace {
 
 // Maps the opened file whole; false when it cannot be mapped (an empty file cannot).
 bool mapAnswers(AnswersReader& reader) {
   LARGE_INTEGER size;
-  if (GetFileSizeEx(reader.file, &size) == 0) return false;
-  reader.mapping = CreateFileMappingA(reader.file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-  if (reader.mapping == nullptr) return false;
-  reader.view = MapViewOfFile(reader.mapping, FILE_MAP_READ, 0, 0, 0);
-  if (reader.view == nullptr) return false;
+  if (GetFileSizeEx(reader.file.get(), &size) == 0) return false;
+  reader.mapping.reset(CreateFileMappingA(reader.file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+  if (!reader.mapping) return false;
+  reader.view.reset(MapViewOfFile(reader.mapping.get(), FILE_MAP_READ, 0, 0, 0));
+  if (!reader.view) return false;
   // The low 32 bits of the size, as the format has it; the view covers at least that much.
-  reader.cursor = AnswersCursor{static_cast<const char*>(reader.view), static_cast<DWORD>(size.QuadPart), 0};
+  reader.cursor = AnswersCursor{static_cast<const char*>(reader.view.get()), static_cast<DWORD>(size.QuadPart), 0};
   return true;
 }
 
@@ -113,18 +89,16 @@ void loadAnswers(AnswersReader& reader) {
   closeAnswers(reader);
   char name[kTextSize];
   if (!ownAnswersFileName(name)) return;
-  reader.file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  reader.file.reset(
+      CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   // A missing or unmappable file holds no answers: every field starts empty.
-  if (reader.file != INVALID_HANDLE_VALUE && !mapAnswers(reader)) closeAnswers(reader);
+  if (reader.file && !mapAnswers(reader)) closeAnswers(reader);
 }
 
 void closeAnswers(AnswersReader& reader) {
-  if (reader.view != nullptr) UnmapViewOfFile(reader.view);
-  if (reader.mapping != nullptr) CloseHandle(reader.mapping);
-  if (reader.file != INVALID_HANDLE_VALUE) CloseHandle(reader.file);
-  reader.view = nullptr;
-  reader.mapping = nullptr;
-  reader.file = INVALID_HANDLE_VALUE;
+  reader.view.reset();
+  reader.mapping.reset();
+  reader.file.reset();
   reader.cursor = AnswersCursor{};
 }
 

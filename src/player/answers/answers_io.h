@@ -6,6 +6,7 @@
 
 #include "core/answers/answers_file.h"
 #include "player/content/quiz_state.h"
+#include "player/scoped_win.h"
 
 namespace zorvi {
 
@@ -15,18 +16,12 @@ namespace zorvi {
 // construction stopped early), the previous file stays as it was. Nothing is reported.
 void saveAnswers(const QuizState& quiz);
 
-// The answers file mapped read-only during the panel's construction; the destructor releases
-// whatever closeAnswers has not.
+// The answers file mapped read-only during the panel's construction.
 struct AnswersReader {
-  HANDLE file = INVALID_HANDLE_VALUE;
-  HANDLE mapping = nullptr;
-  const void* view = nullptr;
+  ScopedHandle file;
+  ScopedHandle mapping;
+  ScopedView view;
   AnswersCursor cursor;
-
-  AnswersReader() = default;
-  AnswersReader(const AnswersReader&) = delete;
-  AnswersReader& operator=(const AnswersReader&) = delete;
-  ~AnswersReader();
 };
 
 // Opens and maps the file; a missing, empty or unreadable one reads as no data.

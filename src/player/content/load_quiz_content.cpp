@@ -4,6 +4,7 @@
 #include "core/content/content_loader.h"
 #include "core/content/scramble.h"
 #include "core/quiz_facts.h"
+#include "player/scoped_win.h"
 
 namespace zorvi {
 
@@ -17,20 +18,15 @@ class StoredResource {
   explicit StoredResource(int id) {
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kContentResourceType);
     if (found == nullptr) return;
-    loaded_ = LoadResource(nullptr, found);
-    if (loaded_ == nullptr) return;
-    bytes_.bytes = static_cast<const uint8_t*>(LockResource(loaded_));
+    loaded_.reset(LoadResource(nullptr, found));
+    if (!loaded_) return;
+    bytes_.bytes = static_cast<const uint8_t*>(LockResource(loaded_.get()));
     bytes_.size = bytes_.bytes != nullptr ? SizeofResource(nullptr, found) : 0;
   }
-  ~StoredResource() {
-    if (loaded_ != nullptr) FreeResource(loaded_);
-  }
-  StoredResource(const StoredResource&) = delete;
-  StoredResource& operator=(const StoredResource&) = delete;
   StoredBytes bytes() const { return bytes_; }
 
  private:
-  HGLOBAL loaded_ = nullptr;
+  LoadedResource loaded_;
   StoredBytes bytes_;
 };
 

@@ -6,13 +6,13 @@ QuizState* currentQuiz = nullptr;
 
 namespace {
 
-HFONT createFont(LONG height, LONG weight, BYTE italic, const char* face) {
+ScopedFont createFont(LONG height, LONG weight, BYTE italic, const char* face) {
   LOGFONTA description{};
   description.lfHeight = height;
   description.lfWeight = weight;
   description.lfItalic = italic;
   copyText(description.lfFaceName, sizeof description.lfFaceName, face);
-  return CreateFontIndirectA(&description);
+  return ScopedFont(CreateFontIndirectA(&description));
 }
 
 }  // namespace
@@ -20,29 +20,15 @@ HFONT createFont(LONG height, LONG weight, BYTE italic, const char* face) {
 QuizState::QuizState() {
   scoreFont = createFont(25, FW_NORMAL, 0, "Arial");
   titleFont = createFont(-15, FW_BOLD, 1, "");
-  backgroundBrush = CreateSolidBrush(RGB(backgroundRed, backgroundGreen, backgroundBlue));
-  brushRed = CreateSolidBrush(RGB(255, 0, 0));
-  brushOrange = CreateSolidBrush(RGB(255, 100, 0));
-  brushGold = CreateSolidBrush(RGB(255, 203, 38));
-  brushPaleYellow = CreateSolidBrush(RGB(255, 255, 192));
-}
-
-QuizState::~QuizState() {
-  DeleteObject(backgroundBrush);
-  DeleteObject(brushRed);
-  DeleteObject(brushOrange);
-  DeleteObject(brushGold);
-  DeleteObject(brushPaleYellow);
-  DeleteObject(titleFont);
-  DeleteObject(questionFont);
-  DeleteObject(scoreFont);
-  // The question list is a member and deletes its nodes after this body.
+  backgroundBrush.reset(CreateSolidBrush(RGB(backgroundRed, backgroundGreen, backgroundBlue)));
+  brushRed.reset(CreateSolidBrush(RGB(255, 0, 0)));
+  brushOrange.reset(CreateSolidBrush(RGB(255, 100, 0)));
+  brushGold.reset(CreateSolidBrush(RGB(255, 203, 38)));
+  brushPaleYellow.reset(CreateSolidBrush(RGB(255, 255, 192)));
 }
 
 void refreshBackgroundBrush(QuizState& quiz) {
-  HBRUSH brush = CreateSolidBrush(RGB(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue));
-  DeleteObject(quiz.backgroundBrush);
-  quiz.backgroundBrush = brush;
+  quiz.backgroundBrush.reset(CreateSolidBrush(RGB(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue)));
 }
 
 }  // namespace zorvi

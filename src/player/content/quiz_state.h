@@ -8,25 +8,25 @@
 
 #include "core/content/quiz_model.h"
 #include "core/game/quiz_game.h"
+#include "player/scoped_win.h"
 
 namespace zorvi {
 
 struct QuizState : QuizModel {
-  HFONT questionFont = nullptr;
-  HFONT scoreFont = nullptr;
-  HFONT titleFont = nullptr;
+  ScopedFont questionFont;  // made by the question panel
+  ScopedFont scoreFont;
+  ScopedFont titleFont;
   HWND questionPanel = nullptr;
   HWND headerPanel = nullptr;
-  HBRUSH backgroundBrush = nullptr;
-  HBRUSH brushRed = nullptr;
-  HBRUSH brushOrange = nullptr;
-  HBRUSH brushGold = nullptr;
-  HBRUSH brushPaleYellow = nullptr;
+  ScopedBrush backgroundBrush;
+  ScopedBrush brushRed;
+  ScopedBrush brushOrange;
+  ScopedBrush brushGold;
+  ScopedBrush brushPaleYellow;
   // The game being played on this content: made once the content is loaded.
   std::unique_ptr<QuizGame> game;
 
   QuizState();
-  ~QuizState();
   QuizState(const QuizState&) = delete;
   QuizState& operator=(const QuizState&) = delete;
 };

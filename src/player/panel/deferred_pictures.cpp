@@ -4,6 +4,7 @@
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/panel/card_pictures.h"
 #include "player/pictures/picture_loader.h"
 
 namespace zorvi {
@@ -48,19 +49,16 @@ WaitingPicture takeWaiting(int index) {
   return taken;
 }
 
-void putPicture(HWND box, HBITMAP bitmap) {
-  if (bitmap == nullptr) return;
-  if (!IsWindow(box) || SendMessageA(box, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) {
-    DeleteObject(bitmap);
-    return;
-  }
-  SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+// A box that has gone, or has been given a reward picture meanwhile, keeps what it has.
+void putPicture(const WaitingPicture& waiting, ScopedBitmap picture) {
+  if (!IsWindow(waiting.box) || SendMessageA(waiting.box, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) return;
+  showCardPicture(waiting.box, waiting.question, std::move(picture));
 }
 
 void loadWaitingPicture(HWND panel) {
   const WaitingPicture picture = takeWaiting(nextWaiting(panel));
-  putPicture(picture.box, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question, kMediaResourceType,
-                                      kCardWidth, kCardWidth));
+  putPicture(picture, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
+                                  kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 // Pictures keep coming within a tick until the player does something, something is to be

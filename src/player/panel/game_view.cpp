@@ -3,6 +3,7 @@
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/panel/card_pictures.h"
 #include "player/panel/hide_solved.h"
 #include "player/pictures/picture_loader.h"
 
@@ -19,11 +20,8 @@ void showRewardLabel(HWND panel, const RewardLabelShown& label) {
 void showRewardPicture(HWND panel, int j) {
   HWND box = GetDlgItem(panel, kPictureBoxBase + j);
   if (box == nullptr) return;
-  HBITMAP reward = loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
-                               kCardWidth, kCardWidth);
-  if (reward == nullptr) return;
-  auto shown = reinterpret_cast<HBITMAP>(SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(reward)));
-  if (shown != nullptr) DeleteObject(shown);
+  showCardPicture(box, j, loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
+                                      kCardWidth, kCardWidth));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
 #include "core/quiz_facts.h"
+#include "player/scoped_win.h"
 
 namespace zorvi {
 
@@ -19,24 +20,24 @@ constexpr CLSID kMediaPlayerClass = {0x6bf52a52, 0x394a, 0x11d3, {0xb1, 0x53, 0x
 constexpr IID kMediaPlayerInterface = {0x6bf52a4f, 0x394a, 0x11d3, {0xb1, 0x53, 0x00, 0xc0, 0x4f, 0x79, 0xfa, 0xa6}};
 
 struct MediaSlot {
-  HWND host;
-  IWMPPlayer* player;
-  IWMPControls* controls;
+  HWND host = nullptr;
+  ComPtr<IWMPPlayer> player;
+  ComPtr<IWMPControls> controls;
 };
 
 MediaSlot mediaSlots[kMaxQuestions];
 int currentMedia = 0;  // question number of the media started last; 0 before the first play
 char mediaFileName[MAX_PATH] = "";
-HMODULE atlModule = nullptr;
+ScopedLibrary atlModule;
 AttachControl attachControl = nullptr;
 bool comInitialised = false;
 
-// A BSTR holding `text` converted from the ANSI code page; freed by the caller.
-BSTR wideString(const char* text) {
+// A BSTR holding `text` converted from the ANSI code page.
+ScopedBstr wideString(const char* text) {
   WCHAR wide[512];
   int length = MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 512);
   if (length == 0) wide[0] = L'\0';
-  return SysAllocString(wide);
+  return ScopedBstr(SysAllocString(wide));
 }
 
 void showLoadFailure(QuizLayout layout) {
@@ -49,28 +50,27 @@ int extractMedia(int id, QuizLayout layout) {
   HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kMediaResourceType);
   if (found == nullptr) return 0;
   DWORD size = SizeofResource(nullptr, found);
-  HGLOBAL loaded = LoadResource(nullptr, found);
-  if (loaded == nullptr) {
+  const LoadedResource loaded(LoadResource(nullptr, found));
+  if (!loaded) {
     showLoadFailure(layout);
     return 0;
   }
-  const auto* bytes = static_cast<const uint8_t*>(LockResource(loaded));
+  const auto* bytes = static_cast<const uint8_t*>(LockResource(loaded.get()));
   if (bytes == nullptr) return 0;
   std::snprintf(mediaFileName, sizeof mediaFileName, "%szorvi%d.%s", currentQuiz->mediaFolder, id,
                 mediaTypeTag(bytes, size));
-  HANDLE file = CreateFileA(mediaFileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
+  const ScopedHandle file(
+      CreateFileA(mediaFileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file) {
     DWORD written = 0;
-    WriteFile(file, bytes, size, &written, nullptr);
-    CloseHandle(file);
+    WriteFile(file.get(), bytes, size, &written, nullptr);
   }
-  FreeResource(loaded);
   return 1;
 }
 
 void stopAll(int questionCount) {
   for (int i = 0; i < questionCount && i < kMaxQuestions; ++i) {
-    if (mediaSlots[i].controls != nullptr) mediaSlots[i].controls->stop();
+    if (mediaSlots[i].controls) mediaSlots[i].controls->stop();
   }
 }
 
@@ -80,10 +80,8 @@ void onPlay(QuizState& quiz, int j) {
   currentMedia = j;
   if (extractMedia(kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
   MediaSlot& slot = mediaSlots[j - 1];
-  if (slot.player == nullptr || slot.controls == nullptr) return;
-  BSTR url = wideString(mediaFileName);
-  slot.player->put_URL(url);
-  SysFreeString(url);
+  if (!slot.player || !slot.controls) return;
+  slot.player->put_URL(wideString(mediaFileName).get());
   slot.controls->play();
 }
 
@@ -92,16 +90,16 @@ void onStop() {
   char playing[MAX_PATH];
   lstrcpynA(playing, mediaFileName, MAX_PATH);
   MediaSlot& slot = mediaSlots[currentMedia - 1];
-  if (slot.controls == nullptr) return;
+  if (!slot.controls) return;
   slot.controls->stop();
   DeleteFileA(playing);
 }
 
 void releasePlayers() {
   for (MediaSlot& slot : mediaSlots) {
-    if (slot.controls != nullptr) slot.controls->Release();
-    if (slot.player != nullptr) slot.player->Release();
-    slot = MediaSlot{};
+    slot.controls.reset();
+    slot.player.reset();
+    slot.host = nullptr;
   }
 }
 
@@ -109,9 +107,9 @@ void releasePlayers() {
 
 void initMedia() {
   if (!isMediaLayout(currentQuiz->layout)) return;
-  atlModule = LoadLibraryA("atl.dll");
-  if (atlModule == nullptr) return;
-  attachControl = reinterpret_cast<AttachControl>(GetProcAddress(atlModule, "AtlAxAttachControl"));
+  atlModule.reset(LoadLibraryA("atl.dll"));
+  if (!atlModule) return;
+  attachControl = reinterpret_cast<AttachControl>(GetProcAddress(atlModule.get(), "AtlAxAttachControl"));
   comInitialised = SUCCEEDED(CoInitialize(nullptr));
 }
 
@@ -122,29 +120,28 @@ void shutdownMedia(HWND mainWindow) {
   releasePlayers();
   if (comInitialised) CoUninitialize();
   comInitialised = false;
-  if (atlModule != nullptr) FreeLibrary(atlModule);
-  atlModule = nullptr;
   attachControl = nullptr;
+  atlModule.reset();
 }
 
 bool createPlayer(HWND host, int questionIndex) {
   if (questionIndex < 0 || questionIndex >= kMaxQuestions) return false;
   MediaSlot& slot = mediaSlots[questionIndex];
-  slot = MediaSlot{host, nullptr, nullptr};
-  IWMPPlayer* player = nullptr;
+  slot.controls.reset();
+  slot.player.reset();
+  slot.host = host;
+  IWMPPlayer* made = nullptr;
   HRESULT created = CoCreateInstance(kMediaPlayerClass, nullptr,
                                      CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER,
-                                     kMediaPlayerInterface, reinterpret_cast<void**>(&player));
-  if (created != S_OK || player == nullptr || attachControl == nullptr) {
-    if (player != nullptr) player->Release();
-    return false;
-  }
-  slot.player = player;
-  attachControl(player, host, nullptr);
-  player->get_controls(&slot.controls);
-  BSTR none = wideString("none");
-  player->put_uiMode(none);
-  SysFreeString(none);
+                                     kMediaPlayerInterface, reinterpret_cast<void**>(&made));
+  ComPtr<IWMPPlayer> player(made);
+  if (created != S_OK || !player || attachControl == nullptr) return false;
+  attachControl(player.get(), host, nullptr);
+  IWMPControls* controls = nullptr;
+  player->get_controls(&controls);
+  slot.controls.reset(controls);
+  player->put_uiMode(wideString("none").get());
+  slot.player = std::move(player);
   return true;
 }
 

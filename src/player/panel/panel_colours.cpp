@@ -4,13 +4,14 @@
 #include "core/panel/card_geometry.h"
 #include "core/panel/colour_rules.h"
 #include "core/panel/control_ids.h"
+#include "player/panel/card_pictures.h"
 #include "player/panel/media.h"
 
 namespace zorvi {
 
 namespace {
 
-HBRUSH greenBrush = nullptr;
+ScopedBrush greenBrush;
 
 INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }
 
@@ -18,7 +19,7 @@ INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
   SetBkMode(context, TRANSPARENT);
   const bool black = blackTextOn(quiz.backgroundRed, quiz.backgroundGreen);
   SetTextColor(context, black ? RGB(0, 0, 0) : RGB(255, 255, 255));
-  return brushResult(quiz.backgroundBrush);
+  return brushResult(quiz.backgroundBrush.get());
 }
 
 // Verdicts and question texts are written straight onto their brush, not on a box of the
@@ -28,35 +29,22 @@ INT_PTR verdictBrush(const QuizState& quiz, HDC context, HWND control) {
   const VerdictColour colour = verdictColourOf(quiz.game->verdict(field));
   if (colour != VerdictColour::systemDefault) SetBkMode(context, TRANSPARENT);
   switch (colour) {
-    case VerdictColour::green: return brushResult(greenBrush);
-    case VerdictColour::red: return brushResult(quiz.brushRed);
-    case VerdictColour::orange: return brushResult(quiz.brushOrange);
-    case VerdictColour::gold: return brushResult(quiz.brushGold);
+    case VerdictColour::green: return brushResult(greenBrush.get());
+    case VerdictColour::red: return brushResult(quiz.brushRed.get());
+    case VerdictColour::orange: return brushResult(quiz.brushOrange.get());
+    case VerdictColour::gold: return brushResult(quiz.brushGold.get());
     case VerdictColour::systemDefault: return 0;
   }
   return 0;
 }
 
-// Picture boxes keep no bitmap of their own: the bitmaps handed to them are the panel's.
-void releaseCardPictures(const QuizState& quiz, HWND panel) {
-  if (quiz.layout != kLayoutPictures) return;
-  const int count = panelQuestionCount(quiz);
-  for (int j = 1; j <= count; ++j) {
-    HWND box = GetDlgItem(panel, kPictureBoxBase + j);
-    if (box == nullptr) continue;
-    auto shown = reinterpret_cast<HBITMAP>(SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, 0));
-    if (shown != nullptr) DeleteObject(shown);
-  }
-}
-
 }  // namespace
 
 void createGreenBrush() {
-  if (greenBrush != nullptr) DeleteObject(greenBrush);
-  greenBrush = CreateSolidBrush(RGB(0, 255, 0));
+  greenBrush.reset(CreateSolidBrush(RGB(0, 255, 0)));
 }
 
-INT_PTR onPanelCtlColorDlg(const QuizState& quiz) { return brushResult(quiz.backgroundBrush); }
+INT_PTR onPanelCtlColorDlg(const QuizState& quiz) { return brushResult(quiz.backgroundBrush.get()); }
 
 INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) {
   // One slot per answer of every question, whether or not the layout gives it a field.
@@ -66,7 +54,7 @@ INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) 
     case StaticColour::verdict: return verdictBrush(quiz, context, control);
     case StaticColour::questionText:
       SetBkMode(context, TRANSPARENT);
-      return brushResult(quiz.brushPaleYellow);
+      return brushResult(quiz.brushPaleYellow.get());
     case StaticColour::systemDefault: return 0;
   }
   return 0;
@@ -74,10 +62,9 @@ INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) 
 
 void onPanelClose() { deleteMediaFile(); }
 
-void onPanelDestroy(const QuizState& quiz, HWND panel) {
-  DeleteObject(greenBrush);
-  greenBrush = nullptr;
-  releaseCardPictures(quiz, panel);
+void onPanelDestroy(HWND panel) {
+  greenBrush.reset();
+  releaseCardPictures(panel);
   deleteMediaFile();
 }
 

@@ -21,6 +21,6 @@ INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control);
 void onPanelClose();
 
 // Releases the green brush and the card pictures, and deletes the last temporary media file.
-void onPanelDestroy(const QuizState& quiz, HWND panel);
+void onPanelDestroy(HWND panel);
 
 }  // namespace zorvi

@@ -8,6 +8,7 @@
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/panel/card_pictures.h"
 #include "player/panel/deferred_pictures.h"
 #include "player/panel/game_view.h"
 #include "player/panel/media.h"
@@ -40,17 +41,12 @@ struct Place {
 };
 
 // The three pictures of the card row being built (layout 1). A bitmap handed to its picture box
-// leaves here; the rest (cards that do not exist, a box that already shows a reward) is deleted.
+// leaves here; the rest (cards that do not exist) goes with the next row.
 class RowPictures {
  public:
-  RowPictures() = default;
-  RowPictures(const RowPictures&) = delete;
-  RowPictures& operator=(const RowPictures&) = delete;
-  ~RowPictures() { release(); }
-
   // Rows that wait take their sizes from the pictures' headers; their pictures come later.
   void load(int firstQuestion, bool wait) {
-    release();
+    for (ScopedBitmap& bitmap : bitmaps_) bitmap.reset();
     height_ = 0;
     for (int column = 0; column < kCardsPerRow; ++column) {
       const int id = kQuestionMediaResourceBase + firstQuestion + column;
@@ -67,30 +63,20 @@ class RowPictures {
   int height() const { return height_; }
   SIZE size(int column) const { return sizes_[column]; }
   bool waits(int column) const { return waits_[column]; }
-  HBITMAP take(int column) {
-    HBITMAP bitmap = bitmaps_[column];
-    bitmaps_[column] = nullptr;
-    return bitmap;
-  }
+  ScopedBitmap take(int column) { return std::move(bitmaps_[column]); }
 
  private:
   static HMODULE module() { return GetModuleHandleA(nullptr); }
 
   void loadNow(int column, int id, SIZE& size) {
-    HBITMAP bitmap = loadPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth);
+    bitmaps_[column] = loadPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth);
     BITMAP read{};
-    if (bitmap != nullptr && GetObjectA(bitmap, sizeof read, &read) != 0) size = SIZE{read.bmWidth, read.bmHeight};
-    bitmaps_[column] = bitmap;
-  }
-
-  void release() {
-    for (HBITMAP& bitmap : bitmaps_) {
-      if (bitmap != nullptr) DeleteObject(bitmap);
-      bitmap = nullptr;
+    if (bitmaps_[column] && GetObjectA(bitmaps_[column].get(), sizeof read, &read) != 0) {
+      size = SIZE{read.bmWidth, read.bmHeight};
     }
   }
 
-  HBITMAP bitmaps_[kCardsPerRow] = {};
+  ScopedBitmap bitmaps_[kCardsPerRow];
   SIZE sizes_[kCardsPerRow] = {};
   bool waits_[kCardsPerRow] = {};
   int height_ = 0;
@@ -140,16 +126,16 @@ HWND createControl(const PanelBuilder& builder, const char* className, const cha
   if (font == ControlFont::gui) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
   } else if (font == ControlFont::question) {
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(builder.quiz.questionFont), FALSE);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(builder.quiz.questionFont.get()), FALSE);
   }
   return control;
 }
 
-HFONT createQuestionFont() {
+ScopedFont createQuestionFont() {
   LOGFONTA description{};
   description.lfHeight = 15;
   description.lfWeight = 100;
-  return CreateFontIndirectA(&description);
+  return ScopedFont(CreateFontIndirectA(&description));
 }
 
 void createNumberLabel(const PanelBuilder& builder, int j, Place place, int id) {
@@ -203,12 +189,8 @@ void createPictureBox(PanelBuilder& builder, const Card& card) {
   if (builder.pictures.waits(card.column)) waitForPicture(box, card.j);
 }
 
-// A restored right answer may already have put the reward picture in the box.
 void fillPictureBox(PanelBuilder& builder, const Card& card) {
-  HWND box = GetDlgItem(builder.panel, kPictureBoxBase + card.j);
-  if (SendMessageA(box, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0) return;
-  HBITMAP bitmap = builder.pictures.take(card.column);
-  if (bitmap != nullptr) SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  showCardPicture(GetDlgItem(builder.panel, kPictureBoxBase + card.j), card.j, builder.pictures.take(card.column));
 }
 
 // Layouts 2 and 3: false when the card's player cannot be created, which ends construction.
@@ -401,7 +383,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       return 0;
     case WM_DESTROY:
       forgetWaitingPictures(panel);
-      onPanelDestroy(*currentQuiz, panel);
+      onPanelDestroy(panel);
       return 0;
     default:
       return 0;

@@ -21,38 +21,7 @@ constexpr char kPictureCaption[] = "Information";
 // {7BF80980-BF32-101A-8BBB-00AA00300CAB}
 constexpr IID kPictureInterface = {0x7bf80980, 0xbf32, 0x101a, {0x8b, 0xbb, 0x00, 0xaa, 0x00, 0x30, 0x0c, 0xab}};
 
-// A memory device context with one bitmap selected into it; restores the old one when done.
-class SelectedBitmap {
- public:
-  SelectedBitmap(HDC screen, HBITMAP bitmap) : context_(CreateCompatibleDC(screen)) {
-    previous_ = SelectObject(context_, bitmap);
-  }
-  ~SelectedBitmap() {
-    SelectObject(context_, previous_);
-    DeleteDC(context_);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC get() const { return context_; }
-
- private:
-  HDC context_;
-  HGDIOBJ previous_;
-};
-
-class ScreenContext {
- public:
-  ScreenContext() : context_(GetDC(nullptr)) {}
-  ~ScreenContext() { ReleaseDC(nullptr, context_); }
-  ScreenContext(const ScreenContext&) = delete;
-  ScreenContext& operator=(const ScreenContext&) = delete;
-  HDC get() const { return context_; }
-
- private:
-  HDC context_;
-};
-
-HBITMAP copyPictureBitmap(IPicture* picture) {
+ScopedBitmap copyPictureBitmap(IPicture* picture) {
   OLE_HANDLE handle = 0;
   picture->get_Handle(&handle);
   HANDLE copy = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, 0);
@@ -62,29 +31,24 @@ HBITMAP copyPictureBitmap(IPicture* picture) {
                   static_cast<int>(GetLastError()));
     MessageBoxA(nullptr, text, kPictureCaption, MB_ICONINFORMATION);
   }
-  return static_cast<HBITMAP>(copy);
+  return ScopedBitmap(static_cast<HBITMAP>(copy));
 }
 
 // Decodes the bytes inside COM's own stream; the stream frees the block when released.
-HBITMAP decodeWithOle(const uint8_t* bytes, size_t length) {
-  HGLOBAL block = GlobalAlloc(GMEM_FIXED, length);
-  if (block == nullptr) return nullptr;
-  std::memcpy(block, bytes, length);
-  IStream* stream = nullptr;
-  if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  IPicture* picture = nullptr;
-  HRESULT loaded = OleLoadPicture(stream, static_cast<LONG>(length), FALSE, kPictureInterface,
-                                  reinterpret_cast<void**>(&picture));
-  HBITMAP copy = nullptr;
-  if (SUCCEEDED(loaded) && picture != nullptr) {
-    copy = copyPictureBitmap(picture);
-    picture->Release();
-  }
-  stream->Release();
-  return copy;
+ScopedBitmap decodeWithOle(const uint8_t* bytes, size_t length) {
+  ScopedGlobal block(GlobalAlloc(GMEM_FIXED, length));
+  if (!block) return ScopedBitmap();
+  std::memcpy(block.get(), bytes, length);
+  IStream* created = nullptr;
+  if (CreateStreamOnHGlobal(block.get(), TRUE, &created) != S_OK) return ScopedBitmap();
+  block.release();  // the stream's now
+  const ComPtr<IStream> stream(created);
+  IPicture* decoded = nullptr;
+  HRESULT loaded = OleLoadPicture(stream.get(), static_cast<LONG>(length), FALSE, kPictureInterface,
+                                  reinterpret_cast<void**>(&decoded));
+  const ComPtr<IPicture> picture(decoded);
+  if (FAILED(loaded) || !picture) return ScopedBitmap();
+  return copyPictureBitmap(picture.get());
 }
 
 // A resource's bytes in place. `loaded` is false when it cannot be found or loaded; `bytes` may
@@ -135,63 +99,55 @@ PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth
   return sized(dimensions.width, dimensions.height, maxWidth, maxHeight, fitted);
 }
 
-HBITMAP loadOlePicture(const uint8_t* bytes, size_t length) {
+ScopedBitmap loadOlePicture(const uint8_t* bytes, size_t length) {
   // Balanced on every path; where COM is already up this only counts up and down.
   HRESULT initialised = CoInitialize(nullptr);
-  HBITMAP bitmap = decodeWithOle(bytes, length);
+  ScopedBitmap bitmap = decodeWithOle(bytes, length);
   if (SUCCEEDED(initialised)) CoUninitialize();
   return bitmap;
 }
 
-HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight) {
-  if (bitmap == nullptr) return nullptr;
+ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) {
   BITMAP source;
-  if (GetObjectA(bitmap, sizeof source, &source) == 0) {
-    DeleteObject(bitmap);
-    return nullptr;
-  }
+  if (!bitmap || GetObjectA(bitmap.get(), sizeof source, &source) == 0) return ScopedBitmap();
   FittedSize fitted = fitSize(source.bmWidth, source.bmHeight, maxWidth, maxHeight);
-  if (fitted.width == 0 || fitted.height == 0) {
-    DeleteObject(bitmap);
-    return nullptr;
-  }
+  if (fitted.width == 0 || fitted.height == 0) return ScopedBitmap();
   ScreenContext screen;
-  HBITMAP result = CreateCompatibleBitmap(screen.get(), fitted.width, fitted.height);
-  if (result != nullptr) {
-    SelectedBitmap from(screen.get(), bitmap);
-    SelectedBitmap to(screen.get(), result);
+  ScopedBitmap result(CreateCompatibleBitmap(screen.get(), fitted.width, fitted.height));
+  if (result) {
+    SelectedBitmap from(screen.get(), bitmap.get());
+    SelectedBitmap to(screen.get(), result.get());
     SetStretchBltMode(to.get(), HALFTONE);
     StretchBlt(to.get(), 0, 0, fitted.width, fitted.height, from.get(), 0, 0, source.bmWidth, source.bmHeight,
                SRCCOPY);
   }
-  DeleteObject(bitmap);
   return result;
 }
 
-HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
+ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
   const StoredBytes stored = findStoredBytes(module, id, kRawData);
   PngDecoder decoder;
   reset(decoder);
   if (stored.bytes == nullptr || stored.size == 0 || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
-    return nullptr;
+    return ScopedBitmap();
   }
   if (inflate(decoder) != PngResult::kOk) {
     release(decoder);
     MessageBoxA(nullptr, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
-    return nullptr;
+    return ScopedBitmap();
   }
-  HBITMAP section = createBitmap(decoder);
+  const ScopedBitmap section = createBitmap(decoder);
   release(decoder);
-  if (section == nullptr) {
+  if (!section) {
     MessageBoxA(nullptr, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
-    return nullptr;
+    return ScopedBitmap();
   }
   return fitBitmap(section, maxWidth, maxHeight);
 }
 
-HBITMAP createBitmap(const PngDecoder& decoder) {
+ScopedBitmap createBitmap(const PngDecoder& decoder) {
   DibFormat format;
-  if (describeDib(decoder, format) != PngResult::kOk) return nullptr;
+  if (describeDib(decoder, format) != PngResult::kOk) return ScopedBitmap();
   struct {
     BITMAPINFOHEADER header;
     RGBQUAD colours[kMaxDibColours];
@@ -208,25 +164,22 @@ HBITMAP createBitmap(const PngDecoder& decoder) {
 
   ScreenContext screen;
   void* pixels = nullptr;
-  HBITMAP section = CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pixels,
-                                     nullptr, 0);
-  if (section == nullptr || pixels == nullptr) return nullptr;
-  if (writeDibPixels(decoder, static_cast<uint8_t*>(pixels), format.stride) != PngResult::kOk) {
-    DeleteObject(section);
-    return nullptr;
-  }
+  ScopedBitmap section(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                        &pixels, nullptr, 0));
+  if (!section || pixels == nullptr) return ScopedBitmap();
+  if (writeDibPixels(decoder, static_cast<uint8_t*>(pixels), format.stride) != PngResult::kOk) return ScopedBitmap();
   return section;
 }
 
-HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
+ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
   const StoredBytes stored = findStoredBytes(module, id, type);
   if (!stored.loaded) return loadPngPicture(module, id, maxWidth, maxHeight);
-  if (stored.bytes == nullptr || stored.size == 0) return nullptr;
+  if (stored.bytes == nullptr || stored.size == 0) return ScopedBitmap();
   auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
-  if (bytes == nullptr) return nullptr;
+  if (bytes == nullptr) return ScopedBitmap();
   std::memcpy(bytes, stored.bytes, stored.size);
   if (id > kScrambledPictureThreshold) unscramblePicture(bytes, stored.size);
-  HBITMAP bitmap = loadOlePicture(bytes, stored.size);
+  const ScopedBitmap bitmap = loadOlePicture(bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);
 }

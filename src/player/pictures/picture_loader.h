@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "core/pictures/png_decoder.h"
+#include "player/scoped_win.h"
 
 namespace zorvi {
 
-// A screen-compatible bitmap owned by the caller, or null when there is no usable picture.
-HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
+// A screen-compatible bitmap, or none when there is no usable picture.
+ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
 
 // What can be told of a picture without decoding it.
 enum class PeekedPicture {
@@ -25,16 +26,16 @@ enum class PeekedPicture {
 // of scrambled pictures are kUnknown.
 PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted);
 
-// JPEG, BMP or GIF bytes through the OLE picture loader; an independent bitmap or null.
-HBITMAP loadOlePicture(const uint8_t* bytes, size_t length);
+// JPEG, BMP or GIF bytes through the OLE picture loader; an independent bitmap or none.
+ScopedBitmap loadOlePicture(const uint8_t* bytes, size_t length);
 
-// The PNG stored as raw data under `id`, decoded and scaled; null when there is none.
-HBITMAP loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight);
+// The PNG stored as raw data under `id`, decoded and scaled; none when there is none.
+ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight);
 
-// A top-down DIB section of the decoded picture, or null.
-HBITMAP createBitmap(const PngDecoder& decoder);
+// A top-down DIB section of the decoded picture, or none.
+ScopedBitmap createBitmap(const PngDecoder& decoder);
 
-// Scales `bitmap` into the box with HALFTONE stretching; consumes `bitmap`.
-HBITMAP fitBitmap(HBITMAP bitmap, int maxWidth, int maxHeight);
+// `bitmap` scaled into the box with HALFTONE stretching.
+ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight);
 
 }  // namespace zorvi

@@ -19,7 +19,8 @@ struct HeaderControl {
   HeaderFont font;
 };
 
-HBRUSH headerBrush = nullptr;
+ScopedBrush headerBrush;
+ScopedFont linkFont;  // the link is the one control with a font of its own
 
 const char* textOf(const HeaderControl& control, const QuizState& quiz) {
   switch (control.id) {
@@ -42,10 +43,10 @@ void applyFont(HWND control, HeaderFont font, const QuizState& quiz) {
       SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
       break;
     case HeaderFont::title:
-      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.titleFont), FALSE);
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.titleFont.get()), FALSE);
       break;
     case HeaderFont::score:
-      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.scoreFont), FALSE);
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(quiz.scoreFont.get()), FALSE);
       break;
     case HeaderFont::link:
       styleLink(control);
@@ -87,7 +88,7 @@ BOOL onInitDialog(HWND panel) {
                                    GetModuleHandleA(nullptr), nullptr);
     applyFont(created, control.font, quiz);
   }
-  headerBrush = CreateSolidBrush(RGB(128, 128, 255));
+  headerBrush.reset(CreateSolidBrush(RGB(128, 128, 255)));
   return TRUE;
 }
 
@@ -138,7 +139,7 @@ INT_PTR onCtlColorStatic(HDC context, HWND control) {
   if (id < 20 || id > 33) return FALSE;
   SetBkMode(context, TRANSPARENT);
   if (id == kLinkLabel) SetTextColor(context, RGB(50, 50, 255));
-  return reinterpret_cast<INT_PTR>(headerBrush);
+  return reinterpret_cast<INT_PTR>(headerBrush.get());
 }
 
 }  // namespace
@@ -150,9 +151,8 @@ void styleLink(HWND control) {
   description.lfHeight = -(3 * client.bottom / 4);
   description.lfWeight = FW_NORMAL;
   description.lfUnderline = 1;
-  // Lives until the process ends, like the link itself.
-  HFONT font = CreateFontIndirectA(&description);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  linkFont.reset(CreateFontIndirectA(&description));
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont.get()), FALSE);
   SetClassLongPtrA(control, GCLP_HCURSOR,
                    reinterpret_cast<LONG_PTR>(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kHandCursor))));
 }
@@ -168,12 +168,12 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
       onCommand(panel, wParam);
       return FALSE;
     case WM_CTLCOLORDLG:
-      return reinterpret_cast<INT_PTR>(headerBrush);
+      return reinterpret_cast<INT_PTR>(headerBrush.get());
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DESTROY:
-      DeleteObject(headerBrush);
-      headerBrush = nullptr;
+      headerBrush.reset();
+      linkFont.reset();
       return FALSE;
     default:
       return FALSE;

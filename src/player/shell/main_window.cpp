@@ -7,7 +7,7 @@
 
 namespace zorvi {
 
-HBRUSH footerBrush = nullptr;
+ScopedBrush footerBrush;
 
 void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
   HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
@@ -57,7 +57,7 @@ LRESULT onCtlColorStatic(HDC context, HWND control) {
   if (GetWindowLongA(control, GWL_ID) != kFooterLabel) return 0;
   // The text stands on the footer brush, as the header's labels stand on theirs.
   SetBkMode(context, TRANSPARENT);
-  return reinterpret_cast<LRESULT>(footerBrush);
+  return reinterpret_cast<LRESULT>(footerBrush.get());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include "player/scoped_win.h"
+
 namespace zorvi {
 
-extern HBRUSH footerBrush;
+extern ScopedBrush footerBrush;
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -84,7 +84,7 @@ int runZorvi(HINSTANCE instance) {
     showStartFailure();
     return 0;
   }
-  footerBrush = CreateSolidBrush(RGB(212, 208, 200));
+  footerBrush.reset(CreateSolidBrush(RGB(212, 208, 200)));
   currentQuiz = new QuizState();
   loadQuizContent(*currentQuiz);
   initMedia();
@@ -93,7 +93,7 @@ int runZorvi(HINSTANCE instance) {
   int exitCode = mainWindow != nullptr ? runMessageLoop() : 0;
 
   closePlayerWindows(mainWindow);
-  DeleteObject(footerBrush);
+  footerBrush.reset();
   delete currentQuiz;
   currentQuiz = nullptr;
   return exitCode;

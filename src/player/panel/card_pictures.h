@@ -1,0 +1,17 @@
+// The bitmaps the picture boxes show. A box only displays its bitmap; this keeps it, until the
+// box is given another or the panel goes.
+#pragma once
+
+#include <windows.h>
+
+#include "player/scoped_win.h"
+
+namespace zorvi {
+
+// Puts `picture` in `box`, the picture box of question j; the bitmap it showed before goes.
+void showCardPicture(HWND box, int j, ScopedBitmap picture);
+
+// WM_DESTROY of the panel: empties the boxes and releases every bitmap.
+void releaseCardPictures(HWND panel);
+
+}  // namespace zorvi
