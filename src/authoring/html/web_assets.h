@@ -1,0 +1,33 @@
+// What every quiz page is made of besides the quiz, built into the zorvi binary: the game in
+// WebAssembly (its loader with the module inside), the script that drives it, the view, the styles.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" const char zorviGameModule[];
+extern "C" const uint64_t zorviGameModuleSize;
+extern "C" const char zorviGameScript[];
+extern "C" const uint64_t zorviGameScriptSize;
+extern "C" const char zorviViewScript[];
+extern "C" const uint64_t zorviViewScriptSize;
+extern "C" const char zorviPageStyle[];
+extern "C" const uint64_t zorviPageStyleSize;
+
+namespace zorvi {
+
+struct WebAssets {
+  std::string_view gameModule;
+  std::string_view gameScript;
+  std::string_view viewScript;
+  std::string_view style;
+};
+
+inline WebAssets builtInWebAssets() {
+  return {{zorviGameModule, zorviGameModuleSize},
+          {zorviGameScript, zorviGameScriptSize},
+          {zorviViewScript, zorviViewScriptSize},
+          {zorviPageStyle, zorviPageStyleSize}};
+}
+
+}  // namespace zorvi
