@@ -7,6 +7,7 @@
 #include <toml++/toml.h>
 
 #include "authoring/cp1252.h"
+#include "authoring/description_screening.h"
 #include "authoring/file_bytes.h"
 #include "authoring/player_block.h"
 #include "authoring/string_locator.h"
@@ -272,74 +273,15 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   return quiz;
 }
 
-// Where the quoted text that opens at `at` ends: after its closing quotes (a multi-line text may
-// end on up to five), at the line break of an unclosed one-line text, or at the end.
-size_t skipQuotedText(std::string_view document, size_t at) {
-  const char quote = document[at];
-  const bool multiLine = document.compare(at, 3, std::string(3, quote)) == 0;
-  for (at += multiLine ? 3 : 1; at < document.size();) {
-    const char c = document[at];
-    if (quote == '"' && c == '\\') {
-      at += 2;
-    } else if (c == '\n' && !multiLine) {
-      return at;
-    } else if (c != quote) {
-      ++at;
-    } else if (!multiLine) {
-      return at + 1;
-    } else {
-      const size_t run = std::min(document.find_first_not_of(quote, at), document.size()) - at;
-      at += run >= 3 ? std::min<size_t>(run, 5) : run;
-      if (run >= 3) return at;
-    }
-  }
-  return document.size();
-}
-
-// Whether a quote after this character opens a text for toml++. After anything else (`12"`,
-// `1'`, `-"`) it reads the quote as part of a value that is not a text, and so is everything
-// after it; in TOML a quoted text never stands there.
-bool opensText(char previous) {
-  return previous == '\n' || previous == '\r' || previous == ' ' || previous == '\t' || previous == '=' ||
-         previous == '[' || previous == ',' || previous == '{';
-}
-
-// toml++ 3.3 reaches __builtin_unreachable when it tests most characters outside ASCII for a space
-// (as it does for the é of a key typed réponse). TOML allows them only in quoted texts and
-// comments, so the first one found elsewhere is refused before toml++ reads the document.
-bool findCharacterOutsideQuotes(std::string_view document, SourcePosition& position) {
-  SourcePosition at{1, 1};
-  for (size_t i = 0; i < document.size();) {
-    const char c = document[i];
-    const bool quoteOpensText = (c == '"' || c == '\'') && (i == 0 || opensText(document[i - 1]));
-    if (c == '#') {
-      i = std::min(document.find('\n', i), document.size());
-    } else if (quoteOpensText) {
-      const size_t end = skipQuotedText(document, i);
-      for (; i < end; ++i) {
-        if (document[i] == '\n') at = {at.line + 1, 0};
-        if ((static_cast<uint8_t>(document[i]) & 0xC0) != 0x80) ++at.column;
-      }
-      continue;
-    } else if (static_cast<uint8_t>(c) >= 0x80) {
-      position = at;
-      return true;
-    } else {
-      ++i;
-    }
-    at = c == '\n' ? SourcePosition{at.line + 1, 1} : SourcePosition{at.line, at.column + 1};
-  }
-  return false;
-}
-
 }  // namespace
 
-QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
+QuizDescription parseQuizDescription(std::string_view written, const std::string& folder,
                                      Diagnostics& diagnostics) {
+  const std::string_view document = withoutByteOrderMark(written);
   Reader reader{document, std::filesystem::u8path(folder), diagnostics};
-  SourcePosition stray;
-  if (findCharacterOutsideQuotes(document, stray)) {
-    reader.error(stray, "a character outside ASCII stands outside quotes: only quoted texts and comments may hold one");
+  ScreeningProblem problem;
+  if (!screenDescription(document, problem)) {
+    reader.error(problem.position, problem.message);
     return {};
   }
   toml::table root;

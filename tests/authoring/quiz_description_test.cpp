@@ -185,6 +185,19 @@ const BadDescription kBadDescriptions[] = {
     {"accent after a quote inside a value", "title = 12st\"\xC3\xA9\"\n",
      "quiz.toml:1:14: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
      "one\n"},
+    // Nor a backslash before one in a text, nor one just after a line-ending backslash.
+    {"backslash before an accent", "title = \"\"\"\\\xC3\xA9\"\"\"\n",
+     "quiz.toml:1:12: error: a backslash before a character outside ASCII is not an escape: write \\\\ for a "
+     "backslash\n"},
+    {"backslash before an accent, one line", "title = \"a\\\xC3\xA9\"\n",
+     "quiz.toml:1:11: error: a backslash before a character outside ASCII is not an escape: write \\\\ for a "
+     "backslash\n"},
+    {"accent after a line-ending backslash", "title = \"\"\"a \\  \n\n  \xC3\xA9t\xC3\xA9\"\"\"\n",
+     "quiz.toml:3:3: error: after a backslash that ends a line, the text cannot go on with a character outside ASCII: "
+     "remove that backslash and join the lines\n"},
+    {"not UTF-8", "title = \"T\"\n# \xC3\xA9t\xC3\xA9\nauthor = \"Ren\xE9\"\n",
+     "quiz.toml:3:14: error: this file is not UTF-8 text (line 3 is the first that is not): save the file as UTF-8\n"},
+    {"a byte-order mark is not a character", "\xEF\xBB\xBFtitle = 3\n", "quiz.toml:1:9: error: title must be a text\n"},
     {"every problem, in file order", "reward = \"x\"\nanswers = 0\n",
      "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"
      "quiz.toml:1:10: error: unknown reward \"x\"; allowed values: none, picture, text, text+picture, all-solved, "
@@ -210,6 +223,13 @@ TEST(QuizDescription, AcceptsAccentsInEveryKindOfTextAndInComments) {
   EXPECT_EQ(quiz.author.value, "\"\xE7");
   EXPECT_EQ(quiz.explanation.value, "\xE9\"\"");
   EXPECT_EQ(quiz.answerCaption1.value, "\xEA");
+}
+
+TEST(QuizDescription, ReadsAFileWithAByteOrderMark) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = parse("\xEF\xBB\xBFtitle = \"\xC3\xA9t\xC3\xA9\"\n" + questions(1), diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics), "");
+  EXPECT_EQ(quiz.title.value, "\xE9t\xE9");
 }
 
 TEST(QuizDescription, AcceptsTheLimits) {
