@@ -71,24 +71,6 @@ void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question
   }
 }
 
-// The player trims and upper-cases what is typed but compares the accepted answer as it stands.
-void lintAnswer(Linter& lint, int j, const char* key, const LocatedText& answer) {
-  if (!answer.given()) return;
-  const std::string& text = answer.value;
-  const std::string where = questionName(j) + ": " + key;
-  if (text.empty()) {
-    lint.diagnostics.warning(answer.position, where + " is empty: no typed text can ever be right");
-  } else if (text.size() > kAnswerFieldLength) {
-    lint.diagnostics.warning(answer.position, where + " is " + std::to_string(text.size()) +
-                                                  " characters long, but an answer field takes at most " +
-                                                  std::to_string(kAnswerFieldLength) + ": no player can type it");
-  } else if (text.front() == ' ' || text.back() == ' ') {
-    lint.diagnostics.warning(answer.position, where + (text.front() == ' ' ? " starts" : " ends") +
-                                                  " with a space, which no player can match: the spaces around a "
-                                                  "typed answer are removed");
-  }
-}
-
 }  // namespace
 
 void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics) {
@@ -98,8 +80,6 @@ void lintQuizDescription(const QuizDescription& description, Diagnostics& diagno
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     lintQuestionFields(lint, j, question);
-    lintAnswer(lint, j, "answer", question.answer);
-    if (lint.twoAnswers() && question.answer2.value != "-") lintAnswer(lint, j, "answer2", question.answer2);
   }
 }
 
