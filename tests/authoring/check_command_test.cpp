@@ -42,6 +42,12 @@ Checked check(const std::string& document) {
   return checked;
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 std::string questions(int count, const std::string& keys = "") {
   std::string text;
   for (int j = 1; j <= count; ++j) text += "[[question]]\nanswer = \"R" + std::to_string(j) + "\"\n" + keys;
@@ -148,6 +154,17 @@ const BadQuiz kBadQuizzes[] = {
      questions(1, "picture = \"good.png\"\n"),
      "quiz.toml:4:1: warning: question 1 has no reward_picture: with reward \"picture\" its picture stays when it "
      "is solved\n"},
+    // Texts wider than their labels, measured in the player's fonts under Wine.
+    {"title wider than its label",
+     "title = \"Les grandes capitales du monde entier et leurs fleuves, de Paris à Pékin\"\n" + questions(1),
+     "quiz.toml:1:9: warning: the title is wider than its label in the player: about 66 of its 72 characters "
+     "show\n"},
+    {"code wider than the code box", kList + "codes = [\"BRAVO\", \"MMMMMMMMMM\"]\n" + questions(2),
+     "quiz.toml:2:19: warning: code 2 is wider than its label in the player: about 5 of its 10 characters show\n"},
+    {"reward text longer than its label", kPictures + "reward = \"text\"\n" +
+     questions(1, "picture = \"good.png\"\nreward = \"" + repeated("mot ", 60) + "fin\"\n"),
+     "quiz.toml:7:10: warning: question 1: the reward takes more than the 5 lines of its label in the player: about "
+     "199 of its 243 characters show\n"},
     {"card without its media", kAudio + questions(1),
      "quiz.toml:3:1: warning: question 1 has no media: its play button does nothing\n"},
 };
