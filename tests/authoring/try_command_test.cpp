@@ -77,6 +77,12 @@ TEST(TryCommand, ShowsTheTextsAsTheyAreCompared) {
                             "  \"  n'ai \" (compared as \"N'AI\")  BRAVO: same text\n");
 }
 
+TEST(TryCommand, TriesTheAnswerAsAKeyboardTypesIt) {
+  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"L’œuvre\"\n", "1", {});
+  EXPECT_NE(tried.out.find("\n  typed on a keyboard  \"L'oeuvre\"    BRAVO: same text\n"), std::string::npos)
+      << tried.out;
+}
+
 TEST(TryCommand, JoinsTheWordsOfAnUnquotedText) {
   const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Christophe Colomb\"\n", "1",
                                 {"christophe", "colomb"});
