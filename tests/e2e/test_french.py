@@ -3,8 +3,7 @@ wrote ’, capitals typed for small letters. Typed with real keys and read back 
 
 from __future__ import annotations
 
-from playing import SCORE_LABEL, answer, start, wait_verdicts
-from quiz_files import quiz_toml
+from playing import SCORE_LABEL, judge_typed_answers
 
 # (accepted, typed, verdict)
 FRENCH_CASES = [
@@ -20,10 +19,5 @@ FRENCH_CASES = [
 
 
 def test_the_keyboard_s_oe_and_apostrophe_are_right(launch, build_quiz):
-    questions = [dict(prompt=f"Question {n}", answer=accepted)
-                 for n, (accepted, _, _) in enumerate(FRENCH_CASES, 1)]
-    player = start(launch, build_quiz(quiz_toml(questions, layout="list")))
-    for f, (_, typed, _) in enumerate(FRENCH_CASES, 1):
-        answer(player, f, typed, "Tab")
-    wait_verdicts(player, [verdict for _, _, verdict in FRENCH_CASES])
+    player = judge_typed_answers(launch, build_quiz, FRENCH_CASES)
     assert player.text(SCORE_LABEL) == f" 6 / {len(FRENCH_CASES)}"
