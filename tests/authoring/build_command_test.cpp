@@ -204,7 +204,7 @@ TEST(BuildCommand, PutsTheQuizsLinkAndFooterInThePlayer) {
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.keys);
     const Built built =
-        build(writeTextFile(folder, "block.toml", std::string("title = \"T\"\n") + entry.keys));
+        build(writeTextFile(folder, "block.toml", std::string("title = \"T\"\n") + entry.keys + "[[question]]\nanswer = \"A\"\n"));
     ASSERT_EQ(built.exitCode, kExitOk) << built.err;
     uint8_t expected[kBuiltInBlockSize];
     ASSERT_EQ(buildBuiltInBlock(entry.link.c_str(), entry.footer.c_str(), expected), WriteResult::kOk);
@@ -222,7 +222,8 @@ TEST(BuildCommand, RefusesALinkAndFooterTooLongTogether) {
   const std::string folder = makeTestFolder("build-long-block");
   const std::string path = writeTextFile(folder, "long.toml",
                                          "title = \"T\"\nlink = \"https://example.org/abcd\"\n"
-                                         "footer = \"Quiz fait par Camille, Paul et Zoé en 2026\"\n");
+                                         "footer = \"Quiz fait par Camille, Paul et Zoé en 2026\"\n"
+                                         "[[question]]\nanswer = \"A\"\n");
   const Built built = build(path);
   EXPECT_EQ(built.exitCode, kExitBadInput);
   EXPECT_EQ(built.err, path + ":2:8: error: the link and the footer are too long together: the player keeps both in "
@@ -248,7 +249,7 @@ TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
 
 TEST(BuildCommand, WritesNothingForABadDescription) {
   const std::string folder = makeTestFolder("bad");
-  const std::string path = writeTextFile(folder, "bad.toml", "title = \"T\"\nlayout = \"grid\"\n");
+  const std::string path = writeTextFile(folder, "bad.toml", "title = \"T\"\nlayout = \"grid\"\n[[question]]\nanswer = \"A\"\n");
   const Built built = build(path);
   EXPECT_EQ(built.exitCode, kExitBadInput);
   EXPECT_EQ(built.err, path + ":2:10: error: unknown layout \"grid\"; allowed values: list, pictures, audio, video\n");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <filesystem>
+
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/file_formats.h"
 #include "authoring/pictures/png_picture.h"
@@ -54,7 +56,8 @@ Bytes pngWithUnknownCriticalChunk() {
 const Bytes kJpeg = bytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
 const Bytes kGif = joined(textBytes("GIF89a"), bytesOf({2, 0, 2, 0}));
 const Bytes kBmp = bytesOf({'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0}, 70);
-const Bytes kWav = joined(textBytes("RIFF\x24\x00\x00\x00WAVEfmt "), bytesOf({16}));
+// A PCM sound: the "fmt " chunk's format tag is 1.
+const Bytes kWav = joined(textBytes("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00"), bytesOf({1, 0, 1, 0}));
 const Bytes kAvi = joined(textBytes("RIFF\x24\x00\x00\x00" "AVI LIST"), bytesOf({}));
 const Bytes kMidi = joined(textBytes("MThd"), bytesOf({0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
 
@@ -104,6 +107,62 @@ TEST(FileFormats, AreToldByTheirFirstBytes) {
     EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
     EXPECT_STREQ(playerMediaTag(entry.bytes), entry.playerTag);
   }
+}
+
+// A WAV whose chunks before "data" are `chunks` (each ID, size, body).
+Bytes wavWith(const Bytes& chunks) {
+  Bytes file = joined(textBytes("RIFF\0\0\0\0WAVE"), chunks);
+  writeLe32(file, 4, static_cast<uint32_t>(file.size() - 8));
+  return joined(file, textBytes("data\0\0\0\0"));
+}
+
+// A "fmt " chunk of `size` bytes with this format tag.
+Bytes fmtChunk(uint16_t tag, uint32_t size = 16) {
+  Bytes chunk = joined(textBytes("fmt "), Bytes(4 + size, 0));
+  writeLe32(chunk, 4, size);
+  writeLe16(chunk, 8, tag);
+  return chunk;
+}
+
+// An extensible "fmt " chunk whose sub-format starts with `subFormat`.
+Bytes extensibleFmtChunk(uint16_t subFormat) {
+  Bytes chunk = fmtChunk(0xFFFE, 40);
+  writeLe16(chunk, 8 + 24, subFormat);
+  return chunk;
+}
+
+TEST(FileFormats, TellTheEncodingOfAWav) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    uint16_t encoding;
+    bool plain;
+  };
+  Bytes sample;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", sample));
+  const Case cases[] = {
+      {"PCM", wavWith(fmtChunk(1)), 1, true},
+      {"IEEE float", wavWith(fmtChunk(3)), 3, true},
+      {"A-law", wavWith(fmtChunk(6)), 6, true},
+      {"µ-law", wavWith(fmtChunk(7)), 7, true},
+      {"MS ADPCM made by sox", sample, 2, false},
+      {"IMA ADPCM", wavWith(fmtChunk(0x11, 20)), 0x11, false},
+      {"extensible PCM", wavWith(extensibleFmtChunk(1)), 1, true},
+      {"extensible MP3", wavWith(extensibleFmtChunk(0x55)), 0x55, false},
+      {"after an odd-sized chunk and its padding", wavWith(joined(textBytes("LIST\3\0\0\0abc\0"), fmtChunk(2))), 2,
+       false},
+      {"extensible, cut short", firstBytes(wavWith(extensibleFmtChunk(2)), 40), 0, false},
+      {"no fmt chunk", wavWith({}), 0, false},
+      {"a chunk that claims 4 GB", wavWith(textBytes("LIST\xFF\xFF\xFF\xFF")), 0, false},
+      {"not a WAV", kAvi, 0, false},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_EQ(wavEncodingOf(entry.file), entry.encoding);
+    EXPECT_EQ(isPlainWavEncoding(wavEncodingOf(entry.file)), entry.plain);
+  }
+  EXPECT_EQ(wavEncodingName(2), "MS ADPCM");
+  EXPECT_EQ(wavEncodingName(0x1234), "encoding 0x1234");
 }
 
 struct Packed {
@@ -258,6 +317,11 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
        "quiz.toml:5:9: warning: question 1: media file.dat is an AVI video: the audio layout shows no picture, "
        "only its sound is heard\n",
        1},
+      {"WAV in a compressed encoding", audio, "media", wavWith(fmtChunk(0x11, 20)),
+       "quiz.toml:5:9: warning: question 1: media file.dat is a WAV sound encoded as IMA ADPCM, which the player "
+       "may fail to play, or crash on: convert it to PCM, for example with: sox file.dat -e signed-integer "
+       "file-pcm.wav\n",
+       1},
   };
   for (const BadFile& entry : cases) {
     SCOPED_TRACE(entry.name);
@@ -265,6 +329,42 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
     EXPECT_EQ(packed.diagnostics, entry.diagnostics);
     EXPECT_EQ(packed.quiz.resources.size(), entry.packed);
   }
+}
+
+// A WAV header as the start of a file of `size` bytes, which stays sparse: no disk, no memory.
+std::string sparseWav(const std::string& folder, const std::string& name, uint64_t size) {
+  const std::string path = folder + "/" + name;
+  EXPECT_TRUE(writeFileBytes(path, wavWith(fmtChunk(1))));
+  std::filesystem::resize_file(path, size);
+  return path;
+}
+
+TEST(FilePacking, RefusesMoreThanAQuizCarries) {
+  const std::string kShrinkMedia = "shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)";
+  const std::string folder = makeTestFolder("files-large");
+  sparseWav(folder, "big.wav", 1'100'000'000);
+  sparseWav(folder, "most.wav", kMaxQuizFileBytes / 5 * 3);
+  Diagnostics diagnostics;
+  diagnostics.file = "quiz.toml";
+  const QuizDescription description =
+      parseQuizDescription("title = \"T\"\nlayout = \"audio\"\n"
+                           "[[question]]\nanswer = \"A\"\nmedia = \"big.wav\"\n"
+                           "[[question]]\nanswer = \"B\"\nmedia = \"big.wav\"\n"
+                           "[[question]]\nanswer = \"C\"\nmedia = \"most.wav\"\n"
+                           "[[question]]\nanswer = \"D\"\nmedia = \"most.wav\"\n",
+                           folder, diagnostics);
+  ASSERT_FALSE(diagnostics.hasErrors());
+  PackedQuiz packed;
+  packQuestionFiles(description, packed, diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics),
+            "quiz.toml:5:9: error: question 1: media big.wav is larger than the 100.0 MB that a quiz carries in all "
+            "its pictures and media: " + kShrinkMedia + "\n"
+            "quiz.toml:8:9: error: question 2: media big.wav is larger than the 100.0 MB that a quiz carries in all "
+            "its pictures and media: " + kShrinkMedia + "\n"
+            "quiz.toml:14:9: error: question 4: media most.wav brings the quiz's pictures and media to 120.0 MB, "
+            "more than the 100.0 MB that a quiz carries: " + kShrinkMedia + "\n");
+  ASSERT_EQ(packed.resources.size(), 1u);
+  EXPECT_EQ(packed.resources[0].question, 3);
 }
 
 // A quiz of one question whose picture and reward picture are both `file`.

@@ -185,6 +185,13 @@ const Damage kDamages[] = {
        writeLe32(image, tree + 20, 0x80FFFFF0);  // the first type's subdirectory
      },
      PeStatus::kBadResources, PeStatus::kOk},
+    {"two types sharing one directory",
+     [](Bytes& image, const PeLayout& layout) {
+       size_t tree = 0;
+       ASSERT_TRUE(rvaToOffset(layout, readDataDirectory(image, layout, kResourceDirectory).rva, 32, tree));
+       writeLe32(image, tree + 28, readLe32(image, tree + 20));
+     },
+     PeStatus::kTangledResources, PeStatus::kOk},
     {"a section reaching past 4 GiB",
      [](Bytes& image, const PeLayout& layout) { writeLe32(image, layout.sections[0].headerOffset + 8, 0xFFFFF000); },
      PeStatus::kOk, PeStatus::kBadHeaders},
@@ -215,6 +222,63 @@ TEST(PeResources, RefusesDamagedImages) {
       EXPECT_EQ(written, image);
     }
   }
+}
+
+// One type, one name, `languages` languages that all lead to one data entry of `size` bytes.
+Bytes sharedDataImage(uint32_t languages, uint32_t size) {
+  const size_t entry = 0x40 + 8 * size_t{languages};
+  Bytes section(entry + 16 + size, 0);
+  putDirectory(section, 0, 1, 0x80000018);
+  putDirectory(section, 0x18, 1, 0x80000030);
+  putDirectory(section, 0x30, languages, static_cast<uint32_t>(entry));
+  putDataEntry(section, entry, entry + 16, size);
+  return imageWithResourceSection(section);
+}
+
+// One resource whose data entry claims more bytes than its section has.
+Bytes overlongDataImage() {
+  Bytes image = sharedDataImage(1, 16);
+  PeLayout layout;
+  EXPECT_EQ(readPeLayout(image, layout), PeStatus::kOk);
+  writeLe32(image, layout.sections[0].rawOffset + 0x48 + 4, 0x10000);
+  return image;
+}
+
+// Trees that hold together entry by entry, but would have the reader copy far more than the file
+// holds (unpack-amplify.exe, 710 KB, claims 64 GB), or work on without end.
+TEST(PeResources, RefusesTreesThatClaimMoreThanTheFile) {
+  struct Case {
+    const char* name;
+    Bytes image;
+    PeStatus status;
+  };
+  const Case cases[] = {
+      {"one resource", sharedDataImage(1, 4000), PeStatus::kOk},
+      {"names and languages sharing their directories", amplifyingImage(15, 64), PeStatus::kTangledResources},
+      {"one type whose names share a directory", amplifyingImage(1, 16), PeStatus::kTangledResources},
+      {"three languages sharing most of the file", sharedDataImage(3, 4000), PeStatus::kTangledResources},
+      {"two languages sharing a little", sharedDataImage(2, 16), PeStatus::kOk},
+      {"data reaching past its section", overlongDataImage(), PeStatus::kBadResources},
+      {"more entries than any quiz program", sharedDataImage(kMaxResourceEntries, 0), PeStatus::kTooManyResources},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    std::vector<Resource> resources;
+    EXPECT_EQ(readResources(entry.image, resources), entry.status);
+    EXPECT_EQ(resources.empty(), entry.status != PeStatus::kOk);
+  }
+}
+
+TEST(PeResources, CopiesOnlyTheWantedResources) {
+  const Bytes image = withResources(loadFixture(ZORVI_FIXTURE_PLAYER), kQuizResources);
+  std::vector<Resource> resources;
+  const ResourceWanted images = [](const ResourceName& type, const ResourceName&) {
+    return type == ResourceName::named("IMG");
+  };
+  ASSERT_EQ(readResources(image, resources, images), PeStatus::kOk);
+  ASSERT_EQ(resources.size(), 1u);
+  EXPECT_EQ(resources[0].name, ResourceName::number(401));
+  EXPECT_EQ(resources[0].data, kQuizResources[2].data);
 }
 
 // In a damaged file the section of the highest address need not be the one that ends last.

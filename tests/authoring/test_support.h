@@ -23,6 +23,23 @@ std::string hexOf(const Bytes& data);
 // The listing check_pe.py prints: TYPE NAME LANGUAGE CODEPAGE HEXDATA per line.
 std::string listResources(const std::vector<Resource>& resources);
 
+// Crafted resource trees, laid out by hand in the one section of a small PE32+ image.
+constexpr uint32_t kCraftedSectionRva = 0x1000;
+
+// The image; `section` holds the resource tree from its start, and the data it points to.
+Bytes imageWithResourceSection(const Bytes& section);
+
+// A directory at `offset` of `count` numbered entries 1, 2, ... that all lead to `target` (a
+// directory offset with the high bit set, or a data entry's offset).
+void putDirectory(Bytes& section, size_t offset, uint32_t count, uint32_t target);
+
+// A data entry at `offset` for `size` bytes at `dataOffset` of the section.
+void putDataEntry(Bytes& section, size_t offset, size_t dataOffset, uint32_t size);
+
+// The tree of unpack-amplify.exe, small: `types` types that share one directory of 256 names,
+// which share one directory of 256 languages, all of which lead to one data entry of `size` bytes.
+Bytes amplifyingImage(uint32_t types, uint32_t size);
+
 // A fresh, empty folder for one test's files.
 std::string makeTestFolder(const std::string& name);
 

@@ -9,6 +9,7 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/quiz_unpacking.h"
+#include "authoring/cli/tool_platform.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -162,7 +163,7 @@ TEST(UnpackCommand, GivesBackTheSameProgram) {
       kEveryKey,
       "scramble = false\n" + std::string(kEveryKey),
       "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n",
-      "title = \"T\"\n",
+      "title = \"T\"\n[[question]]\nanswer = \"\"\n",
       "title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\nfooter = \"\"\n" + media,
       "title = \"T\"\nlayout = \"video\"\nreward = \"all-solved\"\n" + media + "reward = \"Fini\"\n",
   };
@@ -195,10 +196,13 @@ TEST(UnpackCommand, NamesMediaByWhatThePlayerMakesOfThem) {
 
 TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
   const std::string folder = makeTestFolder("unpack-bad");
-  writeTextFile(folder, "quiz.toml", "title = \"T\"\n");
+  writeTextFile(folder, "quiz.toml", "title = \"T\"\n[[question]]\nanswer = \"A\"\n");
   ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz.exe").exitCode, kExitOk);
   writeTextFile(folder, "notes.exe", "not a program");
   ASSERT_TRUE(writeFileBytes(folder + "/player.exe", fixturePlayer()));
+  ASSERT_TRUE(writeFileBytes(folder + "/amplify.exe", amplifyingImage(15, 64)));
+  std::filesystem::create_directories(folder + "/folder.exe");
+  writeTextFile(folder, "file", "a file where the folder should go");
   std::filesystem::create_directories(folder + "/taken");
   writeTextFile(folder + "/taken", "quiz.toml", "mine");
 
@@ -208,13 +212,20 @@ TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
     std::string err;
   };
   const Case cases[] = {
-      {folder + "/missing.exe", folder + "/a", folder + "/missing.exe: error: cannot read the file\n"},
+      {folder + "/missing.exe", folder + "/a", folder + "/missing.exe: error: does not exist\n"},
+      {folder + "/folder.exe", folder + "/a", folder + "/folder.exe: error: is a folder, not a file\n"},
+      {"/dev/zero", folder + "/a", "/dev/zero: error: is a device, not a file\n"},
+      {folder + "/amplify.exe", folder + "/a",
+       folder + "/amplify.exe: error: this is not a Windows program that zorvi can read: the executable's resource "
+                "tree uses the same parts many times over, as only a damaged or crafted file does\n"},
       {folder + "/notes.exe", folder + "/b",
        folder + "/notes.exe: error: this is not a Windows program that zorvi can read: the file ends inside its own "
                                       "headers or sections\n"},
       {folder + "/player.exe", folder + "/c", folder + "/player.exe: error: this program holds no quiz\n"},
       {folder + "/quiz.exe", folder + "/taken",
        folder + "/taken/quiz.toml: error: exists already: choose another folder with -o\n"},
+      {folder + "/quiz.exe", folder + "/file",
+       folder + "/file: error: is not a folder: choose another folder with -o\n"},
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.program);
@@ -224,7 +235,58 @@ TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(fileText(folder + "/taken/quiz.toml"), "mine");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/a"));
   EXPECT_FALSE(std::filesystem::exists(folder + "/c"));
+}
+
+// Whatever stands at one of the names, even a link that leads nowhere, stops unpacking before
+// anything is written: nothing is ever written through it, inside the folder or out.
+TEST(UnpackCommand, NeverWritesThroughWhatStandsInTheFolder) {
+  const std::string folder = makeTestFolder("unpack-links");
+  writePictures(folder);
+  writeTextFile(folder, "quiz.toml", kEveryKey);
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz.exe").exitCode, kExitOk);
+  writeTextFile(folder, "mine.png", "mine");
+  struct Case {
+    const char* name;
+    const char* target;  // of the link out/picture1.png
+  };
+  const Case cases[] = {
+      {"a link that leads nowhere", "../ELSEWHERE.png"},
+      {"a link to a file", "../mine.png"},
+      {"a link to a folder", ".."},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const std::string out = folder + "/out";
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    std::filesystem::create_symlink(entry.target, out + "/picture1.png");
+    const CommandRun run = unpack(folder + "/quiz.exe", out);
+    EXPECT_EQ(run.exitCode, kExitBadInput);
+    EXPECT_EQ(run.err, out + "/picture1.png: error: exists already: choose another folder with -o\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/ELSEWHERE.png"));
+    EXPECT_EQ(fileText(folder + "/mine.png"), "mine");
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(out)) names.push_back(item.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"picture1.png"});
+  }
+}
+
+TEST(UnpackCommand, CreatesFilesOnlyNew) {
+  const std::string folder = makeTestFolder("unpack-new-files");
+  writeTextFile(folder, "mine.txt", "mine");
+  std::filesystem::create_symlink("ELSEWHERE.txt", folder + "/dangling");
+  std::filesystem::create_symlink("mine.txt", folder + "/link");
+  for (const char* name : {"mine.txt", "dangling", "link"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(writeNewFile(folder + "/" + name, {'n', 'e', 'w'}), NewFileResult::kExists);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "/ELSEWHERE.txt"));
+  EXPECT_EQ(fileText(folder + "/mine.txt"), "mine");
+  EXPECT_EQ(writeNewFile(folder + "/new.txt", {'n', 'e', 'w'}), NewFileResult::kWritten);
+  EXPECT_EQ(fileText(folder + "/new.txt"), "new");
+  EXPECT_EQ(writeNewFile(folder + "/missing/new.txt", {'n'}), NewFileResult::kFailed);
 }
 
 TEST(UnpackCommand, NeedsTheKeyTheQuizWasMadeWith) {
@@ -240,6 +302,19 @@ TEST(UnpackCommand, NeedsTheKeyTheQuizWasMadeWith) {
 TEST(UnpackCommand, NamesItsFolderAfterTheProgram) {
   EXPECT_EQ(defaultUnpackFolder("jeux/capitales.exe"), "jeux/capitales");
   EXPECT_EQ(defaultUnpackFolder("capitales.EXE"), "capitales");
+  // A program named without an extension is not its own folder.
+  EXPECT_EQ(defaultUnpackFolder("jeux/capitales"), "jeux/capitales_files");
+}
+
+TEST(UnpackCommand, UnpacksAProgramWithoutAnExtensionBesideIt) {
+  const std::string folder = makeTestFolder("unpack-no-extension");
+  writeTextFile(folder, "quiz.toml", "title = \"T\"\n[[question]]\nanswer = \"Paris\"\n");
+  ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz").exitCode, kExitOk);
+  const Bytes player = fixturePlayer();
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(unpackCommand({folder + "/quiz"}, ToolContext{player, out, err}), kExitOk) << err.str();
+  EXPECT_NE(fileText(folder + "/quiz_files/quiz.toml").find("answer = \"Paris\""), std::string::npos);
 }
 
 }  // namespace

@@ -45,6 +45,34 @@ Ran runZorvi(const std::string& arguments, const std::string& environment = "") 
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }
 
+// The sounds of check-big-media.sh: two references to one 1.1 GB WAV, sparse, took zorvi check to
+// 7.9 GB; an MS ADPCM WAV crashes the media player under Wine.
+TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
+  const std::string folder = makeTestFolder("zorvi-sounds");
+  Bytes adpcm;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", adpcm));
+  ASSERT_TRUE(writeFileBytes(folder + "/la.wav", adpcm));
+  ASSERT_TRUE(writeFileBytes(folder + "/big.wav", Bytes(adpcm.begin(), adpcm.begin() + 44)));
+  std::filesystem::resize_file(folder + "/big.wav", 1'100'000'000);
+  const std::string audio = "title = \"S\"\nlayout = \"audio\"\n";
+  const std::string question = "[[question]]\nanswer = \"a\"\n";
+  const std::string compressed =
+      writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
+  const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
+  const std::string big = writeTextFile(folder, "big.toml", audio + twice);
+  const Ran built = runZorvi("build " + compressed);
+  EXPECT_EQ(built.exitCode, kExitOk);
+  EXPECT_EQ(built.err, compressed +
+                           ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
+                           "player may fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e "
+                           "signed-integer la-pcm.wav\n");
+  const Ran checked = runZorvi("check " + big);
+  EXPECT_EQ(checked.exitCode, kExitBadInput);
+  for (const char* place : {":5:9: error: question 1", ":8:9: error: question 2"}) {
+    EXPECT_NE(checked.err.find(big + place + ": media big.wav is larger than the 100.0 MB"), std::string::npos);
+  }
+}
+
 TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   const std::string folder = makeTestFolder("zorvi");
   const std::string good = writeTextFile(folder, "good.toml", kQuiz);

@@ -10,8 +10,8 @@ import stat
 import pytest
 
 from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
-                     SCORE_LABEL, VERDICT_LABEL, answer, start, verdicts, visible_code_labels,
-                     wait_verdicts)
+                     SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
+                     visible_code_labels, wait_verdicts)
 from quiz_files import quiz_toml
 from zorvi_e2e import wait_until
 
@@ -91,16 +91,7 @@ VERDICT_CASES = [
 
 
 def test_every_verdict_of_typed_answers(launch, build_quiz):
-    questions = [dict(prompt=f"Question {n}", answer=accepted)
-                 for n, (accepted, _, _) in enumerate(VERDICT_CASES, 1)]
-    player = start(launch, build_quiz(quiz_toml(questions, layout="list")))
-    player.mouse_click(ANSWER_FIELD + 1)
-    for f, (_, typed, _) in enumerate(VERDICT_CASES, 1):
-        player.wait_focus(ANSWER_FIELD + f)
-        player.type_text(typed)
-        player.wait_text(ANSWER_FIELD + f, typed)
-        player.press("Tab")
-    wait_verdicts(player, [verdict for _, _, verdict in VERDICT_CASES])
+    player = judge_typed_answers(launch, build_quiz, VERDICT_CASES)
     assert player.text(SCORE_LABEL) == f" 2 / {len(VERDICT_CASES)}"
 
 

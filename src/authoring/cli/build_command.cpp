@@ -79,17 +79,24 @@ bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& di
   return true;
 }
 
-// Puts the packed resources into a copy of the player.
-bool packIntoPlayer(const Bytes& player, const PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
+// Puts the packed resources into a copy of the player. Their bytes are lent to the resource list
+// and given back, which spares a copy of every picture and sound.
+bool packIntoPlayer(const Bytes& player, PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
   image = player;
   if (!replaceBuiltInBlock(image, packed, diagnostics)) return false;
   std::vector<Resource> resources;
   PeStatus status = readResources(image, resources);
   if (status == PeStatus::kOk) {
-    for (const PackedResource& item : packed.resources) {
-      setResource(resources, item.resource.type, item.resource.name, item.resource.data);
+    for (PackedResource& item : packed.resources) {
+      setResource(resources, item.resource.type, item.resource.name, std::move(item.resource.data));
     }
     status = writeResources(image, resources);
+    for (PackedResource& item : packed.resources) {
+      const auto lent = std::find_if(resources.begin(), resources.end(), [&](const Resource& r) {
+        return r.type == item.resource.type && r.name == item.resource.name;
+      });
+      if (lent != resources.end()) item.resource.data = std::move(lent->data);
+    }
   }
   if (status != PeStatus::kOk) {
     diagnostics.error({}, std::string("the player inside zorvi cannot be used: ") + describePeStatus(status));

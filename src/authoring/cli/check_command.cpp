@@ -17,7 +17,7 @@ const char kCheckHelp[] =
     "reports every problem with its line and column:\n"
     "  error    zorvi build would stop here;\n"
     "  warning  the quiz builds, but will not play as you may expect: a field that the layout or\n"
-    "           the reward never shows, an answer that no player can ever type.\n"
+    "           the reward never shows, a text wider than the label that shows it.\n"
     "Writes no file.\n"
     "\n"
     "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n";

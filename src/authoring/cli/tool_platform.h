@@ -1,8 +1,9 @@
 // What differs between zorvi on Linux and zorvi.exe on Windows: the command line's character
-// set, the console's, how a packed quiz program is started (under Wine, or directly), and how the
-// converters of media for pages are run.
+// set, the console's, creating a file only new, how a packed quiz program is started (under
+// Wine, or directly), and how the converters of media for pages are run.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ void useUtf8Console();
 
 // Whether programs with windows can be shown here; when not, what to do about it.
 bool canShowWindows(std::string& why);
+
+enum class NewFileResult { kWritten, kExists, kFailed };
+
+// Creates the file only when its name is free, never through a link that stands there, and
+// writes it whole; a file it could not finish is removed again.
+NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Runs `program` with `folder` as its working directory (where the player keeps its answers
 // file and media files) and waits until it ends. False, with the reason, when it cannot start;

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zorvi {
@@ -20,6 +21,29 @@ std::vector<std::string> commandLineArguments(int, char**) {
 void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
 
 bool canShowWindows(std::string&) { return true; }
+
+NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::wstring name = std::filesystem::u8path(path).wstring();
+  // CREATE_NEW fails on any name that exists; a reparse point standing there is never followed.
+  const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFileResult::kExists
+                                                                       : NewFileResult::kFailed;
+  }
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1 << 30));
+    DWORD count = 0;
+    if (!WriteFile(file, bytes.data() + written, chunk, &count, nullptr) || count == 0) break;
+    written += count;
+  }
+  const bool closed = CloseHandle(file) != 0;
+  if (written == bytes.size() && closed) return NewFileResult::kWritten;
+  DeleteFileW(name.c_str());
+  return NewFileResult::kFailed;
+}
 
 bool runPlayer(const std::string& program, const std::string& folder, int& exitCode, std::string& error) {
   const std::wstring path = std::filesystem::u8path(program).wstring();

@@ -12,6 +12,9 @@
 
 namespace zorvi {
 
+// The longest text a player can type into an answer field.
+constexpr size_t kAnswerFieldLength = 55;
+
 // A value and the place it was written; a position of line 0 means the key was not given.
 template <typename T>
 struct Located {

@@ -7,10 +7,30 @@
 
 namespace zorvi {
 
-// False when the file cannot be opened or read.
+// What a path names, links followed. Only a regular file is ever read: a folder, a FIFO or a
+// device would fail, block or never end.
+enum class FileKind { kRegular, kMissing, kDirectory, kFifo, kDevice, kSocket, kOther, kUnreadable };
+
+FileKind fileKindOf(const std::string& path);
+
+// What to say after the file's name when it is no regular file: "does not exist", "is a folder,
+// not a file", ...
+const char* describeFileKind(FileKind kind);
+
+enum class ReadResult { kOk, kNotAFile, kTooLarge, kFailed };
+
+// Reads a regular file of at most `limit` bytes, in one read into a buffer of its size. On
+// kNotAFile, fileKindOf says what it is.
+ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uint8_t>& bytes);
+
+// Reads a regular file of any size; false when it cannot be read.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// Writes the file anew; false when it cannot be created or written completely.
+// Writes the file anew, replacing what was there; false when it cannot be created or written
+// completely.
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// "1153.4 MB": a size for messages.
+std::string megabytes(uint64_t bytes);
 
 }  // namespace zorvi

@@ -1,6 +1,7 @@
 #include "authoring/packing/file_formats.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "core/panel/media_type.h"
@@ -49,6 +50,24 @@ const MediaFormatInfo kMediaFormats[] = {
     {"a MIDI tune", "MID", false},
 };
 
+constexpr uint16_t kWavePcm = 1;
+constexpr uint16_t kWaveIeeeFloat = 3;
+constexpr uint16_t kWaveALaw = 6;
+constexpr uint16_t kWaveMuLaw = 7;
+constexpr uint16_t kWaveExtensible = 0xFFFE;
+constexpr size_t kRiffHeaderSize = 12;
+constexpr size_t kChunkHeaderSize = 8;
+constexpr size_t kSubFormatField = 24;  // in an extensible "fmt " chunk
+
+struct WavEncodingName {
+  uint16_t encoding;
+  const char* name;
+};
+
+const WavEncodingName kWavEncodingNames[] = {
+    {2, "MS ADPCM"}, {0x11, "IMA ADPCM"}, {0x31, "GSM 6.10"}, {0x50, "MPEG"}, {0x55, "MP3"},
+};
+
 }  // namespace
 
 PictureFormat pictureFormatOf(const Bytes& file) {
@@ -94,6 +113,36 @@ MediaFormat mediaFormatOf(const Bytes& file) {
 }
 
 const MediaFormatInfo& mediaFormatInfo(MediaFormat format) { return kMediaFormats[static_cast<int>(format)]; }
+
+uint16_t wavEncodingOf(const Bytes& file) {
+  if (mediaFormatOf(file) != MediaFormat::kWav) return 0;
+  uint64_t chunk = kRiffHeaderSize;
+  while (chunk + kChunkHeaderSize + 2 <= file.size()) {
+    const uint32_t size = readLe32(file, static_cast<size_t>(chunk) + 4);
+    const size_t body = static_cast<size_t>(chunk) + kChunkHeaderSize;
+    if (startsWith(file, "fmt ", 4, static_cast<size_t>(chunk))) {
+      const uint16_t tag = readLe16(file, body);
+      const bool extensible = tag == kWaveExtensible && size >= kSubFormatField + 2;
+      if (!extensible) return tag;
+      return body + kSubFormatField + 2 <= file.size() ? readLe16(file, body + kSubFormatField) : 0;
+    }
+    chunk += kChunkHeaderSize + uint64_t{size} + (size & 1);  // chunks are padded to even sizes
+  }
+  return 0;
+}
+
+bool isPlainWavEncoding(uint16_t encoding) {
+  return encoding == kWavePcm || encoding == kWaveIeeeFloat || encoding == kWaveALaw || encoding == kWaveMuLaw;
+}
+
+std::string wavEncodingName(uint16_t encoding) {
+  for (const WavEncodingName& known : kWavEncodingNames) {
+    if (known.encoding == encoding) return known.name;
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "encoding 0x%04X", encoding);
+  return text;
+}
 
 const char* playerMediaTag(const Bytes& file) { return mediaTypeTag(file.data(), file.size()); }
 

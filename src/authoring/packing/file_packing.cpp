@@ -1,6 +1,7 @@
 #include "authoring/packing/file_packing.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/file_formats.h"
@@ -27,11 +28,29 @@ std::string nameOf(const QuestionFile& file) {
   return "question " + std::to_string(file.question) + ": " + file.role + " " + file.path.value.written;
 }
 
-// The file's bytes; an error, and false, when they cannot be used at all.
+// What makes a quiz smaller, for the author who reaches the limit.
+const char* howToShrink(const QuestionFile& file) {
+  return file.kind == PackedKind::kMedia
+             ? "shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)"
+             : "make the pictures smaller (a card shows at most 260 x 260 pixels), or save them as PNG, which zorvi "
+               "fits to the card";
+}
+
+// The file's bytes; an error, and false, when they cannot be used at all. Only a regular file
+// of at most what a quiz carries is read.
 bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagnostics) {
-  if (!readFileBytes(file.path.value.resolved, bytes)) {
-    diagnostics.error(file.path.position, nameOf(file) + " cannot be read");
-    return false;
+  const std::string& path = file.path.value.resolved;
+  switch (readFileUpTo(path, kMaxQuizFileBytes, bytes)) {
+    case ReadResult::kOk: break;
+    case ReadResult::kNotAFile:
+      diagnostics.error(file.path.position, nameOf(file) + " " + describeFileKind(fileKindOf(path)));
+      return false;
+    case ReadResult::kTooLarge:
+      diagnostics.error(file.path.position, nameOf(file) + " is larger than the " + megabytes(kMaxQuizFileBytes) +
+                                                " that a quiz carries in all its pictures and media: " +
+                                                howToShrink(file));
+      return false;
+    case ReadResult::kFailed: diagnostics.error(file.path.position, nameOf(file) + " cannot be read"); return false;
   }
   if (bytes.empty()) {
     diagnostics.error(file.path.position, nameOf(file) + " is empty");
@@ -40,7 +59,25 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
   return true;
 }
 
-void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::string format, PackedQuiz& packed) {
+uint64_t storedFileBytes(const PackedQuiz& packed) {
+  uint64_t total = 0;
+  for (const PackedResource& resource : packed.resources) {
+    if (resource.kind != PackedKind::kQuizContent && resource.kind != PackedKind::kCodeList) {
+      total += resource.resource.data.size();
+    }
+  }
+  return total;
+}
+
+void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::string format, PackedQuiz& packed,
+                 Diagnostics& diagnostics) {
+  const uint64_t total = storedFileBytes(packed) + bytes.size();
+  if (total > kMaxQuizFileBytes) {
+    diagnostics.error(file.path.position, nameOf(file) + " brings the quiz's pictures and media to " +
+                                              megabytes(total) + ", more than the " + megabytes(kMaxQuizFileBytes) +
+                                              " that a quiz carries: " + howToShrink(file));
+    return;
+  }
   PackedResource resource;
   resource.resource.type = std::move(type);
   resource.resource.name = ResourceName::number(static_cast<uint16_t>(file.id));
@@ -73,9 +110,9 @@ void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnost
   const ResourceName type = ResourceName::number(kResourceTypeRcData);
   FittedPng fitted;
   if (fitPngToBox(decoded, kCardWidth, fitted)) {
-    addResource(file, type, std::move(fitted.file), fittedFormat(decoded, fitted), packed);
+    addResource(file, type, std::move(fitted.file), fittedFormat(decoded, fitted), packed, diagnostics);
   } else {
-    addResource(file, type, std::move(bytes), "PNG", packed);
+    addResource(file, type, std::move(bytes), "PNG", packed, diagnostics);
   }
 }
 
@@ -95,7 +132,25 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
     return;
   }
   if (file.id > kLastPlainPictureId) scramblePicture(bytes.data(), bytes.size());
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), pictureFormatName(format), packed);
+  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), pictureFormatName(format), packed,
+              diagnostics);
+}
+
+// A file name as it is typed in a shell command.
+std::string quotedIfSpaced(const std::string& name) {
+  return name.find_first_of(" '") == std::string::npos ? name : "\"" + name + "\"";
+}
+
+// A WAV in a compressed encoding needs a codec that the pupil's Windows may lack; under Wine the
+// media player crashes on MS ADPCM, and the quiz with it.
+void warnAboutWavEncoding(const QuestionFile& file, uint16_t encoding, Diagnostics& diagnostics) {
+  if (encoding == 0 || isPlainWavEncoding(encoding)) return;
+  const std::string& written = file.path.value.written;
+  const std::string converted = std::filesystem::u8path(written).replace_extension().u8string() + "-pcm.wav";
+  diagnostics.warning(file.path.position, nameOf(file) + " is a WAV sound encoded as " + wavEncodingName(encoding) +
+                                              ", which the player may fail to play, or crash on: convert it to PCM, "
+                                              "for example with: sox " + quotedIfSpaced(written) +
+                                              " -e signed-integer " + quotedIfSpaced(converted));
 }
 
 // The player saves media under an extension it takes from the first bytes and lets the media
@@ -115,6 +170,8 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout
   } else if (info.video && layout == kLayoutAudio) {
     diagnostics.warning(file.path.position,
                         nameOf(file) + " is " + info.name + ": the audio layout shows no picture, only its sound is heard");
+  } else if (format == MediaFormat::kWav) {
+    warnAboutWavEncoding(file, wavEncodingOf(bytes), diagnostics);
   }
 }
 
@@ -123,7 +180,7 @@ void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Dia
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
   const char* format = mediaFormatInfo(mediaFormatOf(bytes)).name;
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), format, packed);
+  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), format, packed, diagnostics);
 }
 
 }  // namespace

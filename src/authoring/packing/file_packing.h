@@ -8,6 +8,11 @@
 
 namespace zorvi {
 
+// The most that a quiz's pictures and media may come to, as stored in the player. A PE file's
+// sizes are 32-bit, so 4 GB is the hard ceiling; zorvi holds a quiz a few times over while it
+// builds one, and a .exe to hand out to pupils has no use for more.
+constexpr uint64_t kMaxQuizFileBytes = 100'000'000;
+
 // Whether the layout and reward mode show each kind of file.
 bool layoutShowsPictures(const QuizDescription& description);
 bool layoutShowsRewardPictures(const QuizDescription& description);

@@ -16,6 +16,20 @@ namespace {
 const ResourceName kImg = ResourceName::named(kFileResourceType);
 const ResourceName kRcData = ResourceName::number(kResourceTypeRcData);
 
+const ResourceName kPatch = ResourceName::named(kContentResourceType);
+
+bool isQuestionFileId(uint16_t id) {
+  const auto within = [id](int base) { return id > base && id <= base + kMaxQuestions; };
+  return within(kQuestionMediaBase) || within(kRewardPictureBase);
+}
+
+// Unpacking copies out only what a quiz holds: its two streams and its questions' files.
+bool isQuizResource(const ResourceName& type, const ResourceName& name) {
+  if (!name.text.empty()) return false;
+  if (type == kPatch) return name.id == kQuizContentId || name.id == kCodeListId;
+  return (type == kImg || type == kRcData) && isQuestionFileId(name.id);
+}
+
 const Resource* findById(const std::vector<Resource>& resources, const ResourceName& type, int id) {
   return findResource(resources, type, ResourceName::number(static_cast<uint16_t>(id)));
 }
@@ -23,7 +37,7 @@ const Resource* findById(const std::vector<Resource>& resources, const ResourceN
 // Decodes a "PATCH" stream as the player does: as stored, then unscrambled.
 bool decodePatch(const std::vector<Resource>& resources, uint16_t id, const char* key, Bytes& decoded,
                  bool& scrambled) {
-  const Resource* stored = findById(resources, ResourceName::named(kContentResourceType), id);
+  const Resource* stored = findById(resources, kPatch, id);
   if (stored == nullptr) return false;
   scrambled = lzwDecode(stored->data.data(), stored->data.size()).result != kLzwOk;
   const LzwDecoded result = decodeStored(stored->data.data(), stored->data.size(), key, nullptr);
@@ -98,13 +112,13 @@ void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked)
 
 bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std::string& error) {
   std::vector<Resource> resources;
-  const PeStatus status = readResources(image, resources);
+  const PeStatus status = readResources(image, resources, isQuizResource);
   if (status != PeStatus::kOk) {
     error = std::string("this is not a Windows program that zorvi can read: ") + describePeStatus(status);
     return false;
   }
   Bytes content;
-  if (findById(resources, ResourceName::named(kContentResourceType), kQuizContentId) == nullptr) {
+  if (findById(resources, kPatch, kQuizContentId) == nullptr) {
     error = "this program holds no quiz";
     return false;
   }

@@ -42,6 +42,10 @@ const char* describePeStatus(PeStatus status) {
     case PeStatus::kNotPe32Plus: return "not a 64-bit (PE32+) Windows executable";
     case PeStatus::kBadHeaders: return "the executable's headers are inconsistent";
     case PeStatus::kBadResources: return "the executable's resource tree is damaged";
+    case PeStatus::kTangledResources:
+      return "the executable's resource tree uses the same parts many times over, as only a damaged or crafted "
+             "file does";
+    case PeStatus::kTooManyResources: return "the executable has more resources than any quiz program";
     case PeStatus::kSigned: return "the executable is signed; editing it would break the signature";
     case PeStatus::kNoRoomForSection: return "the executable's headers have no room for another section";
   }

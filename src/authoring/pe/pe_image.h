@@ -17,7 +17,9 @@ enum class PeStatus {
   kNotPe,             // no MZ or PE signature
   kNotPe32Plus,       // a 32-bit or otherwise unknown optional header
   kBadHeaders,        // alignments, sizes or sections that do not hold together
-  kBadResources,      // the resource tree points outside itself or loops
+  kBadResources,      // the resource tree points outside itself or is malformed
+  kTangledResources,  // the resource tree reaches a directory twice, or claims more data than the file
+  kTooManyResources,  // the resource tree has more entries than zorvi reads
   kSigned,            // a signature would no longer match the edited file
   kNoRoomForSection,  // the headers have no space for one more section header
 };

@@ -1,5 +1,7 @@
 #include "authoring/pe/pe_resources.h"
 
+#include <unordered_set>
+
 namespace zorvi {
 
 namespace {
@@ -9,16 +11,17 @@ constexpr int kLanguageLevel = 2;          // type, name, language
 constexpr size_t kDirectoryHeaderSize = 16;
 constexpr size_t kEntrySize = 8;
 constexpr size_t kDataEntrySize = 16;
-// Bounds the work on a damaged tree whose entries share directories many times over.
-constexpr size_t kMaxEntries = 1 << 20;
 
 struct TreeReader {
   const Bytes& image;
   const PeLayout& layout;
+  ResourceWanted wanted;
+  std::vector<Resource>& resources;
   size_t base = 0;   // file offset of the tree
   size_t size = 0;   // bytes of the section from there on
   size_t entriesSeen = 0;
-  std::vector<Resource>& resources;
+  uint64_t dataBytes = 0;  // declared by the data entries, copied or not
+  std::unordered_set<uint32_t> directoriesSeen;
 
   bool holds(uint64_t offset, uint64_t length) const { return offset + length <= size; }
 };
@@ -50,50 +53,60 @@ bool readName(const TreeReader& tree, uint32_t field, ResourceName& name) {
   return true;
 }
 
-bool readData(TreeReader& tree, uint32_t entryOffset, Resource& resource) {
-  if (!tree.holds(entryOffset, kDataEntrySize)) return false;
+// A leaf: its data must lie in one section, and all the leaves together in no more bytes than the
+// file has, which leaves sharing one large data entry would claim many times over.
+PeStatus readData(TreeReader& tree, uint32_t entryOffset, const Resource& path) {
+  if (!tree.holds(entryOffset, kDataEntrySize)) return PeStatus::kBadResources;
   const size_t entry = tree.base + entryOffset;
   const uint32_t rva = readLe32(tree.image, entry);
   const uint32_t size = readLe32(tree.image, entry + 4);
   size_t offset = 0;
-  if (!rvaToOffset(tree.layout, rva, size, offset)) return false;
-  resource.codePage = readLe32(tree.image, entry + 8);
-  resource.data.assign(tree.image.begin() + static_cast<std::ptrdiff_t>(offset),
-                       tree.image.begin() + static_cast<std::ptrdiff_t>(offset + size));
-  return true;
+  if (!rvaToOffset(tree.layout, rva, size, offset)) return PeStatus::kBadResources;
+  tree.dataBytes += size;
+  if (tree.dataBytes > tree.image.size()) return PeStatus::kTangledResources;
+  if (tree.wanted != nullptr && !tree.wanted(path.type, path.name)) return PeStatus::kOk;
+  const uint32_t codePage = readLe32(tree.image, entry + 8);
+  tree.resources.push_back({path.type, path.name, path.language, codePage, {}});
+  tree.resources.back().data.assign(tree.image.begin() + static_cast<std::ptrdiff_t>(offset),
+                                    tree.image.begin() + static_cast<std::ptrdiff_t>(offset + size));
+  return PeStatus::kOk;
 }
 
-// Reads one directory of the tree; `path` carries the type and name of the levels above.
-bool readDirectory(TreeReader& tree, uint32_t offset, int level, Resource& path) {
-  if (!tree.holds(offset, kDirectoryHeaderSize)) return false;
+// Reads one directory of the tree; `path` carries the type and name of the levels above. A
+// directory reached a second time makes a loop or multiplies the leaves below it.
+PeStatus readDirectory(TreeReader& tree, uint32_t offset, int level, Resource& path) {
+  if (!tree.holds(offset, kDirectoryHeaderSize)) return PeStatus::kBadResources;
+  if (!tree.directoriesSeen.insert(offset).second) return PeStatus::kTangledResources;
   const size_t header = tree.base + offset;
   const size_t count = size_t{readLe16(tree.image, header + 12)} + readLe16(tree.image, header + 14);
-  if (!tree.holds(offset + kDirectoryHeaderSize, count * kEntrySize)) return false;
+  if (!tree.holds(offset + kDirectoryHeaderSize, count * kEntrySize)) return PeStatus::kBadResources;
   tree.entriesSeen += count;
-  if (tree.entriesSeen > kMaxEntries) return false;
+  if (tree.entriesSeen > kMaxResourceEntries) return PeStatus::kTooManyResources;
 
   for (size_t i = 0; i < count; ++i) {
     const size_t entry = header + kDirectoryHeaderSize + i * kEntrySize;
     const uint32_t nameField = readLe32(tree.image, entry);
     const uint32_t target = readLe32(tree.image, entry + 4);
     const bool leadsToDirectory = (target & kHighBit) != 0;
-    if (leadsToDirectory != (level < kLanguageLevel)) return false;
+    if (leadsToDirectory != (level < kLanguageLevel)) return PeStatus::kBadResources;
+    PeStatus status = PeStatus::kOk;
     if (level == kLanguageLevel) {
-      if (nameField & kHighBit) return false;
+      if (nameField & kHighBit) return PeStatus::kBadResources;
       path.language = static_cast<uint16_t>(nameField);
-      if (!readData(tree, target, path)) return false;
-      tree.resources.push_back(path);
-      continue;
+      status = readData(tree, target, path);
+    } else if (!readName(tree, nameField, level == 0 ? path.type : path.name)) {
+      return PeStatus::kBadResources;
+    } else {
+      status = readDirectory(tree, target & ~kHighBit, level + 1, path);
     }
-    if (!readName(tree, nameField, level == 0 ? path.type : path.name)) return false;
-    if (!readDirectory(tree, target & ~kHighBit, level + 1, path)) return false;
+    if (status != PeStatus::kOk) return status;
   }
-  return true;
+  return PeStatus::kOk;
 }
 
 }  // namespace
 
-PeStatus readResources(const Bytes& image, std::vector<Resource>& resources) {
+PeStatus readResources(const Bytes& image, std::vector<Resource>& resources, ResourceWanted wanted) {
   resources.clear();
   PeLayout layout;
   const PeStatus status = readPeLayout(image, layout);
@@ -101,13 +114,12 @@ PeStatus readResources(const Bytes& image, std::vector<Resource>& resources) {
   const DataDirectory directory = readDataDirectory(image, layout, kResourceDirectory);
   if (directory.rva == 0) return PeStatus::kOk;
 
-  TreeReader tree{image, layout, 0, 0, 0, resources};
+  TreeReader tree{image, layout, wanted, resources};
   Resource path;
-  if (!locateTree(layout, directory.rva, tree.base, tree.size) || !readDirectory(tree, 0, 0, path)) {
-    resources.clear();
-    return PeStatus::kBadResources;
-  }
-  return PeStatus::kOk;
+  const PeStatus read = locateTree(layout, directory.rva, tree.base, tree.size) ? readDirectory(tree, 0, 0, path)
+                                                                                : PeStatus::kBadResources;
+  if (read != PeStatus::kOk) resources.clear();
+  return read;
 }
 
 }  // namespace zorvi

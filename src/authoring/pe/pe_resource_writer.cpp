@@ -230,6 +230,7 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
   section.virtualSize = static_cast<uint32_t>(tree.size());
   section.rawSize = alignUp(section.virtualSize, layout.fileAlignment);
   image.resize(section.rawOffset);
+  image.reserve(section.rawOffset + size_t{section.rawSize});  // one allocation for a large tree
   image.insert(image.end(), tree.begin(), tree.end());
   image.resize(section.rawOffset + size_t{section.rawSize}, 0);
   writeSectionHeader(image, section);

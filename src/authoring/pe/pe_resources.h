@@ -35,8 +35,16 @@ constexpr uint16_t kResourceTypeRcData = 10;  // RT_RCDATA, raw data
 // searches them so), then numbered entries by number.
 bool resourceNameLess(const ResourceName& a, const ResourceName& b);
 
-// Every resource of the image, in the order of its tree.
-PeStatus readResources(const Bytes& image, std::vector<Resource>& resources);
+// Which resources to copy out of an image; the others are checked but not copied.
+using ResourceWanted = bool (*)(const ResourceName& type, const ResourceName& name);
+
+// More entries than any program zorvi makes or reads has: beyond them, a tree is refused.
+constexpr size_t kMaxResourceEntries = 1 << 16;
+
+// The resources of the image (all, or those `wanted` picks), in the order of its tree. The tree is
+// bounded by the file: each directory is reached once, every data entry lies within a section,
+// at most kMaxResourceEntries entries, and no more data in all than the file's size.
+PeStatus readResources(const Bytes& image, std::vector<Resource>& resources, ResourceWanted wanted = nullptr);
 
 // Replaces the image's resources by `resources` (at most one per type, name and language): the
 // tree is rebuilt in the resource section when that section ends the file, otherwise in a new
