@@ -12,8 +12,10 @@ class ZorviPlayedGame {
     module._free(codes);
   }
 
+  // The module travels in the page, handed to the loader so that it fetches nothing.
   static async load(quiz) {
-    const module = await ZorviGame();
+    const binary = document.getElementById('zorvi-game-binary').textContent;
+    const module = await ZorviGame({wasmBinary: Uint8Array.from(atob(binary), (c) => c.charCodeAt(0))});
     return new ZorviPlayedGame(module, quiz);
   }
 

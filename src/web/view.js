@@ -4,6 +4,7 @@
 'use strict';
 
 const kFieldLength = 55;
+const kCardBox = 260;  // the Windows player fits every card picture to touch a box of this size
 const kAnswersMime = 'text/plain;charset=windows-1252';
 
 function element(tag, attributes = {}, ...children) {
@@ -56,6 +57,14 @@ function textColourOn(hex) {
   };
   const luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
   return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
+}
+
+// Small pictures are enlarged and large ones shrunk until they touch the card's box, as on Windows;
+// on a narrow screen the picture shrinks with its card.
+function fitToCard(picture) {
+  const scale = Math.min(kCardBox / picture.naturalWidth, kCardBox / picture.naturalHeight);
+  picture.width = Math.max(1, Math.floor(picture.naturalWidth * scale));
+  picture.height = Math.max(1, Math.floor(picture.naturalHeight * scale));
 }
 
 class QuizView {
@@ -141,6 +150,7 @@ class QuizView {
     const parts = {card, picture: null, label: null, question};
     if (this.quiz.layout === 'pictures') {
       parts.picture = element('img', {class: 'picture', alt: `Image de la carte ${j}`});
+      parts.picture.addEventListener('load', () => fitToCard(parts.picture));
       if (question.picture) parts.picture.src = question.picture;
       card.append(element('div', {class: 'picture-box'}, parts.picture));
     } else if (question.media) {

@@ -97,9 +97,9 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
   bool scrambled = false;
-  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentId, scrambled);
+  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentResource, scrambled);
   EXPECT_TRUE(scrambled);
-  const std::vector<uint8_t> codes = decodePatch(resources, kCodeListId, scrambled);
+  const std::vector<uint8_t> codes = decodePatch(resources, kCodeListResource, scrambled);
   EXPECT_TRUE(scrambled);
 
   const auto quiz = std::make_unique<QuizModel>();
@@ -240,7 +240,7 @@ TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
   EXPECT_FALSE(std::filesystem::exists(folder + "/plain.exe"));
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
-  for (const uint16_t id : {kQuizContentId, kCodeListId}) {
+  for (const uint16_t id : {kQuizContentResource, kCodeListResource}) {
     bool scrambled = true;
     decodePatch(resources, id, scrambled);
     EXPECT_FALSE(scrambled) << id;

@@ -90,7 +90,7 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
     return false;
   }
   typed = converted.text;
-  if (typed.size() > kAnswerFieldLength) {
+  if (typed.size() > static_cast<size_t>(kAnswerFieldLength)) {
     typed.resize(kAnswerFieldLength);
     note = "an answer field takes " + std::to_string(kAnswerFieldLength) + " characters: the player keeps " +
            quoted(typed);

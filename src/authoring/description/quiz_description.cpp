@@ -298,7 +298,7 @@ void checkAnswer(Reader& reader, const std::string& what, const LocatedText& ans
   const std::string& text = answer.value;
   if (text.empty()) {
     reader.diagnostics.warning(answer.position, what + " is empty: no typed text can ever be right");
-  } else if (text.size() > kAnswerFieldLength) {
+  } else if (text.size() > static_cast<size_t>(kAnswerFieldLength)) {
     reader.error(answer.position, what + " is " + std::to_string(text.size()) +
                                       " characters long, but an answer field takes at most " +
                                       std::to_string(kAnswerFieldLength) + ": no player can type it");

@@ -9,11 +9,9 @@
 
 #include "authoring/description/diagnostics.h"
 #include "core/content/quiz_model.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
-
-// The longest text a player can type into an answer field.
-constexpr size_t kAnswerFieldLength = 55;
 
 // A value and the place it was written; a position of line 0 means the key was not given.
 template <typename T>

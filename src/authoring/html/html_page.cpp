@@ -51,6 +51,8 @@ std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAs
   page += "<div id=\"zorvi\"></div>\n";
   page += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
   page += "<script type=\"application/json\" id=\"zorvi-quiz\">" + quiz.json + "</script>\n";
+  page += "<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
+          base64Encode(std::vector<uint8_t>(assets.gameBinary.begin(), assets.gameBinary.end())) + "</script>\n";
   page += "<script>" + game + "</script>\n<script>" + view + "</script>\n</body>\n</html>\n";
   return page;
 }

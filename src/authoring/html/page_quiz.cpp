@@ -39,8 +39,8 @@ const char* pictureMime(PictureFormat format) {
 // The picture as the player reads it: reward pictures of the OLE kinds are stored scrambled.
 std::vector<uint8_t> plainPicture(const PackedResource& packed) {
   std::vector<uint8_t> bytes = packed.resource.data;
-  const bool oleKind = packed.resource.type == ResourceName::named(kFileResourceType);  // not a PNG
-  if (oleKind && packed.resource.name.id > kLastPlainPictureId) unscramblePicture(bytes.data(), bytes.size());
+  const bool oleKind = packed.resource.type == ResourceName::named(kMediaResourceType);  // not a PNG
+  if (oleKind && packed.resource.name.id > kScrambledPictureThreshold) unscramblePicture(bytes.data(), bytes.size());
   return bytes;
 }
 

@@ -1,5 +1,5 @@
 // What every quiz page is made of besides the quiz, built into the zorvi binary: the game in
-// WebAssembly (its loader with the module inside), the script that drives it, the view, the styles.
+// WebAssembly (its loader and the module), the script that drives it, the view, the styles.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 
 extern "C" const char zorviGameModule[];
 extern "C" const uint64_t zorviGameModuleSize;
+extern "C" const uint8_t zorviGameBinary[];
+extern "C" const uint64_t zorviGameBinarySize;
 extern "C" const char zorviGameScript[];
 extern "C" const uint64_t zorviGameScriptSize;
 extern "C" const char zorviViewScript[];
@@ -17,7 +19,8 @@ extern "C" const uint64_t zorviPageStyleSize;
 namespace zorvi {
 
 struct WebAssets {
-  std::string_view gameModule;
+  std::string_view gameModule;  // the loader
+  std::basic_string_view<uint8_t> gameBinary;  // the module it loads
   std::string_view gameScript;
   std::string_view viewScript;
   std::string_view style;
@@ -25,6 +28,7 @@ struct WebAssets {
 
 inline WebAssets builtInWebAssets() {
   return {{zorviGameModule, zorviGameModuleSize},
+          {zorviGameBinary, zorviGameBinarySize},
           {zorviGameScript, zorviGameScriptSize},
           {zorviViewScript, zorviViewScriptSize},
           {zorviPageStyle, zorviPageStyleSize}};

@@ -131,8 +131,8 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
     packPng(file, std::move(bytes), packed, diagnostics);
     return;
   }
-  if (file.id > kLastPlainPictureId) scramblePicture(bytes.data(), bytes.size());
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), pictureFormatName(format), packed,
+  if (file.id > kScrambledPictureThreshold) scramblePicture(bytes.data(), bytes.size());
+  addResource(file, ResourceName::named(kMediaResourceType), std::move(bytes), pictureFormatName(format), packed,
               diagnostics);
 }
 
@@ -180,7 +180,7 @@ void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Dia
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
   const char* format = mediaFormatInfo(mediaFormatOf(bytes)).name;
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), format, packed, diagnostics);
+  addResource(file, ResourceName::named(kMediaResourceType), std::move(bytes), format, packed, diagnostics);
 }
 
 }  // namespace
