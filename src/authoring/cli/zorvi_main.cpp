@@ -19,7 +19,7 @@ namespace zorvi {
 namespace {
 
 const char kHelp[] =
-    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program to hand out.\n"
+    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program, or one web page, to hand out.\n"
     "\n"
     "Usage:\n"
     "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"

@@ -48,6 +48,17 @@ struct Converter {
 constexpr Converter kFfmpeg{"ffmpeg", "ffmpeg"};
 constexpr Converter kFluidSynth{"fluidsynth", "fluidsynth"};
 
+std::string missingConverter(const Converter& converter) {
+  return std::string("converting it needs ") + converter.program + ", which is not installed (on Debian: " +
+         "apt-get install " + converter.package + ")";
+}
+
+const char kUnknownMedia[] = "it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)";
+
+const char kMissingSoundFont[] =
+    "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
+    "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+
 bool runConverter(const Converter& converter, const std::vector<std::string>& arguments, RunTool run,
                   std::string& error) {
   std::vector<std::string> command{converter.program};
@@ -55,8 +66,7 @@ bool runConverter(const Converter& converter, const std::vector<std::string>& ar
   const int code = run(command);
   if (code == 0) return true;
   if (code == kNotInstalled) {
-    error = std::string("converting it needs ") + converter.program + ", which is not installed (on Debian: " +
-            "apt-get install " + converter.package + ")";
+    error = missingConverter(converter);
   } else {
     error = std::string(converter.program) + " could not convert it";
   }
@@ -87,8 +97,7 @@ bool readConverted(const std::string& path, PageMedia& media, std::string& error
 bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media, std::string& error) {
   const std::string font = soundFontPath();
   if (!fs::exists(fs::u8path(font))) {
-    error = "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
-            "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+    error = kMissingSoundFont;
     return false;
   }
   ScratchFolder scratch;
@@ -127,7 +136,35 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   return readConverted(scratch.file(output), media, error);
 }
 
+bool installed(const Converter& converter, RunTool run, std::string& why) {
+  if (run({converter.program, "-version"}) != kNotInstalled) return true;
+  why = missingConverter(converter);
+  return false;
+}
+
 }  // namespace
+
+bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why) {
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kWav:
+    case MediaFormat::kMp3:
+      return true;
+    case MediaFormat::kMidi:
+      if (!fs::exists(fs::u8path(soundFontPath()))) {
+        why = kMissingSoundFont;
+        return false;
+      }
+      return installed(kFluidSynth, run, why) && installed(kFfmpeg, run, why);
+    case MediaFormat::kAvi:
+    case MediaFormat::kMpeg:
+    case MediaFormat::kAsf:
+      return installed(kFfmpeg, run, why);
+    case MediaFormat::kUnknown:
+      break;
+  }
+  why = kUnknownMedia;
+  return false;
+}
 
 std::string soundFontPath() {
   const char* chosen = std::getenv("ZORVI_SOUNDFONT");
@@ -154,7 +191,7 @@ bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool ru
     case MediaFormat::kUnknown:
       break;
   }
-  error = "it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)";
+  error = kUnknownMedia;
   return false;
 }
 

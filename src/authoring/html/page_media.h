@@ -27,6 +27,10 @@ struct PageMedia {
 bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool run, PageMedia& media,
                   std::string& error);
 
+// Whether mediaForPage can convert this file here: the converters it needs are installed. False,
+// with the same reason mediaForPage would give.
+bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why);
+
 // The General MIDI sound font FluidSynth renders with: $ZORVI_SOUNDFONT, else Debian's.
 std::string soundFontPath();
 
