@@ -16,6 +16,7 @@ add_subdirectory(src/resources)
 add_library(zorvi_content_win STATIC
   src/content/builtin_block.cpp
   src/content/load_quiz_content.cpp
+  src/content/own_resource.cpp
   src/content/quiz_state.cpp
 )
 target_link_libraries(zorvi_content_win PUBLIC zorvi_content gdi32 user32)
@@ -23,7 +24,7 @@ target_compile_definitions(zorvi_content_win PRIVATE ZORVI_BUILTIN_BLOCK_INC="${
 
 # The Windows layer of the pictures: OLE loading, DIB sections, scaling.
 add_library(zorvi_pictures_win STATIC src/pictures/picture_loader.cpp)
-target_link_libraries(zorvi_pictures_win PUBLIC zorvi_pictures ole32 oleaut32 uuid gdi32 user32)
+target_link_libraries(zorvi_pictures_win PUBLIC zorvi_pictures zorvi_content_win ole32 oleaut32 uuid gdi32 user32)
 
 add_subdirectory(src/shell)
 add_subdirectory(src/authoring)  # zorvi.exe, the authoring tool for Windows

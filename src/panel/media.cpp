@@ -4,6 +4,7 @@
 
 #include <wmp.h>
 
+#include "content/own_resource.h"
 #include "panel/control_ids.h"
 #include "panel/media_type.h"
 
@@ -45,25 +46,21 @@ void showLoadFailure(int kind) {
 
 // Writes media resource `id` to a temporary file named in mediaFileName; 1 on success.
 int extractMedia(int id, int kind) {
-  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), "IMG");
-  if (found == nullptr) return 0;
-  DWORD size = SizeofResource(nullptr, found);
-  HGLOBAL loaded = LoadResource(nullptr, found);
-  if (loaded == nullptr) {
+  const ResourceBytes media = findResourceBytes(nullptr, id, "IMG");
+  if (media.state == ResourceState::kMissing) return 0;
+  if (media.state != ResourceState::kFound) {
     showLoadFailure(kind);
     return 0;
   }
-  const auto* bytes = static_cast<const uint8_t*>(LockResource(loaded));
-  if (bytes == nullptr) return 0;
+  if (media.bytes == nullptr) return 0;
   std::snprintf(mediaFileName, sizeof mediaFileName, "%szorvi%d.%s", currentQuiz->mediaFolder, id,
-                mediaTypeTag(bytes, size));
+                mediaTypeTag(media.bytes, media.size));
   HANDLE file = CreateFileA(mediaFileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     DWORD written = 0;
-    WriteFile(file, bytes, size, &written, nullptr);
+    WriteFile(file, media.bytes, media.size, &written, nullptr);
     CloseHandle(file);
   }
-  FreeResource(loaded);
   return 1;
 }
 

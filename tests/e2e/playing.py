@@ -3,6 +3,7 @@ type over what it holds, and leave it with a key; and the identifiers of the con
 
 from __future__ import annotations
 
+import time
 from typing import Optional
 
 from zorvi_e2e import Control, DriverError, Player, wait_until
@@ -112,3 +113,21 @@ def wait_ready(player: Player, last_field: int) -> None:
         control = player.control(label)
         return control.visible and control.text != ""
     wait_until(shown, timeout=30, what=f"verdict label {label} shown")
+
+
+def play_through(player, timeout: float = 30) -> list[tuple[str, str]]:
+    """Dismisses every message box until the window is up; returns what they said."""
+    said = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        boxes = player.message_boxes()
+        if boxes:
+            said.append((boxes[0].caption, boxes[0].text))
+            player.dismiss(boxes[0])
+            continue
+        try:
+            player.wait_window(timeout=0.5)
+            return said
+        except DriverError:  # neither a box nor the window yet
+            continue
+    raise TimeoutError(f"the window did not come up; the player said {said}")
