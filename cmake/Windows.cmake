@@ -15,6 +15,7 @@ add_subdirectory(src/resources)
 # The Windows layer of the quiz content: the record with its GDI objects and the resource loader.
 add_library(zorvi_content_win STATIC
   src/content/builtin_block.cpp
+  src/content/fresh_file.cpp
   src/content/load_quiz_content.cpp
   src/content/own_resource.cpp
   src/content/quiz_state.cpp
