@@ -1,7 +1,7 @@
 """Resources that claim to be longer than the program that carries them, as a careless edit or a
 broken download leaves them: the player must not read past its own loaded image. Each is treated
 as damaged, like any other damage of its kind: the content's message, an empty picture box, or the
-sound's message on play; the player goes on, closes with exit code 0 and keeps the answers file."""
+media message on play; the player goes on, closes with exit code 0 and keeps the answers file."""
 
 from __future__ import annotations
 
@@ -12,7 +12,7 @@ import pytest
 from damage import runs_past_image, set_resource_size
 from playing import (PICTURE_BOX, PLAY_BUTTON, QUESTION_LABEL, VERDICT_LABEL, play_through, start,
                      wait_ready)
-from quiz_files import BLUE, RED, picture, quiz_toml, wav_sound
+from quiz_files import BLUE, RED, avi_video, picture, quiz_toml, wav_sound
 from zorvi_e2e import wait_until
 
 # The size of the player-content-size-crash finding: far past the end of a small quiz.
@@ -76,16 +76,21 @@ def test_an_overlong_card_picture_leaves_its_box_empty(build_quiz, launch, answe
     close_keeping_answers(player, answers_file)
 
 
-def test_an_overlong_sound_says_it_cannot_be_loaded_and_writes_nothing(build_quiz, launch, answers_file):
-    files = {"a.wav": wav_sound(seconds=1), "b.wav": wav_sound(seconds=1)}
-    questions = [dict(answer="Paris", media="a.wav"), dict(answer="Rome", media="b.wav")]
-    program = build_quiz(quiz_toml(questions, layout="audio"), files=files)
+@pytest.mark.parametrize("layout,media,message", [
+    ("audio", wav_sound(seconds=1), "Impossible de charger le fichier audio."),
+    ("video", avi_video(frames=2), "Impossible de charger le fichier vidéo."),
+])
+def test_overlong_media_say_they_cannot_be_loaded_and_write_nothing(build_quiz, launch, answers_file, layout,
+                                                                   media, message):
+    files = {"a.media": media, "b.media": media}
+    questions = [dict(answer="Paris", media="a.media"), dict(answer="Rome", media="b.media")]
+    program = build_quiz(quiz_toml(questions, layout=layout), files=files)
     make_overlong(program, "IMG", 401)
     player = start(launch, program)
     wait_ready(player, 2)
     player.click(PLAY_BUTTON + 1, wait=False)
     box = player.wait_message_box()
-    assert (box.caption, box.text) == ("Zorvi", "Impossible de charger le fichier audio.")
+    assert (box.caption, box.text) == ("Zorvi", message)
     player.dismiss(box)
     assert not [name for name in os.listdir(player.workdir) if name.startswith("zorvi")]
     close_keeping_answers(player, answers_file)
