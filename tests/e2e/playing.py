@@ -3,6 +3,7 @@ type over what it holds, and leave it with a key; and the identifiers of the con
 
 from __future__ import annotations
 
+import time
 from typing import Optional
 
 from control_ids import IDS
@@ -132,3 +133,21 @@ def judge_typed_answers(launch, build_quiz, cases: list[tuple[str, str, str]]) -
         player.press("Tab")
     wait_verdicts(player, [verdict for _, _, verdict in cases])
     return player
+
+
+def play_through(player, timeout: float = 30) -> list[tuple[str, str]]:
+    """Dismisses every message box until the window is up; returns what they said."""
+    said = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        boxes = player.message_boxes()
+        if boxes:
+            said.append((boxes[0].caption, boxes[0].text))
+            player.dismiss(boxes[0])
+            continue
+        try:
+            player.wait_window(timeout=0.5)
+            return said
+        except DriverError:  # neither a box nor the window yet
+            continue
+    raise TimeoutError(f"the window did not come up; the player said {said}")

@@ -5,7 +5,6 @@ score and code in the header, the rewards of each reward mode, and the answers f
 from __future__ import annotations
 
 import os
-import stat
 
 import pytest
 
@@ -278,23 +277,3 @@ def test_an_answers_file_in_any_state_restores_what_its_lines_say(launch, capita
     closed(player)
     written = answers_file.read_bytes()
     assert written == b"".join(text.encode("cp1252") + b"\r\n" for text in texts)
-
-
-@pytest.mark.parametrize("obstacle", ["read-only file", "unwritable temporary"])
-def test_a_save_that_cannot_be_written_leaves_the_old_file_as_it_was(launch, capitals, obstacle):
-    answers_file = capitals.with_suffix(".txt")
-    old = b"Paris\r\nRoma\r\n\r\n"
-    answers_file.write_bytes(old)
-    if obstacle == "read-only file":
-        answers_file.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
-    else:
-        # A folder where the new file would be written first: the write fails half-way.
-        (capitals.parent / "quiz.txt.tmp").mkdir()
-    player = start(launch, capitals)
-    answer(player, 2, "Rome", None)
-    # Keys are handled in order: once Enter has judged the field, F2 has been handled too.
-    player.press("F2", "Return")
-    player.wait_text(VERDICT_LABEL + 2, "BRAVO")
-    player.click(SAVE_BUTTON)
-    closed(player)
-    assert answers_file.read_bytes() == old

@@ -3,33 +3,15 @@
 #include <cstdio>
 
 #include "core/answers/field_map.h"
+#include "player/content/fresh_file.h"
 #include "core/panel/control_ids.h"
 
 namespace zorvi {
 
 namespace {
 
-// A file handle owned by one scope.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() { close(); }
-
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // False when closing fails, which may mean the last bytes never reached the file.
-  bool close() {
-    if (!valid()) return true;
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
+constexpr char kCaption[] = "Zorvi";
+constexpr char kTemporarySuffix[] = ".tmp";
 
 // The answers file's name for this program, in the working directory.
 bool ownAnswersFileName(char (&name)[kTextSize]) {
@@ -70,32 +52,137 @@ bool isReadOnly(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool writeFile(const char* path, const AnswersFileBytes& contents) {
-  FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
-  DWORD written = 0;
-  const DWORD size = static_cast<DWORD>(contents.size);
-  const bool complete = WriteFile(file.get(), contents.bytes, size, &written, nullptr) != 0 && written == size;
+bool writeAndFlush(FileHandle& file, const AnswersFileBytes& contents) {
+  const bool complete = writeWhole(file, contents.bytes, static_cast<DWORD>(contents.size));
   const bool flushed = complete && FlushFileBuffers(file.get()) != 0;
   return file.close() && flushed;
 }
 
-}  // namespace
+// Writes the whole file beside the answers file first, under a name that was free (never a
+// file or link that was there), and renames it over the answers file once it is complete.
+bool replaceAnswersFile(const char* name, const AnswersFileBytes& contents) {
+  char temporary[kTextSize + 8];
+  FileHandle file(createFreshFile(name, kTemporarySuffix, temporary, sizeof temporary));
+  if (!file.valid()) return false;
+  if (writeAndFlush(file, contents) &&
+      MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    return true;
+  }
+  DeleteFileA(temporary);
+  return false;
+}
 
-void saveAnswers(const QuizState& quiz) {
-  char name[kTextSize];
-  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz) || isReadOnly(name)) return;
+enum class SaveOutcome {
+  kSaved,
+  kNothingToSave,  // no answers file name, or a panel without all its fields
+  kFailed,         // the previous file, if any, stays as it was
+};
+
+SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
+  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
   static AnswersFileBytes contents;  // about 50 KB: kept off the stack
   PanelFieldTexts texts{quiz.questionPanel, ""};
-  if (!buildAnswersFile(quiz, panelFieldText, &texts, contents)) return;
-  // Beside the answers file, so that replacing it is a rename within one folder.
-  char temporary[kTextSize + 4];
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
-  if (!writeFile(temporary, contents) ||
-      MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    DeleteFileA(temporary);
+  if (isReadOnly(name) || !buildAnswersFile(quiz, panelFieldText, &texts, contents) ||
+      !replaceAnswersFile(name, contents)) {
+    return SaveOutcome::kFailed;
+  }
+  return SaveOutcome::kSaved;
+}
+
+// Typing sets an edit control's modification flag; a written file holds every field's text.
+bool changedSinceSaved(HWND field) { return SendMessageA(field, EM_GETMODIFY, 0, 0) != 0; }
+
+void markFieldsSaved(const QuizState& quiz) {
+  const int fieldCount = existingFieldCount(quiz);
+  for (int f = 1; f <= fieldCount; ++f) {
+    SendDlgItemMessageA(quiz.questionPanel, kAnswerFieldBase + f, EM_SETMODIFY, FALSE, 0);
   }
 }
+
+enum class SaveMoment { kAsked, kJudged, kClosing };
+
+// Code page 1252, as escapes: this library is built without the player's execution character set.
+constexpr char kSaveFailedText[] =
+    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans %s.\n\n"
+    "Le fichier est peut-\xEAtre en lecture seule, ou son dossier prot\xE9g\xE9 en \xE9" "criture.%s";
+constexpr char kStillShownText[] = " Vos r\xE9ponses restent affich\xE9" "es.";
+constexpr char kRetriedText[] =
+    " Vos r\xE9ponses restent affich\xE9" "es ; Zorvi r\xE9" "essaiera apr\xE8s chaque r\xE9ponse, sans "
+    "r\xE9p\xE9ter ce message.";
+constexpr char kClosingText[] =
+    "\n\nLa fen\xEAtre se fermera quand vous cliquerez sur OK : recopiez d'abord vos r\xE9ponses si vous "
+    "voulez les garder.";
+
+void tellSaveFailed(const char* name, SaveMoment moment) {
+  char path[MAX_PATH];
+  const DWORD length = GetFullPathNameA(name, sizeof path, path, nullptr);
+  if (length == 0 || length >= sizeof path) lstrcpynA(path, name, sizeof path);
+  const char* after = moment == SaveMoment::kJudged ? kRetriedText
+                      : moment == SaveMoment::kClosing ? kClosingText
+                                                       : kStillShownText;
+  char text[1024];
+  std::snprintf(text, sizeof text, kSaveFailedText, path, after);
+  MessageBoxA(nullptr, text, kCaption, MB_OK);
+}
+
+// Set once a failure has been told, until a save succeeds again: saving after every judged answer
+// tells a failure once, not at every answer.
+bool failureTold = false;
+
+// A judged answer is saved while its field loses the focus; a message box shown in the middle of
+// that focus change would take the focus with it. Its failure is told just after, from the
+// message loop, unless another message has told it first.
+UINT_PTR pendingFailureTimer = 0;
+char pendingFailureName[kTextSize];
+
+void cancelPendingFailure() {
+  if (pendingFailureTimer != 0) KillTimer(nullptr, pendingFailureTimer);
+  pendingFailureTimer = 0;
+}
+
+void CALLBACK tellPendingFailure(HWND, UINT, UINT_PTR, DWORD) {
+  cancelPendingFailure();
+  tellSaveFailed(pendingFailureName, SaveMoment::kJudged);
+}
+
+void saveAndTell(const QuizState& quiz, SaveMoment moment) {
+  char name[kTextSize];
+  const SaveOutcome outcome = writeAnswers(quiz, name);
+  if (outcome == SaveOutcome::kSaved) {
+    markFieldsSaved(quiz);
+    failureTold = false;
+    cancelPendingFailure();  // saved after all: nothing is lost
+  }
+  if (outcome != SaveOutcome::kFailed) return;
+  if (moment == SaveMoment::kJudged) {
+    if (failureTold) return;
+    failureTold = true;
+    lstrcpynA(pendingFailureName, name, sizeof pendingFailureName);
+    pendingFailureTimer = SetTimer(nullptr, 0, 0, tellPendingFailure);
+    if (pendingFailureTimer != 0) return;
+  }
+  // Set before the box shows: answers judged while it is up are not told again.
+  failureTold = true;
+  cancelPendingFailure();
+  tellSaveFailed(name, moment);
+}
+
+}  // namespace
+
+void saveAnswers(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kAsked); }
+
+void saveJudgedAnswer(const QuizState& quiz, HWND field) {
+  if (field == nullptr) return;
+  if (GetParent(field) != quiz.questionPanel) {
+    // Still being built: the field holds what the file holds. (Wine's edit controls count the
+    // text they are created with as typed.)
+    SendMessageA(field, EM_SETMODIFY, FALSE, 0);
+    return;
+  }
+  if (changedSinceSaved(field)) saveAndTell(quiz, SaveMoment::kJudged);
+}
+
+void saveAnswersBeforeClosing(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kClosing); }
 
 AnswersReader::~AnswersReader() { closeAnswers(*this); }
 

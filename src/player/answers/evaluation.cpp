@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "player/answers/answers_io.h"
 #include "core/answers/field_map.h"
 #include "core/answers/verdict.h"
 #include "core/panel/card_geometry.h"
@@ -126,9 +127,12 @@ void evaluateAnswer(QuizState& quiz, HWND panel, int fieldId) {
   GetDlgItemTextA(panel, fieldId, typed, sizeof typed);
   const char* verdict = chooseVerdict(acceptedAnswer(quiz, fieldNumber), typed);
   // An unchanged verdict changes nothing: no reward is given again and the score stays.
-  if (std::strcmp(verdict, shown) == 0) return;
-  SetWindowTextA(label, verdict);
-  onVerdictChanged(quiz, panel, slot.question, std::strcmp(verdict, kVerdictRight) == 0);
+  if (std::strcmp(verdict, shown) != 0) {
+    SetWindowTextA(label, verdict);
+    onVerdictChanged(quiz, panel, slot.question, std::strcmp(verdict, kVerdictRight) == 0);
+  }
+  // On disk at once, so that a crash, a power cut or a killed program loses no judged answer.
+  saveJudgedAnswer(quiz, GetDlgItem(panel, fieldId));
 }
 
 void updateScore(QuizState& quiz, HWND panel) {

@@ -8,7 +8,8 @@
 namespace zorvi {
 
 // Recomputes the verdict of answer field `fieldId` (4000 + f) of `panel`; when it changed,
-// updates the question's progress and rewards, then the score.
+// updates the question's progress and rewards, then the score. A text changed since the answers
+// file was last written is then saved.
 void evaluateAnswer(QuizState& quiz, HWND panel, int fieldId);
 
 // Recounts the score from the verdict labels and writes it and the current code to the header.

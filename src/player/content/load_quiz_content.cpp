@@ -2,6 +2,7 @@
 
 #include "core/content/builtin_block.h"
 #include "core/content/content_loader.h"
+#include "player/content/own_resource.h"
 #include "core/content/scramble.h"
 
 namespace zorvi {
@@ -14,38 +15,25 @@ constexpr int kCodeListId = 105;
 
 void showMessage(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }
 
-// A resource of the program's own module, locked in place; empty when it is missing.
-class StoredResource {
- public:
-  explicit StoredResource(int id) {
-    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kPatchType);
-    if (found == nullptr) return;
-    loaded_ = LoadResource(nullptr, found);
-    if (loaded_ == nullptr) return;
-    bytes_.bytes = static_cast<const uint8_t*>(LockResource(loaded_));
-    bytes_.size = bytes_.bytes != nullptr ? SizeofResource(nullptr, found) : 0;
+// A "PATCH" resource of the program's own module, read in place; empty when it is missing.
+StoredBytes storedResource(int id) {
+  const ResourceBytes found = findResourceBytes(nullptr, id, kPatchType);
+  StoredBytes stored;
+  stored.damaged = found.state == ResourceState::kDamaged;
+  if (found.state == ResourceState::kFound) {
+    stored.bytes = found.bytes;
+    stored.size = found.size;
   }
-  ~StoredResource() {
-    if (loaded_ != nullptr) FreeResource(loaded_);
-  }
-  StoredResource(const StoredResource&) = delete;
-  StoredResource& operator=(const StoredResource&) = delete;
-  StoredBytes bytes() const { return bytes_; }
-
- private:
-  HGLOBAL loaded_ = nullptr;
-  StoredBytes bytes_;
-};
+  return stored;
+}
 
 }  // namespace
 
 void loadQuizContent(QuizState& quiz) {
-  StoredResource quizContent(kQuizContentId);
-  StoredResource codeList(kCodeListId);
   ContentSources sources;
   sources.builtInBlock = kBuiltInBlock;
-  sources.quizContent = quizContent.bytes();
-  sources.codeList = codeList.bytes();
+  sources.quizContent = storedResource(kQuizContentId);
+  sources.codeList = storedResource(kCodeListId);
   sources.key = contentKey;
   ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showMessage);
   if (contentSetsBackground(outcome)) refreshBackgroundBrush(quiz);

@@ -53,6 +53,17 @@ void onDestroy() {
   PostQuitMessage(0);
 }
 
+// A failed save is told while the window still shows the answers; a second close asked for while
+// that message is up does nothing.
+void onClose() {
+  static bool closing = false;
+  if (closing) return;
+  closing = true;
+  saveAnswersBeforeClosing(*currentQuiz);
+  closing = false;
+  onDestroy();
+}
+
 LRESULT onCtlColorStatic(HDC context, HWND control) {
   if (GetWindowLongA(control, GWL_ID) != kFooterLabel) return 0;
   // The text stands on the footer brush, as the header's labels stand on theirs.
@@ -71,8 +82,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       onSize(window, wParam);
       return 0;
     case WM_CLOSE:
-      saveAnswers(*currentQuiz);
-      onDestroy();
+      onClose();
       return 0;
     case WM_DESTROY:
       onDestroy();
