@@ -27,8 +27,10 @@ constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP
 constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
 constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
 constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+// Labels of the author's texts show "&" as written: a static control would take it for a shortcut.
+constexpr DWORD kPromptStyle = kBoxedTextStyle | SS_NOPREFIX;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 constexpr DWORD kMediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 
 constexpr char kHiddenSecondAnswer[] = "-";
@@ -181,7 +183,7 @@ void buildListRow(PanelBuilder& builder, int j) {
   const Question& question = questionOrBlank(builder.quiz, j);
   const int y = builder.rowY;
   createNumberLabel(builder, j, Place{26, y + 2, 19, 17}, kNumberLabelBase);
-  createControl(builder, "Static", question.prompt, kBoxedTextStyle, Place{50, y, 550, 20}, kQuestionLabel,
+  createControl(builder, "Static", question.prompt, kPromptStyle, Place{50, y, 550, 20}, kQuestionLabel,
                 ControlFont::question);
   HWND field = createAnswerField(builder, kListFieldStyle, Place{610, y, 170, 20}, j);
   createVerdictLabel(builder, Place{790, y, 100, 20}, j, ControlFont::none);

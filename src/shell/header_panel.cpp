@@ -61,16 +61,18 @@ constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 // One-line labels are clipped rather than wrapped: where the font runs wider than the label (as
 // Wine's substitute for "MS Sans Serif" does), a wrapped text would leave its first line empty.
 constexpr DWORD kOneLineLabel = kVisibleChild | SS_LEFTNOWORDWRAP;
+// The author's texts show "&" as written: a static control would take it for a shortcut marker.
+constexpr DWORD kAuthorsLine = kOneLineLabel | SS_NOPREFIX;
 
 // In creation order; the check box exists only in the picture-card layout.
 constexpr HeaderControl kHeaderControls[] = {
-    {kLinkLabel, "Static", kOneLineLabel | SS_NOTIFY, 736, 5, 115, 18, HeaderFont::link},
+    {kLinkLabel, "Static", kAuthorsLine | SS_NOTIFY, 736, 5, 115, 18, HeaderFont::link},
     {kAuthorCaption, "Static", kOneLineLabel, 736, 25, 27, 18, HeaderFont::gui},
-    {kAuthorName, "Static", kOneLineLabel, 763, 25, 85, 18, HeaderFont::gui},
+    {kAuthorName, "Static", kAuthorsLine, 763, 25, 85, 18, HeaderFont::gui},
     {kHideSolvedBox, "button", kVisibleChild | BS_AUTOCHECKBOX, 666, 5, 65, 18, HeaderFont::gui},
     {kSaveButton, "button", kVisibleChild, 666, 25, 55, 18, HeaderFont::gui},
-    {kExplanationLabel, "Static", kVisibleChild, 110, 19, 490, 27, HeaderFont::gui},
-    {kTitleLabel, "Static", kOneLineLabel, 110, 3, 190, 18, HeaderFont::title},
+    {kExplanationLabel, "Static", kVisibleChild | SS_NOPREFIX, 110, 19, 490, 27, HeaderFont::gui},
+    {kTitleLabel, "Static", kAuthorsLine, 110, 3, 190, 18, HeaderFont::title},
     {kCodeCaption, "Static", kOneLineLabel, 7, 29, 36, 15, HeaderFont::gui},
     {kScoreLabel, "Static", kVisibleChild | SS_CENTER, 10, 1, 80, 20, HeaderFont::score},
     {kCodeDisplay, "edit", kVisibleChild | ES_READONLY, 44, 29, 53, 16, HeaderFont::gui},

@@ -9,9 +9,10 @@ namespace zorvi {
 
 HBRUSH footerBrush = nullptr;
 
+// SS_NOPREFIX: the text is the author's, shown with its "&" as written.
 void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
-  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | SS_NOPREFIX, x, y, width, height,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleA(nullptr), nullptr);
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
 }

@@ -16,8 +16,9 @@ constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP
 constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
 constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
 constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+constexpr DWORD kPromptStyle = kBoxedStyle | SS_NOPREFIX;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 
 int childCount(HWND parent) {
@@ -52,7 +53,7 @@ TEST_F(PanelLayoutTest, ListRowsFollowEachOther) {
     const std::string row = "row " + std::to_string(j);
     const std::string number = std::to_string(j) + ".";
     expectControl(numbers[j - 1], {"Static", number.c_str(), kNumberStyle, {26, y + 2, 19, 17}}, row + " number");
-    expectControl(questions[j - 1], {"Static", prompts[j - 1], kBoxedStyle, {50, y, 550, 20}}, row + " question");
+    expectControl(questions[j - 1], {"Static", prompts[j - 1], kPromptStyle, {50, y, 550, 20}}, row + " question");
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kListFieldStyle, {610, y, 170, 20}}, row + " field");
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {790, y, 100, 20}}, row + " verdict");
     EXPECT_EQ(fontOf(numbers[j - 1]), nullptr) << row;
