@@ -97,24 +97,26 @@ BOOL onInitDialog(HWND panel) {
   return TRUE;
 }
 
-void place(HWND panel, int id, int x, int y, int width, int height, bool repaint) {
+// A control moved into a newly exposed part of the panel only keeps the pixels it had, and the
+// panel's erase of that part then wipes them: every moved control paints itself again.
+void place(HWND panel, int id, int x, int y, int width, int height) {
   HWND control = GetDlgItem(panel, id);
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
-  if (repaint) InvalidateRect(control, nullptr, FALSE);
+  InvalidateRect(control, nullptr, FALSE);
 }
 
 void onSize(HWND panel) {
   RECT client;
   GetClientRect(panel, &client);
   int w = client.right;
-  place(panel, kTitleLabel, 110, 3, w - 350, 18, false);
-  place(panel, kLinkLabel, w - 134, 0, 115, 18, false);
-  place(panel, kAuthorCaption, w - 134, 25, 26, 18, false);
-  place(panel, kAuthorName, w - 107, 25, 105, 18, true);
-  place(panel, kSaveButton, w - 204, 25, 55, 18, true);
-  place(panel, kExplanationLabel, 110, 19, w - 324, 28, true);
-  place(panel, kLinkBlockRule, w - 145, 0, 1, 50, true);
-  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18, true);
+  place(panel, kTitleLabel, 110, 3, w - 350, 18);
+  place(panel, kLinkLabel, w - 134, 0, 115, 18);
+  place(panel, kAuthorCaption, w - 134, 25, 26, 18);
+  place(panel, kAuthorName, w - 107, 25, 105, 18);
+  place(panel, kSaveButton, w - 204, 25, 55, 18);
+  place(panel, kExplanationLabel, 110, 19, w - 324, 28);
+  place(panel, kLinkBlockRule, w - 145, 0, 1, 50);
+  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18);
 }
 
 void onCommand(WPARAM command) {

@@ -45,8 +45,11 @@ void onSize(HWND window, WPARAM sizeType) {
   int h = client.bottom;
   SetWindowPos(currentQuiz->questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
   SetWindowPos(currentQuiz->headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(window, kFooterLabel), nullptr, w - 145, h - 16, 150, 15,
-               SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  HWND footer = GetDlgItem(window, kFooterLabel);
+  SetWindowPos(footer, nullptr, w - 145, h - 16, 150, 15, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  // Moved into the newly exposed strip, the footer would keep only its old pixels, which the
+  // window's erase of that strip wipes.
+  InvalidateRect(footer, nullptr, FALSE);
 }
 
 void onDestroy() {

@@ -1,14 +1,27 @@
-"""What the player draws, read back from the screen: the author's texts with their "&" as written."""
+"""What the player draws, read back from the screen: the author's texts with their "&" as written,
+and every control painted where it stands after the window is maximised, restored and dragged
+larger by its frame."""
 
 from __future__ import annotations
 
-from playing import QUESTION_LABEL, start
-from quiz_files import quiz_toml
-from zorvi_e2e import Control, Player, Screen
+from typing import Optional
 
+from playing import PICTURE_BOX, QUESTION_LABEL, start
+from quiz_files import BLUE, GREEN, RED, YELLOW, picture, quiz_toml
+from zorvi_e2e import SC_MAXIMIZE, SC_RESTORE, Control, Player, Screen, wait_until
+
+FOOTER_LABEL = 8000
 LINK_LABEL = 24
+CODE_DISPLAY = 30  # read-only, borderless and empty: drawn in the header's own colour
 HEADER_COLOUR = (128, 128, 255)
+LINK_COLOUR = (50, 50, 255)
+FOOTER_COLOUR = (212, 208, 200)
 PROMPT_COLOUR = (255, 255, 192)
+BACKGROUND = "#5A5F96"
+BACKGROUND_COLOUR = (0x5A, 0x5F, 0x96)
+WS_BORDER = 0x00800000
+SCROLL_BAR = 17  # the panel's bars, inside its border
+PAINT_TIMEOUT = 10.0
 
 Rect = tuple[int, int, int, int]
 
@@ -49,3 +62,116 @@ def test_an_ampersand_in_the_link_and_a_prompt_is_drawn(launch, build_quiz):
     assert with_ampersand[0] >= without[0] + 4, "the link's & is not drawn"
     assert with_ampersand[1] >= without[1] + 4, "the prompt's & is not drawn"
 
+
+# ---------------------------------------------------------------------------------------------
+# Painting after a change of size
+
+
+def shows_something(control: Control) -> bool:
+    """Whether a control draws anything of its own over its parent's background."""
+    left, top, right, bottom = control.rect
+    if not control.visible or right <= left or bottom <= top or control.id == CODE_DISPLAY:
+        return False
+    return bool(control.text) or control.cls.lower() != "static" or bool(control.style & WS_BORDER)
+
+
+def inside(rect: Rect, frame: Rect) -> bool:
+    return (frame[0] <= rect[0] and frame[1] <= rect[1] and rect[2] <= frame[2]
+            and rect[3] <= frame[3])
+
+
+def only_paper(screen: Screen, rect: Rect, paper: tuple[int, int, int]) -> bool:
+    """Whether every pixel of `rect` is exactly the paper's colour."""
+    left, top, right, bottom = rect
+    row = bytes(paper) * (right - left)
+    return all(screen.rgb[(y * screen.width + left) * 3:(y * screen.width + right) * 3] == row
+               for y in range(top, bottom))
+
+
+def holds_colour(screen: Screen, rect: Rect, colour: tuple[int, int, int]) -> bool:
+    left, top, right, bottom = rect
+    return any(screen.pixel(x, y) == colour for y in range(top, bottom) for x in range(left, right))
+
+
+def unpainted(player: Player) -> list[str]:
+    """The controls in view that show nothing but their parent's background; empty when every
+    control is drawn. The footer must show its own colour, the link its text's."""
+    controls = player.controls()
+    screen = player.screen()
+    window = player.window.hwnd
+    footer = next(c for c in controls if c.id == FOOTER_LABEL and c.parent == window)
+    header = player.parent(LINK_LABEL)
+    panel = player.parent(PICTURE_BOX + 1)
+    left, top, right, bottom = panel.rect
+    papers = {header.hwnd: (header.rect, HEADER_COLOUR),
+              panel.hwnd: ((left + 1, top + 1, right - 1 - SCROLL_BAR, bottom - 1 - SCROLL_BAR),
+                           BACKGROUND_COLOUR)}
+    missing = []
+    for control in controls:
+        frame, paper = papers.get(control.parent, (None, None))
+        if frame and shows_something(control) and inside(control.rect, frame) and \
+                only_paper(screen, control.rect, paper):
+            missing.append(f"{control.id} {control.text!r} at {control.rect}")
+    if not holds_colour(screen, footer.rect, FOOTER_COLOUR):
+        missing.append(f"the footer at {footer.rect}")
+    if not holds_colour(screen, player.control(LINK_LABEL).rect, LINK_COLOUR):
+        missing.append("the link's text")
+    return missing
+
+
+def wait_painted(player: Player, when: str) -> None:
+    last: list[str] = []
+
+    def painted() -> bool:
+        last[:] = unpainted(player)
+        return not last
+    try:
+        wait_until(painted, PAINT_TIMEOUT, f"every control painted {when}")
+    except TimeoutError:
+        raise AssertionError(f"{when}, not painted: {last}") from None
+
+
+def wait_rect(player: Player, expected: Optional[Rect] = None, unlike: Optional[Rect] = None) -> Rect:
+    def moved() -> Optional[Rect]:
+        rect = player.wait_window().rect
+        return rect if (expected is None or rect == expected) and rect != unlike else None
+    return wait_until(moved, what=f"the window's rectangle {expected or 'changing'}")
+
+
+def drag_corner(player: Player, dx: int, dy: int) -> None:
+    """Drags the window's lower right corner with the mouse, in steps, as a hand would."""
+    left, top, right, bottom = player.window.rect
+    x, y = right - 2, bottom - 2
+    steps = 5
+    player.session.xdotool("mousemove", str(x), str(y), "mousedown", "1")
+    for step in range(1, steps + 1):
+        player.session.xdotool("mousemove", str(x + dx * step // steps), str(y + dy * step // steps))
+    player.session.xdotool("mouseup", "1")
+
+
+def test_every_control_is_painted_after_maximise_restore_and_a_frame_drag(launch, build_quiz,
+                                                                         screenshot):
+    stripes = [[RED, BLUE], [GREEN, YELLOW], [BLUE, GREEN, RED]]
+    files = {f"carte{j}.png": picture("png", 200, 150, stripes[j % 3]) for j in range(1, 13)}
+    questions = [dict(answer=f"carte {j}", picture=f"carte{j}.png") for j in range(1, 13)]
+    player = start(launch, build_quiz(quiz_toml(questions, layout="pictures", author="Camille",
+                                                background=BACKGROUND), files=files))
+    normal = player.window.rect
+    wait_painted(player, "at start")
+
+    for round in (1, 2):
+        player.sys_command(SC_MAXIMIZE)
+        wait_rect(player, unlike=normal)
+        wait_painted(player, f"after maximise {round}")
+        if round == 1:
+            screenshot("maximised")
+        player.sys_command(SC_RESTORE)
+        wait_rect(player, normal)
+        wait_painted(player, f"after restore {round}")
+
+    drag_corner(player, 120, 140)
+    wait_rect(player, unlike=normal)
+    wait_painted(player, "after a frame drag")
+    screenshot("dragged")
+    player.close()
+    assert player.wait_exit() == 0
