@@ -1,12 +1,12 @@
 """What the player draws, read back from the screen: the author's texts with their "&" as written,
-and every control painted where it stands after the window is maximised, restored and dragged
-larger by its frame."""
+every control painted where it stands after the window is maximised, restored and dragged larger
+by its frame, and the verdicts and numbers that Zorvi writes whole in their labels."""
 
 from __future__ import annotations
 
 from typing import Optional
 
-from playing import PICTURE_BOX, QUESTION_LABEL, start
+from playing import NUMBER_LABEL, PICTURE_BOX, QUESTION_LABEL, VERDICT_LABEL, start
 from quiz_files import BLUE, GREEN, RED, YELLOW, picture, quiz_toml
 from zorvi_e2e import SC_MAXIMIZE, SC_RESTORE, Control, Player, Screen, wait_until
 
@@ -175,3 +175,70 @@ def test_every_control_is_painted_after_maximise_restore_and_a_frame_drag(launch
     screenshot("dragged")
     player.close()
     assert player.wait_exit() == 0
+
+
+# ---------------------------------------------------------------------------------------------
+# Zorvi's own texts in their labels
+
+ANSWER = "Constantinoplexyz"
+# Typed answers and what they earn, the longest verdicts first.
+TYPED = [("Konstxntinoplexyq", "y a de l'idée"), ("Constantinoplezyx", "Anagramme"),
+         ("Constantinoplexyy", "Quasiment"), ("Constantinople", "Trop court"),
+         ("Constantinoplexyz abc", "Trop long"), ("Constantin", "Pas loin")]
+
+
+def is_ink(pixel: tuple[int, int, int]) -> bool:
+    return max(pixel) < 60
+
+
+def column_has_ink(screen: Screen, x: int, top: int, bottom: int) -> bool:
+    return any(is_ink(screen.pixel(x, y)) for y in range(top, bottom))
+
+
+def cut_texts(player: Player, count: int, answers: int) -> list[str]:
+    """Verdicts whose text runs from one inner edge of its box to the other, and numbers whose
+    text reaches the left edge of their label: a text too wide for its label is clipped there."""
+    screen = player.screen()
+    cut = []
+    for f in range(1, count * answers + 1):
+        verdict = player.control(VERDICT_LABEL + f)
+        left, top, right, bottom = verdict.rect
+        if verdict.visible and column_has_ink(screen, left + 1, top + 1, bottom - 1) and \
+                column_has_ink(screen, right - 2, top + 1, bottom - 1):
+            cut.append(verdict.text)
+    numbers = player.controls(NUMBER_LABEL) if answers == 0 else \
+        [player.control(NUMBER_LABEL + j) for j in range(1, count + 1)]
+    for number in numbers:
+        left, top, right, bottom = number.rect
+        if column_has_ink(screen, left, top, bottom):
+            cut.append(number.text)
+    return cut
+
+
+def open_with_answers(launch, build_quiz, count: int, answers: int, **settings) -> Player:
+    questions = [dict(answer=ANSWER, prompt=f"Question {j}") for j in range(1, count + 1)]
+    if answers == 2:
+        settings["answers"] = 2
+        for question in questions:
+            question["answer2"] = ANSWER
+    program = build_quiz(quiz_toml(questions, **settings))
+    typed = [TYPED[i % len(TYPED)][0] for i in range(count * max(answers, 1))]
+    program.with_suffix(".txt").write_bytes(("\r\n".join(typed) + "\r\n").encode("cp1252"))
+    player = start(launch, program)
+    expected = [TYPED[i % len(TYPED)][1] for i in range(count * max(answers, 1))]
+    wait_until(lambda: [player.text(VERDICT_LABEL + f) for f in range(1, len(expected) + 1)] == expected,
+               what=f"verdicts {expected}")
+    return player
+
+
+def test_verdicts_and_two_digit_numbers_fit_their_labels(launch, build_quiz, screenshot):
+    cards = open_with_answers(launch, build_quiz, 12, 2, layout="pictures", captions=["Ville", "Pays"])
+    cards.sys_command(SC_MAXIMIZE)
+    wait_until(lambda: not cut_texts(cards, 12, 2), PAINT_TIMEOUT, "every text of the cards whole")
+    screenshot("cards")
+    cards.close()
+    assert cards.wait_exit() == 0
+
+    rows = open_with_answers(launch, build_quiz, 12, 0)
+    wait_until(lambda: not cut_texts(rows, 12, 0), PAINT_TIMEOUT, "every text of the rows whole")
+    screenshot("list")
