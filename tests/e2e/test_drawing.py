@@ -4,10 +4,10 @@ by its frame, and the verdicts and numbers that Zorvi writes whole in their labe
 
 from __future__ import annotations
 
-from typing import Optional
+from typing import Callable, Optional
 
-from playing import NUMBER_LABEL, PICTURE_BOX, QUESTION_LABEL, VERDICT_LABEL, start
-from quiz_files import BLUE, GREEN, RED, YELLOW, picture, quiz_toml
+from playing import CAPTION_LABEL, NUMBER_LABEL, PICTURE_BOX, QUESTION_LABEL, VERDICT_LABEL, start
+from quiz_files import BLUE, GREEN, RED, YELLOW, Colour, picture, quiz_toml
 from zorvi_e2e import SC_MAXIMIZE, SC_RESTORE, Control, Player, Screen, wait_until
 
 FOOTER_LABEL = 8000
@@ -26,19 +26,42 @@ PAINT_TIMEOUT = 10.0
 Rect = tuple[int, int, int, int]
 
 
-def ink_columns(screen: Screen, rect: Rect, paper: tuple[int, int, int]) -> list[int]:
-    """The columns of `rect` (screen coordinates) that hold a pixel far from the paper's colour."""
+def ink_columns(screen: Screen, rect: Rect, is_ink: Callable[[Colour], bool]) -> list[int]:
+    """The columns of `rect` (screen coordinates) that hold an ink pixel."""
     left, top, right, bottom = rect
-    return [x for x in range(left, right)
-            if any(max(abs(a - b) for a, b in zip(screen.pixel(x, y), paper)) > 60
-                   for y in range(top, bottom))]
+    return [x for x in range(left, right) if any(is_ink(screen.pixel(x, y)) for y in range(top, bottom))]
 
 
-def ink_width(player: Player, control: Control, paper: tuple[int, int, int], inset: int) -> int:
-    left, top, right, bottom = control.rect
-    columns = ink_columns(player.screen(), (left + inset, top + inset, right - inset, bottom - inset),
-                          paper)
+def ink_span(screen: Screen, rect: Rect, is_ink: Callable[[Colour], bool]) -> int:
+    """From the first ink column to the last: how wide a text is drawn."""
+    columns = ink_columns(screen, rect, is_ink)
     return columns[-1] - columns[0] + 1 if columns else 0
+
+
+def not_paper(paper: Colour) -> Callable[[Colour], bool]:
+    return lambda pixel: max(abs(a - b) for a, b in zip(pixel, paper)) > 60
+
+
+def is_dark(pixel: Colour) -> bool:
+    return max(pixel) < 60
+
+
+def inset(rect: Rect, by: int) -> Rect:
+    left, top, right, bottom = rect
+    return left + by, top + by, right - by, bottom - by
+
+
+def wait_none(find: Callable[[], list[str]], what: str) -> None:
+    """Waits until `find` finds nothing; fails with what it found last."""
+    last: list[str] = []
+
+    def nothing() -> bool:
+        last[:] = find()
+        return not last
+    try:
+        wait_until(nothing, PAINT_TIMEOUT, what)
+    except TimeoutError:
+        raise AssertionError(f"{what} did not happen: {last}") from None
 
 
 def shown_widths(launch, build_quiz, link: str, prompt: str, name: str) -> tuple[int, int]:
@@ -47,8 +70,9 @@ def shown_widths(launch, build_quiz, link: str, prompt: str, name: str) -> tuple
                                       name=name))
     assert player.text(LINK_LABEL) == link
     assert player.text(QUESTION_LABEL) == prompt
-    link_width = ink_width(player, player.control(LINK_LABEL), HEADER_COLOUR, 0)
-    prompt_width = ink_width(player, player.control(QUESTION_LABEL), PROMPT_COLOUR, 2)
+    screen = player.screen()
+    link_width = ink_span(screen, player.control(LINK_LABEL).rect, not_paper(HEADER_COLOUR))
+    prompt_width = ink_span(screen, inset(player.control(QUESTION_LABEL).rect, 2), not_paper(PROMPT_COLOUR))
     player.close()
     assert player.wait_exit() == 0
     return link_width, prompt_width
@@ -80,7 +104,7 @@ def inside(rect: Rect, frame: Rect) -> bool:
             and rect[3] <= frame[3])
 
 
-def only_paper(screen: Screen, rect: Rect, paper: tuple[int, int, int]) -> bool:
+def only_paper(screen: Screen, rect: Rect, paper: Colour) -> bool:
     """Whether every pixel of `rect` is exactly the paper's colour."""
     left, top, right, bottom = rect
     row = bytes(paper) * (right - left)
@@ -88,7 +112,7 @@ def only_paper(screen: Screen, rect: Rect, paper: tuple[int, int, int]) -> bool:
                for y in range(top, bottom))
 
 
-def holds_colour(screen: Screen, rect: Rect, colour: tuple[int, int, int]) -> bool:
+def holds_colour(screen: Screen, rect: Rect, colour: Colour) -> bool:
     left, top, right, bottom = rect
     return any(screen.pixel(x, y) == colour for y in range(top, bottom) for x in range(left, right))
 
@@ -120,15 +144,7 @@ def unpainted(player: Player) -> list[str]:
 
 
 def wait_painted(player: Player, when: str) -> None:
-    last: list[str] = []
-
-    def painted() -> bool:
-        last[:] = unpainted(player)
-        return not last
-    try:
-        wait_until(painted, PAINT_TIMEOUT, f"every control painted {when}")
-    except TimeoutError:
-        raise AssertionError(f"{when}, not painted: {last}") from None
+    wait_none(lambda: unpainted(player), f"every control painted {when}")
 
 
 def wait_rect(player: Player, expected: Optional[Rect] = None, unlike: Optional[Rect] = None) -> Rect:
@@ -187,32 +203,27 @@ TYPED = [("Konstxntinoplexyq", "y a de l'idée"), ("Constantinoplezyx", "Anagram
          ("Constantinoplexyz abc", "Trop long"), ("Constantin", "Pas loin")]
 
 
-def is_ink(pixel: tuple[int, int, int]) -> bool:
-    return max(pixel) < 60
-
-
-def column_has_ink(screen: Screen, x: int, top: int, bottom: int) -> bool:
-    return any(is_ink(screen.pixel(x, y)) for y in range(top, bottom))
-
-
-def cut_texts(player: Player, count: int, answers: int) -> list[str]:
-    """Verdicts whose text runs from one inner edge of its box to the other, and numbers whose
-    text reaches the left edge of their label: a text too wide for its label is clipped there."""
+def cut_verdicts(player: Player, count: int) -> list[str]:
+    """The two-answer cards' verdicts drawn narrower than the same texts in the row's captions,
+    which are drawn whole in the same font: a text too wide for its label is clipped."""
     screen = player.screen()
+    first_number = player.control(NUMBER_LABEL + 1).rect[0]  # over the captions' right end
+    whole = {caption.text: ink_span(screen, (*caption.rect[:2], first_number, caption.rect[3]), is_dark)
+             for caption in player.controls(CAPTION_LABEL)}
     cut = []
-    for f in range(1, count * answers + 1):
+    for f in range(1, 2 * count + 1):
         verdict = player.control(VERDICT_LABEL + f)
-        left, top, right, bottom = verdict.rect
-        if verdict.visible and column_has_ink(screen, left + 1, top + 1, bottom - 1) and \
-                column_has_ink(screen, right - 2, top + 1, bottom - 1):
-            cut.append(verdict.text)
-    numbers = player.controls(NUMBER_LABEL) if answers == 0 else \
-        [player.control(NUMBER_LABEL + j) for j in range(1, count + 1)]
-    for number in numbers:
-        left, top, right, bottom = number.rect
-        if column_has_ink(screen, left, top, bottom):
-            cut.append(number.text)
+        if verdict.text in whole and ink_span(screen, inset(verdict.rect, 1), is_dark) < whole[verdict.text]:
+            cut.append(f"{f} {verdict.text}")
     return cut
+
+
+def cut_numbers(player: Player) -> list[str]:
+    """Right-aligned numbers whose text reaches the left edge of their label, where a number too
+    wide for it is clipped."""
+    screen = player.screen()
+    return [number.text for number in player.controls(NUMBER_LABEL)
+            if ink_columns(screen, number.rect, is_dark)[:1] == [number.rect[0]]]
 
 
 def open_with_answers(launch, build_quiz, count: int, answers: int, **settings) -> Player:
@@ -222,23 +233,26 @@ def open_with_answers(launch, build_quiz, count: int, answers: int, **settings) 
         for question in questions:
             question["answer2"] = ANSWER
     program = build_quiz(quiz_toml(questions, **settings))
-    typed = [TYPED[i % len(TYPED)][0] for i in range(count * max(answers, 1))]
+    typed = [TYPED[i % len(TYPED)][0] for i in range(count * answers)]
     program.with_suffix(".txt").write_bytes(("\r\n".join(typed) + "\r\n").encode("cp1252"))
     player = start(launch, program)
-    expected = [TYPED[i % len(TYPED)][1] for i in range(count * max(answers, 1))]
+    expected = [TYPED[i % len(TYPED)][1] for i in range(count * answers)]
     wait_until(lambda: [player.text(VERDICT_LABEL + f) for f in range(1, len(expected) + 1)] == expected,
                what=f"verdicts {expected}")
     return player
 
 
 def test_verdicts_and_two_digit_numbers_fit_their_labels(launch, build_quiz, screenshot):
-    cards = open_with_answers(launch, build_quiz, 12, 2, layout="pictures", captions=["Ville", "Pays"])
+    # The captions show the two widest verdicts in the verdicts' own font.
+    cards = open_with_answers(launch, build_quiz, 12, 2, layout="pictures",
+                              captions=[TYPED[0][1], TYPED[1][1]])
     cards.sys_command(SC_MAXIMIZE)
-    wait_until(lambda: not cut_texts(cards, 12, 2), PAINT_TIMEOUT, "every text of the cards whole")
+    wait_none(lambda: cut_verdicts(cards, 12), "every verdict whole")
+    wait_none(lambda: cut_numbers(cards), "every card number whole")
     screenshot("cards")
     cards.close()
     assert cards.wait_exit() == 0
 
-    rows = open_with_answers(launch, build_quiz, 12, 0)
-    wait_until(lambda: not cut_texts(rows, 12, 0), PAINT_TIMEOUT, "every text of the rows whole")
+    rows = open_with_answers(launch, build_quiz, 12, 1)
+    wait_none(lambda: cut_numbers(rows), "every row number whole")
     screenshot("list")
