@@ -72,7 +72,7 @@ constexpr HeaderControl kHeaderControls[] = {
     {kHideSolvedBox, "button", kVisibleChild | BS_AUTOCHECKBOX, 666, 5, 65, 18, HeaderFont::gui},
     {kSaveButton, "button", kVisibleChild, 666, 25, 55, 18, HeaderFont::gui},
     {kExplanationLabel, "Static", kVisibleChild | SS_NOPREFIX, 110, 19, 490, 27, HeaderFont::gui},
-    {kTitleLabel, "Static", kAuthorsLine, 110, 3, 190, 18, HeaderFont::title},
+    {kTitleLabel, "Static", kAuthorsLine, 110, 3, 190, 16, HeaderFont::title},
     {kCodeCaption, "Static", kOneLineLabel, 7, 29, 36, 15, HeaderFont::gui},
     {kScoreLabel, "Static", kVisibleChild | SS_CENTER, 10, 1, 80, 20, HeaderFont::score},
     {kCodeDisplay, "edit", kVisibleChild | ES_READONLY, 44, 29, 53, 16, HeaderFont::gui},
@@ -109,14 +109,17 @@ void onSize(HWND panel) {
   RECT client;
   GetClientRect(panel, &client);
   int w = client.right;
-  place(panel, kTitleLabel, 110, 3, w - 350, 18);
+  // 16 high: at 18 the title, above the explanation in Z order, covered its first rows, where
+  // the accents of its capitals stand.
+  place(panel, kTitleLabel, 110, 3, w - 350, 16);
   place(panel, kLinkLabel, w - 134, 0, 115, 18);
   place(panel, kAuthorCaption, w - 134, 25, 26, 18);
   place(panel, kAuthorName, w - 107, 25, 105, 18);
   place(panel, kSaveButton, w - 204, 25, 55, 18);
   place(panel, kExplanationLabel, 110, 19, w - 324, 28);
   place(panel, kLinkBlockRule, w - 145, 0, 1, 50);
-  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18);
+  // It ends before the rule: wider, it drew its background over the link's first letters.
+  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
 }
 
 void onCommand(WPARAM command) {

@@ -6,12 +6,15 @@ from __future__ import annotations
 
 from typing import Callable, Optional
 
-from playing import CAPTION_LABEL, NUMBER_LABEL, PICTURE_BOX, QUESTION_LABEL, VERDICT_LABEL, start
+from playing import (CAPTION_LABEL, HIDE_SOLVED_BOX, NUMBER_LABEL, PICTURE_BOX, QUESTION_LABEL,
+                     VERDICT_LABEL, start)
 from quiz_files import BLUE, GREEN, RED, YELLOW, Colour, picture, quiz_toml
 from zorvi_e2e import SC_MAXIMIZE, SC_RESTORE, Control, Player, Screen, wait_until
 
 FOOTER_LABEL = 8000
 LINK_LABEL = 24
+AUTHOR_NAME = 26
+EXPLANATION_LABEL = 28
 CODE_DISPLAY = 30  # read-only, borderless and empty: drawn in the header's own colour
 HEADER_COLOUR = (128, 128, 255)
 LINK_COLOUR = (50, 50, 255)
@@ -32,10 +35,18 @@ def ink_columns(screen: Screen, rect: Rect, is_ink: Callable[[Colour], bool]) ->
     return [x for x in range(left, right) if any(is_ink(screen.pixel(x, y)) for y in range(top, bottom))]
 
 
+def ink_rows(screen: Screen, rect: Rect, is_ink: Callable[[Colour], bool]) -> list[int]:
+    left, top, right, bottom = rect
+    return [y for y in range(top, bottom) if any(is_ink(screen.pixel(x, y)) for x in range(left, right))]
+
+
+def span(places: list[int]) -> int:
+    return places[-1] - places[0] + 1 if places else 0
+
+
 def ink_span(screen: Screen, rect: Rect, is_ink: Callable[[Colour], bool]) -> int:
     """From the first ink column to the last: how wide a text is drawn."""
-    columns = ink_columns(screen, rect, is_ink)
-    return columns[-1] - columns[0] + 1 if columns else 0
+    return span(ink_columns(screen, rect, is_ink))
 
 
 def not_paper(paper: Colour) -> Callable[[Colour], bool]:
@@ -85,6 +96,26 @@ def test_an_ampersand_in_the_link_and_a_prompt_is_drawn(launch, build_quiz):
     assert all(width > 0 for width in without)
     assert with_ampersand[0] >= without[0] + 4, "the link's & is not drawn"
     assert with_ampersand[1] >= without[1] + 4, "the prompt's & is not drawn"
+
+
+def covered_explanation(player: Player) -> list[str]:
+    """The explanation drawn less high than the same word as the author's name, in the same font
+    with nothing over it."""
+    screen = player.screen()
+    explanation = span(ink_rows(screen, player.control(EXPLANATION_LABEL).rect, not_paper(HEADER_COLOUR)))
+    author = span(ink_rows(screen, player.control(AUTHOR_NAME).rect, not_paper(HEADER_COLOUR)))
+    return [f"the explanation, {explanation} rows high for {author}"] if explanation < author else []
+
+
+def test_header_texts_are_not_covered_by_their_neighbours(launch, build_quiz):
+    # The title once hid the explanation's first rows, where an accent on a capital stands; and
+    # "Cacher" reached over the link, whose first letters it hid whenever it painted last.
+    player = start(launch, build_quiz(quiz_toml([dict(answer="x")], layout="pictures",
+                                                explanation="Écrivez", author="Écrivez")))
+    wait_none(lambda: covered_explanation(player), "the explanation whole")
+    assert player.control(HIDE_SOLVED_BOX).rect[2] <= player.control(LINK_LABEL).rect[0]
+    player.close()
+    assert player.wait_exit() == 0
 
 
 # ---------------------------------------------------------------------------------------------
