@@ -66,10 +66,8 @@ void addWeighted(const uint64_t* rowSums, size_t count, uint64_t weight, uint64_
 
 }  // namespace
 
-bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t height, RgbPicture& shrunk) {
-  const DibFormat& format = decoded.format;
-  const uint32_t sourceWidth = static_cast<uint32_t>(format.width);
-  const uint32_t sourceHeight = static_cast<uint32_t>(std::abs(format.height));
+bool shrinkRowsByAreaAveraging(uint32_t sourceWidth, uint32_t sourceHeight, const RgbRowReader& readRow, int32_t width,
+                               int32_t height, RgbPicture& shrunk) {
   if (width < 1 || height < 1 || static_cast<uint32_t>(width) > sourceWidth ||
       static_cast<uint32_t>(height) > sourceHeight) {
     return false;
@@ -82,7 +80,7 @@ bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t hei
   std::vector<uint64_t> rowSums(rowSamples + 3);
   std::vector<uint64_t> sums(rowSamples * static_cast<size_t>(height));
   for (uint32_t y = 0; y < sourceHeight; ++y) {
-    readRgbRow(format, decoded.pixels.data() + static_cast<size_t>(y) * format.stride, rgb.data());
+    readRow(y, rgb.data());
     std::fill(rowSums.begin(), rowSums.end(), 0);
     sumRowIntoColumns(rgb.data(), columns, rowSums.data());
     const Span span = spanOf(y, sourceHeight, static_cast<uint64_t>(height));
@@ -100,6 +98,16 @@ bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t hei
     shrunk.samples[k] = static_cast<uint8_t>((sums[k] + total / 2) / total);
   }
   return true;
+}
+
+bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t height, RgbPicture& shrunk) {
+  const DibFormat& format = decoded.format;
+  return shrinkRowsByAreaAveraging(
+      static_cast<uint32_t>(format.width), static_cast<uint32_t>(std::abs(format.height)),
+      [&](uint32_t y, uint8_t* rgb) {
+        readRgbRow(format, decoded.pixels.data() + static_cast<size_t>(y) * format.stride, rgb);
+      },
+      width, height, shrunk);
 }
 
 }  // namespace zorvi

@@ -1,7 +1,9 @@
-// Shrinking a decoded PNG by area averaging, in the colours the player draws it with.
+// Shrinking a picture by area averaging: a decoded PNG in the colours the player draws it with, or
+// any picture a row of R, G, B samples at a time.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "authoring/png_picture.h"
 #include "authoring/rgb_picture.h"
@@ -14,5 +16,12 @@ namespace zorvi {
 // without it. False, with nothing written, unless 1 <= width <= the picture's width and the same
 // for the heights.
 bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t height, RgbPicture& shrunk);
+
+// Writes row y of a picture as R, G, B samples into `rgb`, which holds one row.
+using RgbRowReader = std::function<void(uint32_t y, uint8_t* rgb)>;
+
+// The same for a sourceWidth × sourceHeight picture of any kind, read a row at a time.
+bool shrinkRowsByAreaAveraging(uint32_t sourceWidth, uint32_t sourceHeight, const RgbRowReader& readRow, int32_t width,
+                               int32_t height, RgbPicture& shrunk);
 
 }  // namespace zorvi
