@@ -17,8 +17,15 @@ namespace zorvi {
 // for the heights.
 bool shrinkByAreaAveraging(const DecodedPng& decoded, int32_t width, int32_t height, RgbPicture& shrunk);
 
-// Writes row y of a picture as R, G, B samples into `rgb`, which holds one row.
-using RgbRowReader = std::function<void(uint32_t y, uint8_t* rgb)>;
+// Pixels of one source row: `step` bytes each, red, green and blue first.
+struct SourceRow {
+  const uint8_t* pixels;
+  size_t step;
+};
+
+// Row y of a picture: its own pixels, or R, G, B samples it writes into `rgb`, which holds a row
+// of 3-byte pixels.
+using RgbRowReader = std::function<SourceRow(uint32_t y, uint8_t* rgb)>;
 
 // The same for a sourceWidth × sourceHeight picture of any kind, read a row at a time.
 bool shrinkRowsByAreaAveraging(uint32_t sourceWidth, uint32_t sourceHeight, const RgbRowReader& readRow, int32_t width,

@@ -62,7 +62,9 @@ std::string preparePicture(Bytes file, PictureFormat format, int32_t box, Prepar
 
   RgbPicture picture;
   if (fit) {
-    const RgbRowReader readRow = [&](uint32_t y, uint8_t* rgb) { readRgbaRow(decoded, y, rgb); };
+    const RgbRowReader readRow = [&](uint32_t y, uint8_t*) {
+      return SourceRow{decoded.rgba.get() + static_cast<size_t>(y) * decoded.width * 4, 4};
+    };
     shrinkRowsByAreaAveraging(decoded.width, decoded.height, readRow, swap ? size.height : size.width,
                               swap ? size.width : size.height, picture);
   } else {
