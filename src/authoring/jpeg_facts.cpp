@@ -11,6 +11,7 @@ constexpr uint8_t kEndOfImage = 0xD9;
 constexpr uint8_t kStartOfScan = 0xDA;
 constexpr uint8_t kExifSegment = 0xE1;
 constexpr uint8_t kAdobeSegment = 0xEE;
+constexpr uint8_t kHuffmanTables = 0xC4;
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
 
@@ -64,10 +65,26 @@ int exifOrientation(const uint8_t* segment, size_t size) {
   return 1;
 }
 
+// Each table: its class and number, 16 counts of codes by length, then that many symbols. The
+// decoder fills one slot per code into a table of 256 without counting them first.
+bool huffmanTablesWhole(const uint8_t* segment, size_t size) {
+  size_t at = 0;
+  while (at < size) {
+    if (size - at < 17) return false;
+    size_t codes = 0;
+    for (size_t k = 1; k <= 16; ++k) codes += segment[at + k];
+    if (codes > 256 || size - at - 17 < codes) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
+
 void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts& facts, bool& exifSeen) {
   if (marker == kExifSegment && !exifSeen && size >= 6 && std::memcmp(segment, "Exif", 4) == 0) {
     exifSeen = true;
     facts.orientation = exifOrientation(segment, size);
+  } else if (marker == kHuffmanTables) {
+    facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size);
   } else if (marker == kAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
     facts.adobeTransform = segment[11];
   } else if (isFrameMarker(marker) && facts.frameMarker == 0 && size >= 6) {

@@ -19,6 +19,7 @@ struct JpegFacts {
   int precision = 0;        // bits per sample
   int components = 0;
   int adobeTransform = -1;  // the colour transform of an Adobe APP14 segment, -1 without one
+  bool huffmanTablesWhole = true;  // no table counts more than 256 codes or runs past its segment
   JpegEnding ending = JpegEnding::kCutShort;
 };
 

@@ -240,6 +240,9 @@ TEST(PictureFitting, SaysWhyAPictureCannotBeRead) {
       {"JPEG whose frame header is an unknown marker", overwritten(jpeg, frame + 1, 1, 0xB0), "it has no frame header"},
       {"JPEG whose Huffman table is damaged", overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xC4}) + 4, 1, 0x55),
        "it is damaged or of a kind that zorvi cannot read (the decoder says: bad DHT header)"},
+      // 16 + 16 × 255 codes: the decoder would write them past its table of 256.
+      {"JPEG whose Huffman table counts too many codes", overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xC4}) + 5, 16, 0xFF),
+       "it is damaged: a Huffman table is broken"},
       {"JPEG with 12-bit samples", overwritten(jpeg, frame + 4, 1, 12),
        "its samples have 12 bits; zorvi reads 8-bit JPEG only"},
       {"JPEG with arithmetic coding", fixture("arithmetic.jpg"), "a JPEG with arithmetic coding, which zorvi cannot read"},
