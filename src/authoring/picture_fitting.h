@@ -18,9 +18,9 @@ struct PreparedPicture {
 
 // Decodes the picture and, when the player would shrink it to fit a box × box square or it is
 // not upright, stores it shrunk by area averaging and turned: a JPEG as a JPEG, anything else as
-// a PNG. A picture that is upright and needs no shrinking keeps its own bytes, as does one whose
-// fitted size the player would not keep (see fitPngToBox). An empty text on success; otherwise
-// why the picture cannot be used.
+// a PNG. A picture that is upright and needs no shrinking keeps its own bytes, as does an upright
+// one whose fitted size the player would not keep (see fitPngToBox). An empty text on success;
+// otherwise why the picture cannot be used.
 std::string preparePicture(Bytes file, PictureFormat format, int32_t box, PreparedPicture& prepared);
 
 }  // namespace zorvi
