@@ -138,7 +138,8 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   const std::string folder = makeTestFolder("build-files");
   Bytes png;
   ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
-  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1};
+  Bytes jpeg;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.jpg", jpeg));
   ASSERT_TRUE(writeFileBytes(folder + "/a.png", png));
   ASSERT_TRUE(writeFileBytes(folder + "/b.jpg", jpeg));
   const Built built = build(writeTextFile(folder, "pictures.toml",
@@ -149,7 +150,7 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   EXPECT_NE(built.out.find("1 question, 0 codes, 1 picture, 1 reward picture, 0 media files\n"), std::string::npos)
       << built.out;
   EXPECT_NE(built.out.find("  question 1 picture: a.png (PNG, 277 bytes)\n"
-                           "  question 1 reward picture: b.jpg (JPEG, 12 bytes)\n"),
+                           "  question 1 reward picture: b.jpg (JPEG, " + std::to_string(jpeg.size()) + " bytes)\n"),
             std::string::npos)
       << built.out;
 

@@ -107,7 +107,7 @@ const char kEveryKey[] =
 
 void writePictures(const std::string& folder) {
   ASSERT_TRUE(writeFileBytes(folder + "/paris.png", fileBytes(ZORVI_TEST_DATA "/picture.png")));
-  ASSERT_TRUE(writeFileBytes(folder + "/tour.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1}));
+  ASSERT_TRUE(writeFileBytes(folder + "/tour.jpg", fileBytes(ZORVI_TEST_DATA "/picture.jpg")));
 }
 
 TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
