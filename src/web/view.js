@@ -167,6 +167,7 @@ class QuizView {
       const line = element('div', {class: 'answer'});
       if (caption) line.append(element('span', {class: 'caption', text: caption}));
       this.addField(line, f, j, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
+      this.fields.get(f).line = line;
       card.append(line);
     }
     parts.label = element('p', {class: 'reward', hidden: ''});
@@ -216,7 +217,8 @@ class QuizView {
       if (document.activeElement !== shown.input && shown.input.value !== field.text) shown.input.value = field.text;
       if (shown.verdict.textContent !== field.verdict) shown.verdict.textContent = field.verdict;
       shown.verdict.dataset.colour = field.colour;
-      shown.input.hidden = !field.shown;
+      // A second answer of "-" is not asked: its field, verdict and caption stay out of sight.
+      (shown.line || shown.input).hidden = !field.shown;
       shown.verdict.hidden = !field.shown;
     }
     for (const question of state.questions) this.showCard(question);
