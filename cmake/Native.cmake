@@ -37,9 +37,11 @@ ExternalProject_Add(zorvi_windows
     -DCMAKE_BUILD_TYPE=Release
     -DcontentKey=${contentKey}
     -DZORVI_BUILTIN_BLOCK_INC=${builtInBlock}
+    -DZORVI_GAME_WASM=${ZORVI_GAME_WASM}
+    -DZORVI_GAME_BINARY=${ZORVI_GAME_BINARY}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  DEPENDS zorvi_builtin_block
+  DEPENDS zorvi_builtin_block zorvi_game_wasm
   BUILD_BYPRODUCTS ${ZORVI_PLAYER_EXE} ${windowsBuild}/bin/zorvi-windows-tests.exe)
 
 add_test(NAME windows.player-stands-alone

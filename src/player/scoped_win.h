@@ -77,14 +77,6 @@ struct LibraryCloser {
 };
 using ScopedLibrary = Owned<HMODULE, LibraryCloser>;
 
-// A resource of a module, loaded to be locked and read.
-struct ResourceCloser {
-  static constexpr HGLOBAL none() { return nullptr; }
-  static bool holds(HGLOBAL resource) { return resource != nullptr; }
-  static bool close(HGLOBAL resource) { return FreeResource(resource) == 0; }
-};
-using LoadedResource = Owned<HGLOBAL, ResourceCloser>;
-
 // A memory block of GlobalAlloc.
 struct GlobalCloser {
   static constexpr HGLOBAL none() { return nullptr; }

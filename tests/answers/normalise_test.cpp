@@ -14,9 +14,10 @@ std::string trimmed(std::string text) {
   return text.c_str();
 }
 
-std::string upcased(std::string text) {
-  upcaseAnswer(text.data());
-  return text;
+std::string folded(const char* text) {
+  char form[kTextSize];
+  foldAnswer(text, form);
+  return form;
 }
 
 std::string sorted(std::string text) {
@@ -34,12 +35,40 @@ TEST(TrimSpaces, RemovesOnlyOuterPlainSpaces) {
   EXPECT_EQ(trimmed(" LA  MER"), "LA  MER");
 }
 
-TEST(UpcaseAnswer, FollowsTheAnswerRule) {
-  EXPECT_EQ(upcased("\xE9t\xE9"), "\xC9T\xC9");     // été -> ÉTÉ
-  EXPECT_EQ(upcased("c\x9C" "ur"), "C\x9C" "UR");  // cœur -> CœUR: œ is below 224
-  EXPECT_EQ(upcased("\xF7"), "\xD7");               // ÷ -> ×
-  EXPECT_EQ(upcased("\xFF"), "\xDF");               // ÿ -> ß
-  EXPECT_EQ(upcased("az{`@AZ"), "AZ{`@AZ");
+TEST(FoldAnswer, GivesTheFormFrenchIsTypedIn) {
+  struct Case {
+    const char* text;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"\xE9t\xE9", "\xC9T\xC9"},                  // été -> ÉTÉ
+      {"c\x9C" "ur", "COEUR"},                      // cœur
+      {"C\x8C" "UR", "COEUR"},                      // CŒUR
+      {"\x9C" "uf", "OEUF"},                        // œuf
+      {"\xE6" "on \xC6", "AEON AE"},               // æon Æ
+      {"\x9A\x9E\xFF", "\x8A\x8E\x9F"},            // šžÿ -> ŠŽŸ
+      {"\x8A\x8E\x9F", "\x8A\x8E\x9F"},
+      {"\xDF", "\xDF"},                              // ß has no capital of its own
+      {"\xF7\xD7", "\xF7\xD7"},                      // ÷ and × stay themselves
+      {"n\x92" "ai", "N'AI"},                       // n’ai
+      {"\x91" "a\xB4" "b`c'", "'A'B'C'"},            // ‘ ´ ` '
+      {"\xFE\xE0", "\xDE\xC0"},                      // þà -> ÞÀ
+      {"az{@AZ", "AZ{@AZ"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(folded(c.text), c.form) << c.text;
+}
+
+TEST(FoldAnswer, CutsAnExpandedFormAtTheLongestText) {
+  // 259 œ spell 518 bytes: the form keeps whole ligatures up to 259 bytes and no half of one.
+  const std::string ligatures(kMaxAnswerLength, '\x9C');
+  const std::string form = folded(ligatures.c_str());
+  EXPECT_EQ(form.size(), static_cast<size_t>(kMaxAnswerLength - 1));
+  EXPECT_EQ(form.substr(0, 4), "OEOE");
+  EXPECT_EQ(form.back(), 'E');
+
+  const std::string oneMore = std::string(kMaxAnswerLength - 1, 'a') + "\x9C";
+  EXPECT_EQ(folded(oneMore.c_str()), std::string(kMaxAnswerLength - 1, 'A'));
 }
 
 TEST(EditDistance, CountsUnitEditsWithoutTransposition) {

@@ -68,6 +68,21 @@ const VerdictCase kVerdictCases[] = {
     // Accepted answers are never trimmed: a stray space makes them unmatchable.
     {"Paris ", "Paris", "Quasiment"},
     {"  Nil", "nil", "Presque"},
+    // French as a keyboard types it: œ as oe, æ as ae, ’ as '; œ = \x9C, Œ = \x8C, ’ = \x92.
+    {"c\x9C" "ur", "coeur", "BRAVO"},
+    {"c\x9C" "ur", "c\x9C" "ur", "BRAVO"},
+    {"c\x9C" "ur", "C\x8C" "UR", "BRAVO"},
+    {"C\x8C" "UR", "c\x9C" "ur", "BRAVO"},
+    {"\x9C" "uf", "oeuf", "BRAVO"},
+    {"\x9C" "uf", "oeufs", "Quasiment"},
+    {"n\x92" "ai", "n'ai", "BRAVO"},
+    {"l\x92" "\xE9t\xE9", "L`\xC9T\xC9", "BRAVO"},
+    {"\xE6" "quo", "aequo", "BRAVO"},
+    {"\x9A" "koda", "\x8A" "KODA", "BRAVO"},
+    {"\xFF\xFF\xFF\xFF", "\x9F\x9F\x9F\x9F", "BRAVO"},
+    {"\xFF\xFF\xFF\xFF", "\xDF\xDF\xDF\xDF", "FAUX"},
+    {"\xF7", "\xD7", "FAUX"},
+    {"\xF7", "\xF7", "BRAVO"},
 };
 
 TEST(ChooseVerdict, FollowsTheRulesInOrder) {
@@ -104,7 +119,7 @@ TEST(ChooseVerdictExplained, NamesTheRuleThatDecided) {
       {"Paris", "Parisienne", "contains the answer with 5 more characters"},
       {"Marseille", "Marse", "lies within an answer of only 9 characters"},
       {"Constantinople", "Constantin", "covers 71.4% of the answer"},
-      {"Christophe Colomb", "Cristophe Colon", "3 edits, 82.3% untouched"},
+      {"Christophe Colomb", "Cristophe Colon", "3 edits, 82.4% untouched"},
   };
   for (const Case& c : cases) {
     EXPECT_STREQ(chooseVerdictExplained(c.accepted, c.typed).rule, c.rule) << c.accepted << " / " << c.typed;

@@ -97,9 +97,9 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
   bool scrambled = false;
-  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentId, scrambled);
+  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentResource, scrambled);
   EXPECT_TRUE(scrambled);
-  const std::vector<uint8_t> codes = decodePatch(resources, kCodeListId, scrambled);
+  const std::vector<uint8_t> codes = decodePatch(resources, kCodeListResource, scrambled);
   EXPECT_TRUE(scrambled);
 
   const auto quiz = std::make_unique<QuizModel>();
@@ -138,7 +138,8 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   const std::string folder = makeTestFolder("build-files");
   Bytes png;
   ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
-  const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1};
+  Bytes jpeg;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.jpg", jpeg));
   ASSERT_TRUE(writeFileBytes(folder + "/a.png", png));
   ASSERT_TRUE(writeFileBytes(folder + "/b.jpg", jpeg));
   const Built built = build(writeTextFile(folder, "pictures.toml",
@@ -149,7 +150,7 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   EXPECT_NE(built.out.find("1 question, 0 codes, 1 picture, 1 reward picture, 0 media files\n"), std::string::npos)
       << built.out;
   EXPECT_NE(built.out.find("  question 1 picture: a.png (PNG, 277 bytes)\n"
-                           "  question 1 reward picture: b.jpg (JPEG, 12 bytes)\n"),
+                           "  question 1 reward picture: b.jpg (JPEG, " + std::to_string(jpeg.size()) + " bytes)\n"),
             std::string::npos)
       << built.out;
 
@@ -204,7 +205,7 @@ TEST(BuildCommand, PutsTheQuizsLinkAndFooterInThePlayer) {
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.keys);
     const Built built =
-        build(writeTextFile(folder, "block.toml", std::string("title = \"T\"\n") + entry.keys));
+        build(writeTextFile(folder, "block.toml", std::string("title = \"T\"\n") + entry.keys + "[[question]]\nanswer = \"A\"\n"));
     ASSERT_EQ(built.exitCode, kExitOk) << built.err;
     uint8_t expected[kBuiltInBlockSize];
     ASSERT_EQ(buildBuiltInBlock(entry.link.c_str(), entry.footer.c_str(), expected), WriteResult::kOk);
@@ -222,7 +223,8 @@ TEST(BuildCommand, RefusesALinkAndFooterTooLongTogether) {
   const std::string folder = makeTestFolder("build-long-block");
   const std::string path = writeTextFile(folder, "long.toml",
                                          "title = \"T\"\nlink = \"https://example.org/abcd\"\n"
-                                         "footer = \"Quiz fait par Camille, Paul et Zoé en 2026\"\n");
+                                         "footer = \"Quiz fait par Camille, Paul et Zoé en 2026\"\n"
+                                         "[[question]]\nanswer = \"A\"\n");
   const Built built = build(path);
   EXPECT_EQ(built.exitCode, kExitBadInput);
   EXPECT_EQ(built.err, path + ":2:8: error: the link and the footer are too long together: the player keeps both in "
@@ -239,7 +241,7 @@ TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
   EXPECT_FALSE(std::filesystem::exists(folder + "/plain.exe"));
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
-  for (const uint16_t id : {kQuizContentId, kCodeListId}) {
+  for (const uint16_t id : {kQuizContentResource, kCodeListResource}) {
     bool scrambled = true;
     decodePatch(resources, id, scrambled);
     EXPECT_FALSE(scrambled) << id;
@@ -248,7 +250,7 @@ TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
 
 TEST(BuildCommand, WritesNothingForABadDescription) {
   const std::string folder = makeTestFolder("bad");
-  const std::string path = writeTextFile(folder, "bad.toml", "title = \"T\"\nlayout = \"grid\"\n");
+  const std::string path = writeTextFile(folder, "bad.toml", "title = \"T\"\nlayout = \"grid\"\n[[question]]\nanswer = \"A\"\n");
   const Built built = build(path);
   EXPECT_EQ(built.exitCode, kExitBadInput);
   EXPECT_EQ(built.err, path + ":2:10: error: unknown layout \"grid\"; allowed values: list, pictures, audio, video\n");

@@ -49,6 +49,12 @@ Checked check(const std::string& document) {
   return checked;
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 std::string questions(int count, const std::string& keys = "") {
   std::string text;
   for (int j = 1; j <= count; ++j) text += "[[question]]\nanswer = \"R" + std::to_string(j) + "\"\n" + keys;
@@ -65,7 +71,7 @@ TEST(CheckCommand, SaysSoWhenAllIsWell) {
 }
 
 TEST(CheckCommand, CountsErrorsAndWarnings) {
-  const Checked checked = check("title = \"T\"\nlayout = \"grid\"\n[[question]]\nanswer = \" R\"\n");
+  const Checked checked = check("title = \"T\"\nlayout = \"grid\"\n[[question]]\nanswer = \"R\"\nreward = \"Bravo\"\n");
   EXPECT_EQ(checked.exitCode, kExitBadInput);
   EXPECT_EQ(checked.out, "quiz.toml: 1 error, 1 warning\n");
 }
@@ -82,29 +88,29 @@ const std::string kAudio = "title = \"T\"\nlayout = \"audio\"\n";
 
 const BadQuiz kBadQuizzes[] = {
     // Errors: zorvi build stops at each of these.
-    {"text too long", "title = \"" + std::string(260, 'x') + "\"\n",
+    {"text too long", "title = \"" + std::string(260, 'x') + "\"\n" + questions(1),
      "quiz.toml:1:9: error: this text is 260 bytes long in code page 1252; the player holds at most 259\n"},
-    {"link too long", kList + "link = \"https://example.org/a/b/c\"\n",
+    {"link too long", kList + "link = \"https://example.org/a/b/c\"\n" + questions(1),
      "quiz.toml:2:8: error: this text is 25 bytes long in code page 1252; the player holds at most 24\n"},
-    {"footer too long", kList + "footer = \"" + std::string(43, 'f') + "\"\n",
+    {"footer too long", kList + "footer = \"" + std::string(43, 'f') + "\"\n" + questions(1),
      "quiz.toml:2:10: error: this text is 43 bytes long in code page 1252; the player holds at most 42\n"},
-    {"link that is no web or mail address", kList + "link = \"C:\\\\jeu.exe\"\n",
+    {"link that is no web or mail address", kList + "link = \"C:\\\\jeu.exe\"\n" + questions(1),
      "quiz.toml:2:8: error: the link must be a web address (http:// or https://) or an e-mail address (mailto:), "
      "such as \"https://example.org\"\n"},
     {"character outside code page 1252", kList + questions(1) + "prompt = \"Łódź\"\n",
      "quiz.toml:4:11: error: character U+0141 '\xC5\x81' is not in code page 1252, the player's character set\n"},
-    {"bar in a text", kList + "author = \"Camille|Paul\"\n",
+    {"bar in a text", kList + "author = \"Camille|Paul\"\n" + questions(1),
      "quiz.toml:2:18: error: a text cannot contain '|': the player uses it to separate texts\n"},
     {"line break in a code", kList + "codes = [\"A\\nB\"]\n" + questions(1),
      "quiz.toml:2:12: error: a code cannot contain a line break: each code is one line\n"},
     {"more than 96 questions", kList + questions(97),
      "quiz.toml:194:1: error: too many questions: 97; the player holds at most 96\n"},
-    {"answers not 1 or 2", kList + "answers = 3\n",
+    {"answers not 1 or 2", kList + "answers = 3\n" + questions(1),
      "quiz.toml:2:11: error: answers must be 1 or 2 (answer fields per question)\n"},
-    {"unknown key", kList + "colour = \"#000000\"\n",
+    {"unknown key", kList + "colour = \"#000000\"\n" + questions(1),
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
      "captions, reward, background, codes, link, footer, scramble, question\n"},
-    {"unknown value", kList + "reward = \"bonbon\"\n",
+    {"unknown value", kList + "reward = \"bonbon\"\n" + questions(1),
      "quiz.toml:2:10: error: unknown reward \"bonbon\"; allowed values: none, picture, text, text+picture, "
      "all-solved, word-count\n"},
     {"missing file", kPictures + questions(1) + "picture = \"paris.jpg\"\n",
@@ -120,19 +126,17 @@ const BadQuiz kBadQuizzes[] = {
      "what the file holds, not at its name)\n"},
     {"more codes than questions", kList + "codes = [\"A\", \"B\"]\n" + questions(1),
      "quiz.toml:2:15: error: more codes (2) than questions (1): a code is shown after each solved question\n"},
-    // Warnings: the quiz builds, but does not play as its author may think.
     {"answer longer than a field", kList + "[[question]]\nanswer = \"" + std::string(56, 'a') + "\"\n",
-     "quiz.toml:3:10: warning: question 1: answer is 56 characters long, but an answer field takes at most 55: no "
+     "quiz.toml:3:10: error: question 1: answer is 56 characters long, but an answer field takes at most 55: no "
      "player can type it\n"},
     {"answer with a leading space", kList + "[[question]]\nanswer = \" Paris\"\n",
-     "quiz.toml:3:10: warning: question 1: answer starts with a space, which no player can match: the spaces "
+     "quiz.toml:3:10: error: question 1: answer starts with a space, which no player can match: the spaces "
      "around a typed answer are removed\n"},
     {"second answer with a trailing space", "title = \"T\"\nlayout = \"audio\"\nanswers = 2\n"
      "[[question]]\nanswer = \"Paris\"\nanswer2 = \"France \"\nmedia = \"good.png\"\n",
-     "quiz.toml:6:11: warning: question 1: answer2 ends with a space, which no player can match: the spaces around a "
-     "typed answer are removed\n"
-     "quiz.toml:7:9: warning: question 1: media good.png is not a sound or video the player knows (WAV, MP3, MIDI, "
-     "AVI, MPEG, WMV): the player will save it as .MP3 and it may not play\n"},
+     "quiz.toml:6:11: error: question 1: answer2 ends with a space, which no player can match: the spaces around a "
+     "typed answer are removed\n"},
+    // Warnings: the quiz builds, but does not play as its author may think.
     {"WAV the player may not play", kAudio + questions(1, "media = \"la.wav\"\n"),
      "quiz.toml:5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the player may "
      "fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e signed-integer la-pcm.wav\n"},
@@ -143,7 +147,7 @@ const BadQuiz kBadQuizzes[] = {
      "asked\n"},
     {"rewards in the list layout", kList + "reward = \"text\"\n" + questions(1, "reward = \"Bravo\"\n"),
      "quiz.toml:2:10: warning: the list layout shows no rewards: only the score and the codes change\n"},
-    {"captions with one answer", kPictures + "captions = [\"Ville\"]\n",
+    {"captions with one answer", kPictures + "captions = [\"Ville\"]\n" + questions(1, "picture = \"good.png\"\n"),
      "quiz.toml:3:13: warning: captions are not used: only cards with answers = 2 show them\n"},
     {"prompt on a card", kPictures + questions(1, "picture = \"good.png\"\nprompt = \"Où ?\"\n"),
      "quiz.toml:6:10: warning: question 1: prompt is not used: only the list layout shows the question text\n"},
@@ -166,6 +170,17 @@ const BadQuiz kBadQuizzes[] = {
      questions(1, "picture = \"good.png\"\n"),
      "quiz.toml:4:1: warning: question 1 has no reward_picture: with reward \"picture\" its picture stays when it "
      "is solved\n"},
+    // Texts wider than their labels, measured in the player's fonts under Wine.
+    {"title wider than its label",
+     "title = \"Les grandes capitales du monde entier et leurs fleuves, de Paris à Pékin\"\n" + questions(1),
+     "quiz.toml:1:9: warning: the title is wider than its label in the player: about 66 of its 72 characters "
+     "show\n"},
+    {"code wider than the code box", kList + "codes = [\"BRAVO\", \"MMMMMMMMMM\"]\n" + questions(2),
+     "quiz.toml:2:19: warning: code 2 is wider than its label in the player: about 5 of its 10 characters show\n"},
+    {"reward text longer than its label", kPictures + "reward = \"text\"\n" +
+     questions(1, "picture = \"good.png\"\nreward = \"" + repeated("mot ", 60) + "fin\"\n"),
+     "quiz.toml:7:10: warning: question 1: the reward takes more than the 5 lines of its label in the player: about "
+     "199 of its 243 characters show\n"},
     {"card without its media", kAudio + questions(1),
      "quiz.toml:3:1: warning: question 1 has no media: its play button does nothing\n"},
 };

@@ -1,15 +1,16 @@
 #include "authoring/packing/file_packing.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <png.h>
-
-#include <filesystem>
 
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/file_formats.h"
 #include "authoring/pictures/png_picture.h"
 #include "authoring/description/quiz_description.h"
 #include "core/panel/control_ids.h"
+#include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "png_fixtures.h"
 #include "test_support.h"
@@ -38,6 +39,13 @@ Bytes testPng() {
   Bytes png;
   EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
   return png;
+}
+
+// A picture of the photo fixtures (make_photo_fixtures.py).
+Bytes photo(const std::string& name) {
+  Bytes bytes;
+  EXPECT_TRUE(readFileBytes(ZORVI_PHOTO_FIXTURES "/" + name, bytes)) << name;
+  return bytes;
 }
 
 Bytes firstBytes(Bytes bytes, size_t count) {
@@ -207,8 +215,8 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
       "[[question]]\nanswer = \"B\"\npicture = \"c.gif\"\nreward_picture = \"d.png\"\n"
       "[[question]]\nanswer = \"C\"\npicture = \"e.bmp\"\nmedia = \"f.wav\"\n"
       "[[question]]\nanswer = \"D\"\n",
-      {{"a.png", testPng()}, {"b.jpg", kJpeg}, {"c.gif", kGif}, {"d.png", testPng()}, {"e.bmp", kBmp},
-       {"f.wav", kWav}});
+      {{"a.png", testPng()}, {"b.jpg", photo("small.jpg")}, {"c.gif", photo("small.gif")}, {"d.png", testPng()},
+       {"e.bmp", photo("small.bmp")}, {"f.wav", kWav}});
   EXPECT_EQ(packed.diagnostics, "");
   ASSERT_EQ(packed.quiz.resources.size(), 5u);
   EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 3u);
@@ -221,10 +229,10 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
   };
   const Expected expected[] = {
       {kRcData, kQuestionMediaBase + 1, testPng()},
-      {kImg, kRewardPictureBase + 1, scrambled(kJpeg)},
-      {kImg, kQuestionMediaBase + 2, kGif},
+      {kImg, kRewardPictureBase + 1, scrambled(photo("small.jpg"))},
+      {kImg, kQuestionMediaBase + 2, photo("small.gif")},
       {kRcData, kRewardPictureBase + 2, testPng()},  // PNG reward pictures are never scrambled
-      {kImg, kQuestionMediaBase + 3, kBmp},
+      {kImg, kQuestionMediaBase + 3, photo("small.bmp")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -304,6 +312,18 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
        "the file has no IDAT chunk\n",
        0},
       {"empty picture", pictures, "picture", {}, "quiz.toml:8:11: error: question 2: picture file.dat is empty\n", 0},
+      {"JPEG cut short", pictures, "reward_picture", firstBytes(photo("baseline.jpg"), 3000),
+       "quiz.toml:8:18: error: question 2: reward picture file.dat is a JPEG picture that zorvi cannot read: the "
+       "file is cut short\n",
+       0},
+      {"CMYK JPEG without its colour transform", pictures, "picture", photo("cmyk-without-adobe.jpg"),
+       "quiz.toml:8:11: error: question 2: picture file.dat is a JPEG picture that zorvi cannot read: it is CMYK "
+       "without the Adobe marker that says how to read its colours; save it as RGB\n",
+       0},
+      {"animated GIF", pictures, "picture", photo("animated.gif"),
+       "quiz.toml:8:11: warning: question 2: picture file.dat is a GIF of 3 frames: the player shows only the "
+       "first, without moving\n",
+       1},
       {"empty media", audio, "media", {}, "quiz.toml:5:9: error: question 1: media file.dat is empty\n", 0},
       {"unknown media", audio, "media", textBytes("OggS\0\2\0\0\0\0\0\0"),
        "quiz.toml:5:9: warning: question 1: media file.dat is not a sound or video the player knows (WAV, MP3, "
@@ -497,6 +517,39 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
     }
   }
 }
+
+TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
+  const Packed packed = packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                                  "[[question]]\nanswer = \"A\"\npicture = \"a.jpg\"\nreward_picture = \"a.jpg\"\n"
+                                  "[[question]]\nanswer = \"B\"\npicture = \"b.gif\"\n",
+                                  {{"a.jpg", photo("orientation-6.jpg")}, {"b.gif", photo("palette.gif")}});
+  EXPECT_EQ(packed.diagnostics, "");
+  ASSERT_EQ(packed.quiz.resources.size(), 3u);
+  const char* turned = "JPEG 390 x 520, turned upright, fitted to 260 x 195";
+  EXPECT_EQ(packed.quiz.resources[0].format, turned);
+  EXPECT_EQ(packed.quiz.resources[1].format, turned);
+  EXPECT_EQ(packed.quiz.resources[2].format, "GIF 520 x 390 fitted to 260 x 195");
+
+  // A JPEG stays a JPEG for the OLE loader, scrambled as a reward; the GIF becomes a PNG.
+  const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
+  const Resource* reward = packedResource(packed.quiz, kImg, kRewardPictureBase + 1);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(pictureFormatOf(card->data), PictureFormat::kJpeg);
+  EXPECT_EQ(reward->data, scrambled(card->data));
+  PictureDimensions size{};
+  ASSERT_TRUE(readPictureDimensions(card->data.data(), card->data.size(), size));
+  EXPECT_EQ(size.width, 260);
+  EXPECT_EQ(size.height, 195);
+
+  const PackedResource* gif = packedPng(packed.quiz, kQuestionMediaBase + 2);
+  ASSERT_NE(gif, nullptr);
+  DecodedPng decoded;
+  ASSERT_EQ(decodePng(gif->resource.data, decoded), PngResult::kOk);
+  EXPECT_EQ(decoded.format.width, 260);
+  EXPECT_EQ(decoded.format.height, -195);
+}
+
 
 }  // namespace
 }  // namespace zorvi

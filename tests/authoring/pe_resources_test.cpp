@@ -204,6 +204,13 @@ const Damage kDamages[] = {
        writeLe32(image, layout.optionalHeaderOffset + 60, static_cast<uint32_t>(tableEnd));
      },
      PeStatus::kOk, PeStatus::kNoRoomForSection},
+    {"headers that end the file, claiming more",
+     [](Bytes& image, const PeLayout& layout) {
+       writeLe16(image, layout.coffHeaderOffset + kNumberOfSectionsField, 0);
+       writeDataDirectory(image, layout, kResourceDirectory, {});
+       image.resize(layout.sectionTableOffset);
+     },
+     PeStatus::kOk, PeStatus::kNoRoomForSection},
 };
 
 TEST(PeResources, RefusesDamagedImages) {

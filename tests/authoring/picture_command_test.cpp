@@ -1,11 +1,13 @@
 #include "authoring/cli/picture_command.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sstream>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -42,6 +44,21 @@ TEST(PictureCommand, WritesTheBitmapThePlayerMakes) {
       0, 0, 0xFF, 0xFF, 0, 0, 0, 0,  // red and blue as B G R, the row padded to 8 bytes
   };
   EXPECT_EQ(hexOf(file), hexOf(expected));
+}
+
+// The player draws a PNG's colours solid, whatever its transparency: the file holds no alpha
+// byte for a viewer to blend by.
+TEST(PictureCommand, WritesATransparentPictureSolid) {
+  const std::string folder = makeTestFolder("picture-alpha");
+  const std::string png = folder + "/halves.png";
+  ASSERT_TRUE(writeFileBytes(png, libpngFile(halvesPicture(2, 1, PNG_FORMAT_RGBA, {255, 0, 0, 40}, {0, 0, 255, 200}))));
+  const Drawn drawn = draw(png, folder + "/halves.bmp");
+  ASSERT_EQ(drawn.exitCode, kExitOk) << drawn.err;
+  Bytes file;
+  ASSERT_TRUE(readFileBytes(folder + "/halves.bmp", file));
+  ASSERT_EQ(file.size(), 62u);
+  EXPECT_EQ(file[28], 24) << "bits per pixel";
+  EXPECT_EQ(hexOf(Bytes(file.begin() + 54, file.end())), hexOf(Bytes{0, 0, 0xFF, 0xFF, 0, 0, 0, 0}));
 }
 
 TEST(PictureCommand, SaysWhatItCannotShow) {

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
+
+#include "test_support.h"
 
 namespace zorvi {
 namespace {
@@ -84,7 +93,7 @@ TEST(QuizDescription, ReadsEveryField) {
 
 TEST(QuizDescription, DefaultsMatchThePlayer) {
   Diagnostics diagnostics;
-  const QuizDescription quiz = parse("title = \"T\"\n", diagnostics);
+  const QuizDescription quiz = parse("title = \"T\"\n" + questions(1), diagnostics);
   EXPECT_FALSE(diagnostics.hasErrors());
   EXPECT_EQ(quiz.author.value, "");
   EXPECT_EQ(quiz.layout.value, kLayoutList);
@@ -94,7 +103,7 @@ TEST(QuizDescription, DefaultsMatchThePlayer) {
   EXPECT_EQ(quiz.background.value.green, 95);
   EXPECT_EQ(quiz.background.value.blue, 150);
   EXPECT_TRUE(quiz.scramble.value);
-  EXPECT_TRUE(quiz.questions.empty());
+  EXPECT_EQ(quiz.questions.size(), 1u);
 }
 
 struct BadDescription {
@@ -112,9 +121,9 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
      "captions, reward, background, codes, link, footer, scramble, question\n"},
     {"unknown question key", "title = \"T\"\n[[question]]\nanswer = \"A\"\n  anwser = \"B\"\n",
-     "quiz.toml:4:3: error: unknown key \"anwser\" in a question; allowed keys: answer, answer2, prompt, reward, "
-     "picture, reward_picture, media\n"},
-    {"title not a text", "title = 12\n", "quiz.toml:1:9: error: title must be a text\n"},
+     "quiz.toml:4:3: error: unknown key \"anwser\" in a question: did you mean `answer`?\n"},
+    {"title not a text", "title = 12\n",
+     "quiz.toml:1:9: error: title must be a text: put it in quotes, as in title = \"12\"\n"},
     {"layout", "title = \"T\"\nlayout = \"grid\"\n",
      "quiz.toml:2:10: error: unknown layout \"grid\"; allowed values: list, pictures, audio, video\n"},
     {"layout not a text", "title = \"T\"\nlayout = 1\n",
@@ -185,6 +194,60 @@ const BadDescription kBadDescriptions[] = {
     {"accent after a quote inside a value", "title = 12st\"\xC3\xA9\"\n",
      "quiz.toml:1:14: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
      "one\n"},
+    // Nor a backslash before one in a text, nor one just after a line-ending backslash.
+    {"backslash before an accent", "title = \"\"\"\\\xC3\xA9\"\"\"\n",
+     "quiz.toml:1:12: error: a backslash before a character outside ASCII is not an escape: write \\\\ for a "
+     "backslash\n"},
+    {"backslash before an accent, one line", "title = \"a\\\xC3\xA9\"\n",
+     "quiz.toml:1:11: error: a backslash before a character outside ASCII is not an escape: write \\\\ for a "
+     "backslash\n"},
+    {"accent after a line-ending backslash", "title = \"\"\"a \\  \n\n  \xC3\xA9t\xC3\xA9\"\"\"\n",
+     "quiz.toml:3:3: error: after a backslash that ends a line, the text cannot go on with a character outside ASCII: "
+     "remove that backslash and join the lines\n"},
+    {"not UTF-8", "title = \"T\"\n# \xC3\xA9t\xC3\xA9\nauthor = \"Ren\xE9\"\n",
+     "quiz.toml:3:14: error: this file is not UTF-8 text (line 3 is the first that is not): save the file as UTF-8\n"},
+    {"a byte-order mark is not a character", "\xEF\xBB\xBFtitle = 3\n",
+     "quiz.toml:1:9: error: title must be a text: put it in quotes, as in title = \"3\"\n"},
+    // What the player cannot show or a pupil cannot type.
+    {"NUL in a title", "title = \"a\\u0000b\"\n",
+     "quiz.toml:1:11: error: a text cannot hold the control character U+0000: the player cannot show it\n"},
+    {"escape character in an author", "title = \"T\"\nauthor = \"\\u001B[1m\"\n",
+     "quiz.toml:2:11: error: a text cannot hold the control character U+001B: the player cannot show it\n"},
+    {"delete in a prompt", "title = \"T\"\n[[question]]\nanswer = \"A\"\nprompt = \"x\\u007F\"\n",
+     "quiz.toml:4:12: error: a text cannot hold the control character U+007F: the player cannot show it\n"},
+    {"line break in a title", "title = \"Deux\\nlignes\"\n",
+     "quiz.toml:1:14: error: this text is shown on one line: only the explanation and reward texts can hold a line "
+     "break\n"},
+    {"line break in an answer", "title = \"T\"\n[[question]]\nanswer = \"\"\"A\nB\"\"\"\n",
+     "quiz.toml:3:14: error: this text is shown on one line: only the explanation and reward texts can hold a line "
+     "break\n"},
+    {"tab in an answer", "title = \"T\"\n[[question]]\nanswer = \"A\\tB\"\n",
+     "quiz.toml:3:12: error: an answer cannot hold a tab: the Tab key leaves the answer field, so no player can "
+     "type it\n"},
+    {"answer longer than its field", "title = \"T\"\n[[question]]\nanswer = \"" + std::string(56, 'a') + "\"\n",
+     "quiz.toml:3:10: error: question 1: answer is 56 characters long, but an answer field takes at most 55: no "
+     "player can type it\n"},
+    {"second answer ending with a space", "title = \"T\"\nanswers = 2\n[[question]]\nanswer = \"A\"\nanswer2 = \"B \"\n",
+     "quiz.toml:5:11: error: question 1: answer2 ends with a space, which no player can match: the spaces around a "
+     "typed answer are removed\n"},
+    {"answer written as a number", "title = \"T\"\n[[question]]\nanswer = 12\n",
+     "quiz.toml:3:10: error: answer must be a text: put it in quotes, as in answer = \"12\"\n"},
+    {"answer written as a decimal", "title = \"T\"\n[[question]]\nanswer = 1.50 # prix\n",
+     "quiz.toml:3:10: error: answer must be a text: put it in quotes, as in answer = \"1.50\"\n"},
+    {"answers written as a text", "title = \"T\"\nanswers = \"2\"\n[[question]]\nanswer = \"A\"\nanswer2 = \"B\"\n",
+     "quiz.toml:2:11: error: answers is a number: drop the quotes, as in answers = 2\n"},
+    {"one caption for two answers", "title = \"T\"\nlayout = \"audio\"\nanswers = 2\ncaptions = [\"Ville\"]\n"
+     "[[question]]\nanswer = \"A\"\nanswer2 = \"B\"\n",
+     "quiz.toml:4:13: error: with answers = 2 the cards show two captions, one per answer field: give both, such as "
+     "[\"Ville\", \"Pays\"]\n"},
+    // An unknown key names the key meant.
+    {"mistyped key", "titel = \"T\"\n",
+     "quiz.toml:1:1: error: unknown key \"titel\": did you mean `title`?\n"
+     "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"},
+    {"answer before the questions", "title = \"T\"\nanswer = \"A\"\n",
+     "quiz.toml:2:1: error: unknown key \"answer\": answer belongs in a [[question]] block\n"},
+    {"title in a question", "title = \"T\"\n[[question]]\nanswer = \"A\"\nauthor = \"Moi\"\n",
+     "quiz.toml:4:1: error: unknown key \"author\" in a question: author belongs before the first [[question]]\n"},
     {"every problem, in file order", "reward = \"x\"\nanswers = 0\n",
      "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"
      "quiz.toml:1:10: error: unknown reward \"x\"; allowed values: none, picture, text, text+picture, all-solved, "
@@ -192,10 +255,15 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:2:11: error: answers must be 1 or 2 (answer fields per question)\n"},
 };
 
+// A quiz needs a question: a case without one gets it at its end, where it moves no place.
+std::string withAQuestion(const std::string& document) {
+  return document.find("question") == std::string::npos ? document + questions(1) : document;
+}
+
 TEST(QuizDescription, ReportsEachProblemWithItsPlace) {
   for (const BadDescription& bad : kBadDescriptions) {
     SCOPED_TRACE(bad.name);
-    EXPECT_EQ(diagnosticsOf(bad.document), bad.diagnostics);
+    EXPECT_EQ(diagnosticsOf(withAQuestion(bad.document)), bad.diagnostics);
   }
 }
 
@@ -203,13 +271,41 @@ TEST(QuizDescription, AcceptsAccentsInEveryKindOfTextAndInComments) {
   Diagnostics diagnostics;
   const QuizDescription quiz = parse(
       "# Questions d'\xC3\xA9t\xC3\xA9\ntitle = '\xC3\xA0 \"'\nauthor = \"\\\"\xC3\xA7\"  # \xC3\xA9\n"
-      "explanation = \"\"\"\n\xC3\xA9\"\"\"\"\"\ncaptions = ['''\xC3\xAA''']\n",
+      "explanation = \"\"\"\n\xC3\xA9\"\"\"\"\"\ncaptions = ['''\xC3\xAA''']\n" + questions(1),
       diagnostics);
   EXPECT_EQ(formatDiagnostics(diagnostics), "");
   EXPECT_EQ(quiz.title.value, "\xE0 \"");
   EXPECT_EQ(quiz.author.value, "\"\xE7");
   EXPECT_EQ(quiz.explanation.value, "\xE9\"\"");
   EXPECT_EQ(quiz.answerCaption1.value, "\xEA");
+}
+
+TEST(QuizDescription, ReadsAFileWithAByteOrderMark) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = parse("\xEF\xBB\xBFtitle = \"\xC3\xA9t\xC3\xA9\"\n" + questions(1), diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics), "");
+  EXPECT_EQ(quiz.title.value, "\xE9t\xE9");
+}
+
+TEST(QuizDescription, RefusesAQuizWithoutQuestions) {
+  EXPECT_EQ(diagnosticsOf("title = \"T\"\n"),
+            "quiz.toml:1:1: error: the quiz has no question: add a [[question]] block with its answer for each\n");
+}
+
+// Line breaks show in the labels that wrap, tabs in every label; the answer field takes 55
+// characters however long their comparison form (œ compares as OE).
+TEST(QuizDescription, AcceptsWhatThePlayerShows) {
+  Diagnostics diagnostics;
+  std::string hearts;
+  for (int i = 0; i < 55; ++i) hearts += "\xC5\x93";
+  const QuizDescription quiz = parse("title = \"Un\\tdeux\"\nexplanation = \"Ligne 1\\r\\nLigne 2\"\nlayout = \"audio\"\n"
+                                     "reward = \"text\"\n[[question]]\nanswer = \"" + std::string(55, 'a') +
+                                         "\"\nreward = \"Bravo\\n!\"\n[[question]]\nanswer = \"" + hearts + "\"\n",
+                                     diagnostics);
+  EXPECT_FALSE(diagnostics.hasErrors()) << formatDiagnostics(diagnostics);
+  EXPECT_EQ(quiz.title.value, "Un\tdeux");
+  EXPECT_EQ(quiz.explanation.value, "Ligne 1\r\nLigne 2");
+  EXPECT_EQ(quiz.questions.at(1).answer.value, std::string(55, '\x9C'));
 }
 
 TEST(QuizDescription, AcceptsTheLimits) {
@@ -223,10 +319,34 @@ TEST(QuizDescription, AcceptsTheLimits) {
   EXPECT_EQ(quiz.codes.size(), 96u);
 }
 
-TEST(QuizDescription, NamesTheFileItCannotRead) {
+std::string loadDiagnostics(const std::string& path) {
   Diagnostics diagnostics;
-  loadQuizDescription(kDataFolder + "/missing.toml", diagnostics);
-  EXPECT_EQ(formatDiagnostics(diagnostics), kDataFolder + "/missing.toml: error: cannot read the file\n");
+  loadQuizDescription(path, diagnostics);
+  return formatDiagnostics(diagnostics);
+}
+
+TEST(QuizDescription, NamesTheFileItCannotRead) {
+  const std::string folder = makeTestFolder("description-kinds");
+  std::filesystem::create_directories(folder + "/quiz.toml");
+  EXPECT_EQ(loadDiagnostics(folder + "/missing.toml"),
+            folder + "/missing.toml: error: cannot read the file: there is no such file\n");
+  EXPECT_EQ(loadDiagnostics(folder + "/quiz.toml"),
+            folder + "/quiz.toml: error: this is a folder, not a quiz description: give the .toml file inside it\n");
+}
+
+// Opening a pipe waits for a writer: the kind is checked first. Should the load block all the
+// same, the test opens the pipe's other end to let it go, and fails.
+TEST(QuizDescription, RefusesAPipeWithoutWaitingForIt) {
+  const std::string pipe = makeTestFolder("description-pipe") + "/quiz.toml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::future<std::string> loaded = std::async(std::launch::async, [&] { return loadDiagnostics(pipe); });
+  if (loaded.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    const int writer = open(pipe.c_str(), O_WRONLY);
+    if (writer >= 0) close(writer);
+    FAIL() << "loading a pipe blocked";
+  }
+  EXPECT_EQ(loaded.get(), pipe + ": error: this is not a regular file (a pipe, a device or a socket): give the quiz "
+                                 "description's .toml file\n");
 }
 
 }  // namespace

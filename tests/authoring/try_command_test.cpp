@@ -46,7 +46,7 @@ const Sample kSamples[] = {
     {"Constantinople", "Constantin", "Trop court: covers 71.4% of the answer"},
     {"Constantinople", "Const", "FAUX: covers 35.7% of the answer"},
     {"Marseille", "Marse", "FAUX: lies within an answer of only 9 characters"},
-    {"Christophe Colomb", "Cristophe Colon", "y a de l'idée: 3 edits, 82.3% untouched"},
+    {"Christophe Colomb", "Cristophe Colon", "y a de l'idée: 3 edits, 82.4% untouched"},
 };
 
 TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
@@ -55,15 +55,39 @@ TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
     const Tried tried =
         tryAnswer(std::string("title = \"T\"\n[[question]]\nanswer = \"") + sample.accepted + "\"\n", "1", {sample.typed});
     EXPECT_EQ(tried.exitCode, kExitOk) << tried.err;
-    EXPECT_EQ(tried.out, std::string("Question 1, answer \"") + sample.accepted + "\"\n  \"" + sample.typed + "\"  " +
-                             sample.judged + "\n");
+    const std::string typedLine = std::string("  \"") + sample.typed + "\" (compared as ";
+    EXPECT_EQ(tried.out.find(typedLine), tried.out.find('\n') + 1) << tried.out;
+    EXPECT_NE(tried.out.find(std::string("\")  ") + sample.judged + "\n"), std::string::npos) << tried.out;
   }
+}
+
+// Percentages are rounded to a tenth: 2 of 3 is 66.7 %.
+TEST(TryCommand, RoundsItsPercentages) {
+  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Constantinople\"\n", "1", {"Constantino"});
+  EXPECT_NE(tried.out.find("Trop court: covers 78.6% of the answer"), std::string::npos) << tried.out;
+}
+
+// The form shows why a keyboard's "coeur" and "n'ai" are right for «cœur» and «n’ai».
+TEST(TryCommand, ShowsTheTextsAsTheyAreCompared) {
+  const Tried heart = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"cœur\"\n", "1", {"coeur"});
+  EXPECT_EQ(heart.out, "Question 1, answer \"cœur\" (compared as \"COEUR\")\n"
+                       "  \"coeur\" (compared as \"COEUR\")  BRAVO: same text\n");
+  const Tried apostrophe = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"n’ai\"\n", "1", {"  n'ai "});
+  EXPECT_EQ(apostrophe.out, "Question 1, answer \"n’ai\" (compared as \"N'AI\")\n"
+                            "  \"  n'ai \" (compared as \"N'AI\")  BRAVO: same text\n");
+}
+
+TEST(TryCommand, TriesTheAnswerAsAKeyboardTypesIt) {
+  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"L’œuvre\"\n", "1", {});
+  EXPECT_NE(tried.out.find("\n  typed on a keyboard  \"L'oeuvre\"    BRAVO: same text\n"), std::string::npos)
+      << tried.out;
 }
 
 TEST(TryCommand, JoinsTheWordsOfAnUnquotedText) {
   const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Christophe Colomb\"\n", "1",
                                 {"christophe", "colomb"});
-  EXPECT_EQ(tried.out, "Question 1, answer \"Christophe Colomb\"\n  \"christophe colomb\"  BRAVO: same text\n");
+  EXPECT_EQ(tried.out, "Question 1, answer \"Christophe Colomb\" (compared as \"CHRISTOPHE COLOMB\")\n"
+                       "  \"christophe colomb\" (compared as \"CHRISTOPHE COLOMB\")  BRAVO: same text\n");
 }
 
 TEST(TryCommand, ShowsHowForgivingAnAnswerIs) {
@@ -73,7 +97,7 @@ TEST(TryCommand, ShowsHowForgivingAnAnswerIs) {
                                 "2", {});
   EXPECT_EQ(tried.exitCode, kExitOk) << tried.err;
   EXPECT_EQ(tried.out,
-            "Question 2, answer \"Mer Égée\"\n"
+            "Question 2, answer \"Mer Égée\" (compared as \"MER ÉGÉE\")\n"
             "  the card shows the hint \"en 2 mots\"\n"
             "  as written           \"Mer Égée\"     BRAVO: same text\n"
             "  in small letters     \"mer égée\"     BRAVO: same text\n"
@@ -92,15 +116,18 @@ TEST(TryCommand, PicksTheSecondAnswer) {
   const std::string quiz = "title = \"T\"\nlayout = \"video\"\nanswers = 2\n"
                            "[[question]]\nanswer = \"Paris\"\nanswer2 = \"France\"\nmedia = \"quiz.toml\"\n"
                            "[[question]]\nanswer = \"Rome\"\nanswer2 = \"-\"\nmedia = \"quiz.toml\"\n";
-  EXPECT_EQ(tryAnswer(quiz, "1.2", {"Frence"}).out, "Question 1.2, answer \"France\"\n  \"Frence\"  Quasiment: 1 edit\n");
-  EXPECT_EQ(tryAnswer(quiz, "1.1", {"Paris"}).out, "Question 1.1, answer \"Paris\"\n  \"Paris\"  BRAVO: same text\n");
+  EXPECT_EQ(tryAnswer(quiz, "1.2", {"Frence"}).out, "Question 1.2, answer \"France\" (compared as \"FRANCE\")\n"
+            "  \"Frence\" (compared as \"FRENCE\")  Quasiment: 1 edit\n");
+  EXPECT_EQ(tryAnswer(quiz, "1.1", {"Paris"}).out, "Question 1.1, answer \"Paris\" (compared as \"PARIS\")\n"
+            "  \"Paris\" (compared as \"PARIS\")  BRAVO: same text\n");
 }
 
 TEST(TryCommand, KeepsWhatAnAnswerFieldHolds) {
   const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Paris\"\n", "1", {std::string(60, 'a')});
-  EXPECT_EQ(tried.out, "Question 1, answer \"Paris\"\n  note: an answer field takes 55 characters: the player keeps \"" +
-                           std::string(55, 'a') + "\"\n  \"" + std::string(55, 'a') +
-                           "\"  FAUX: 54 edits, 1.8% untouched\n");
+  EXPECT_EQ(tried.out, "Question 1, answer \"Paris\" (compared as \"PARIS\")\n"
+                       "  note: an answer field takes 55 characters: the player keeps \"" +
+                           std::string(55, 'a') + "\"\n  \"" + std::string(55, 'a') + "\" (compared as \"" +
+                           std::string(55, 'A') + "\")  FAUX: 54 edits, 1.8% untouched\n");
 }
 
 struct BadTry {

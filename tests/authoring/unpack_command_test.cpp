@@ -107,7 +107,7 @@ const char kEveryKey[] =
 
 void writePictures(const std::string& folder) {
   ASSERT_TRUE(writeFileBytes(folder + "/paris.png", fileBytes(ZORVI_TEST_DATA "/picture.png")));
-  ASSERT_TRUE(writeFileBytes(folder + "/tour.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1}));
+  ASSERT_TRUE(writeFileBytes(folder + "/tour.jpg", fileBytes(ZORVI_TEST_DATA "/picture.jpg")));
 }
 
 TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
@@ -163,7 +163,7 @@ TEST(UnpackCommand, GivesBackTheSameProgram) {
       kEveryKey,
       "scramble = false\n" + std::string(kEveryKey),
       "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n",
-      "title = \"T\"\n",
+      "title = \"T\"\n[[question]]\nanswer = \"\"\n",
       "title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\nfooter = \"\"\n" + media,
       "title = \"T\"\nlayout = \"video\"\nreward = \"all-solved\"\n" + media + "reward = \"Fini\"\n",
   };
@@ -196,7 +196,7 @@ TEST(UnpackCommand, NamesMediaByWhatThePlayerMakesOfThem) {
 
 TEST(UnpackCommand, RefusesWhatItCannotUnpack) {
   const std::string folder = makeTestFolder("unpack-bad");
-  writeTextFile(folder, "quiz.toml", "title = \"T\"\n");
+  writeTextFile(folder, "quiz.toml", "title = \"T\"\n[[question]]\nanswer = \"A\"\n");
   ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz.exe").exitCode, kExitOk);
   writeTextFile(folder, "notes.exe", "not a program");
   ASSERT_TRUE(writeFileBytes(folder + "/player.exe", fixturePlayer()));

@@ -102,9 +102,9 @@ TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   ASSERT_TRUE(readFileBytes(folder + "/good.exe", image));
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(image, resources), PeStatus::kOk);
-  EXPECT_NE(findResource(resources, ResourceName::named(kContentResourceType), ResourceName::number(kQuizContentId)),
+  EXPECT_NE(findResource(resources, ResourceName::named(kContentResourceType), ResourceName::number(kQuizContentResource)),
             nullptr);
-  EXPECT_NE(findResource(resources, ResourceName::named(kContentResourceType), ResourceName::number(kCodeListId)),
+  EXPECT_NE(findResource(resources, ResourceName::named(kContentResourceType), ResourceName::number(kCodeListResource)),
             nullptr);
 
   Bytes player;

@@ -5,9 +5,10 @@ program started the same way, the floor. Each program starts RUNS times; the fas
 For the picture quizzes it also gives the time until the last card's picture is in its box: the
 rows below the first view get theirs after the window is shown.
 
-Usage: /usr/bin/python3 tests/bench/startup_bench.py BUILD_DIR WORK_DIR PHOTO
-    BUILD_DIR  a native build with the zorvi tool, the Windows player and driver, and the floor
-    PHOTO      a 1024 x 768 picture that ImageMagick reads, varied for each card
+Usage: /usr/bin/python3 tests/bench/startup_bench.py BUILD_DIR WORK_DIR PHOTO [LARGE_PHOTO]
+    BUILD_DIR    a native build with the zorvi tool, the Windows player and driver, and the floor
+    PHOTO        a 1024 x 768 picture that ImageMagick reads, varied for each card
+    LARGE_PHOTO  a 4000 x 3000 one, for a JPEG quiz of phone photos beside the others
 """
 
 from __future__ import annotations
@@ -50,19 +51,22 @@ def pack(tool: Path, folder: Path, description: str) -> Path:
     return program
 
 
-def make_quizzes(tool: Path, work: Path, photo: Path) -> dict[str, Path]:
+def make_quizzes(tool: Path, work: Path, photo: Path, large_photo: Path | None) -> dict[str, Path]:
     quizzes = {}
     folder = work / "list"
     folder.mkdir(parents=True, exist_ok=True)
     questions = [{"prompt": f"Question {j}", "answer": f"Réponse {j}"} for j in range(1, QUESTIONS + 1)]
     quizzes["96-question list"] = pack(tool, folder, quiz_toml(questions, layout="list"))
-    for kind, extension in (("PNG", "png"), ("JPEG", "jpg")):
-        folder = work / extension
+    kinds = [("PNG", "png", photo, "1024x768", ""), ("JPEG", "jpg", photo, "1024x768", "")]
+    if large_photo:
+        kinds.append(("JPEG", "jpg", large_photo, "4000x3000", "-4000x3000"))
+    for kind, extension, source, size, suffix in kinds:
+        folder = work / (extension + suffix)
         folder.mkdir(parents=True, exist_ok=True)
-        pictures = make_pictures(photo, folder, extension)
+        pictures = make_pictures(source, folder, extension)
         cards = [{"prompt": f"Image {j}", "answer": f"Réponse {j}", "picture": name}
                  for j, name in enumerate(pictures, start=1)]
-        quizzes[f"96 picture cards, {kind} 1024x768"] = pack(tool, folder, quiz_toml(cards, layout="pictures"))
+        quizzes[f"96 picture cards, {kind} {size}"] = pack(tool, folder, quiz_toml(cards, layout="pictures"))
     return quizzes
 
 
@@ -99,10 +103,11 @@ def time_start(session: WineSession, driver_exe: Path, program: Path, pictures: 
 
 def main() -> int:
     build, work, photo = (Path(argument) for argument in sys.argv[1:4])
+    large_photo = Path(sys.argv[4]) if len(sys.argv) > 4 else None
     tool = build / "src" / "authoring" / "zorvi"
     driver_exe = build / "windows" / "bin" / "zorvi-driver.exe"
     floor = build / "tests" / "bench" / "floor_window.exe"
-    programs = {"trivial window program (floor)": floor, **make_quizzes(tool, work, photo)}
+    programs = {"trivial window program (floor)": floor, **make_quizzes(tool, work, photo, large_photo)}
 
     session = WineSession.start(REPOSITORY / "scripts" / "wine-session")
     try:
@@ -115,9 +120,12 @@ def main() -> int:
     fastest = {name: (min(shown for shown, _ in times), min(complete for _, complete in times))
                for name, times in runs.items()}
     floor_time = fastest["trivial window program (floor)"][0]
+    png_last = fastest["96 picture cards, PNG 1024x768"][1]
     print(f"\n{'start-up under Wine':44} {'shown':>10} {'ratio to floor':>16} {'last picture in':>17}")
     for name, (shown, complete) in fastest.items():
-        goal = "  <= 3.0 " + ("met" if shown / floor_time <= 3 else "MISSED") if "PNG" in name else ""
+        goal = "  <= 3.0 " + ("met" if shown / floor_time <= 3 else "MISSED") if "cards" in name else ""
+        if "JPEG" in name:  # photos, stored fitted: the last one in place within 2 x the PNG cards' time
+            goal += f", last <= 2 x PNG {'met' if complete <= 2 * png_last else 'MISSED'} ({complete / png_last:.2f})"
         last = f"{complete * 1000:14.0f} ms" if complete else " " * 17
         print(f"{name:44} {shown * 1000:7.0f} ms {shown / floor_time:16.2f} {last}{goal}")
     return 0

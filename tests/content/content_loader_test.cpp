@@ -69,13 +69,15 @@ ExpectedQuiz authoredExpectation() {
   return quiz;
 }
 
-enum class Stored { kPlain, kScrambled, kOtherKey, kBroken, kEmpty, kMissing };
+// kDamaged: a good stream whose resource claims more bytes than the program holds.
+enum class Stored { kPlain, kScrambled, kOtherKey, kBroken, kEmpty, kMissing, kDamaged };
 
 std::vector<uint8_t> storedAs(const std::vector<uint8_t>& plain, Stored how) {
   std::vector<uint8_t> stored;
   switch (how) {
     case Stored::kPlain: EXPECT_EQ(encodeStoredResource(plain, nullptr, stored), WriteResult::kOk); break;
-    case Stored::kScrambled: EXPECT_EQ(encodeStoredResource(plain, kKey, stored), WriteResult::kOk); break;
+    case Stored::kScrambled:
+    case Stored::kDamaged: EXPECT_EQ(encodeStoredResource(plain, kKey, stored), WriteResult::kOk); break;
     case Stored::kOtherKey:
       EXPECT_EQ(encodeStoredResource(plain, "abcdefghijklmnopqrstu", stored), WriteResult::kOk);
       break;
@@ -113,7 +115,7 @@ struct Sources {
     if (how == Stored::kMissing) return {};
     // An empty resource still has an address, unlike a missing one.
     static const uint8_t kNoBytes[1] = {};
-    return {bytes.empty() ? kNoBytes : bytes.data(), bytes.size()};
+    return {bytes.empty() ? kNoBytes : bytes.data(), bytes.size(), how == Stored::kDamaged};
   }
 };
 
@@ -181,6 +183,10 @@ std::vector<LoaderCase> loaderCases() {
       {"CodeListMissing", false, Stored::kScrambled, Stored::kMissing, ContentOutcome::kCodeListFailed,
        {kCodeListFailed}, withoutCodes(authoredExpectation())},
       {"CodeListBroken", false, Stored::kScrambled, Stored::kBroken, ContentOutcome::kCodeListFailed,
+       {kCodeListFailed}, withoutCodes(authoredExpectation())},
+      {"QuizContentDamaged", false, Stored::kDamaged, Stored::kPlain, ContentOutcome::kQuizContentFailed,
+       {kQuizContentFailed}, builtInTextsOnly()},
+      {"CodeListDamaged", false, Stored::kScrambled, Stored::kDamaged, ContentOutcome::kCodeListFailed,
        {kCodeListFailed}, withoutCodes(authoredExpectation())},
   };
 }

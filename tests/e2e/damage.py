@@ -28,6 +28,15 @@ def set_resource_size(program: Path, type_name: str, resource_id: int, size: int
     program.write_bytes(data)
 
 
+def runs_past_image(program: Path, type_name: str, resource_id: int) -> bool:
+    """Whether the resource's declared bytes run past the end of the program's loaded image."""
+    pe = pefile.PE(str(program))
+    entry = _resource_entry(pe, type_name, resource_id)
+    past = entry.OffsetToData + entry.Size > pe.OPTIONAL_HEADER.SizeOfImage
+    pe.close()
+    return past
+
+
 def resource_bytes(program: Path, type_name: str, resource_id: int) -> bytes:
     pe = pefile.PE(str(program))
     entry = _resource_entry(pe, type_name, resource_id)

@@ -3,9 +3,11 @@ type over what it holds, and leave it with a key; and the identifiers of the con
 
 from __future__ import annotations
 
+import time
 from typing import Optional
 
 from control_ids import IDS
+from quiz_files import quiz_toml
 from zorvi_e2e import Control, DriverError, Player, wait_until
 
 # Question panel, per question j or answer field f (from 1).
@@ -115,3 +117,37 @@ def wait_ready(player: Player, last_field: int) -> None:
         control = player.control(label)
         return control.visible and control.text != ""
     wait_until(shown, timeout=30, what=f"verdict label {label} shown")
+
+
+def judge_typed_answers(launch, build_quiz, cases: list[tuple[str, str, str]]) -> Player:
+    """Starts a list quiz with one question per (accepted, typed, verdict) case, types each text
+    into its field with real keys, leaves it with Tab, and waits for every verdict."""
+    questions = [dict(prompt=f"Question {n}", answer=accepted)
+                 for n, (accepted, _, _) in enumerate(cases, 1)]
+    player = start(launch, build_quiz(quiz_toml(questions, layout="list")))
+    player.mouse_click(ANSWER_FIELD + 1)
+    for f, (_, typed, _) in enumerate(cases, 1):
+        player.wait_focus(ANSWER_FIELD + f)
+        player.type_text(typed)
+        player.wait_text(ANSWER_FIELD + f, typed)
+        player.press("Tab")
+    wait_verdicts(player, [verdict for _, _, verdict in cases])
+    return player
+
+
+def play_through(player, timeout: float = 30) -> list[tuple[str, str]]:
+    """Dismisses every message box until the window is up; returns what they said."""
+    said = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        boxes = player.message_boxes()
+        if boxes:
+            said.append((boxes[0].caption, boxes[0].text))
+            player.dismiss(boxes[0])
+            continue
+        try:
+            player.wait_window(timeout=0.5)
+            return said
+        except DriverError:  # neither a box nor the window yet
+            continue
+    raise TimeoutError(f"the window did not come up; the player said {said}")

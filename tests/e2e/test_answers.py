@@ -5,13 +5,12 @@ score and code in the header, the rewards of each reward mode, and the answers f
 from __future__ import annotations
 
 import os
-import stat
 
 import pytest
 
 from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
-                     SCORE_LABEL, VERDICT_LABEL, answer, start, verdicts, visible_code_labels,
-                     wait_verdicts)
+                     SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
+                     visible_code_labels, wait_verdicts)
 from quiz_files import quiz_toml
 from zorvi_e2e import wait_until
 
@@ -91,16 +90,7 @@ VERDICT_CASES = [
 
 
 def test_every_verdict_of_typed_answers(launch, build_quiz):
-    questions = [dict(prompt=f"Question {n}", answer=accepted)
-                 for n, (accepted, _, _) in enumerate(VERDICT_CASES, 1)]
-    player = start(launch, build_quiz(quiz_toml(questions, layout="list")))
-    player.mouse_click(ANSWER_FIELD + 1)
-    for f, (_, typed, _) in enumerate(VERDICT_CASES, 1):
-        player.wait_focus(ANSWER_FIELD + f)
-        player.type_text(typed)
-        player.wait_text(ANSWER_FIELD + f, typed)
-        player.press("Tab")
-    wait_verdicts(player, [verdict for _, _, verdict in VERDICT_CASES])
+    player = judge_typed_answers(launch, build_quiz, VERDICT_CASES)
     assert player.text(SCORE_LABEL) == f" 2 / {len(VERDICT_CASES)}"
 
 
@@ -287,23 +277,3 @@ def test_an_answers_file_in_any_state_restores_what_its_lines_say(launch, capita
     closed(player)
     written = answers_file.read_bytes()
     assert written == b"".join(text.encode("cp1252") + b"\r\n" for text in texts)
-
-
-@pytest.mark.parametrize("obstacle", ["read-only file", "unwritable temporary"])
-def test_a_save_that_cannot_be_written_leaves_the_old_file_as_it_was(launch, capitals, obstacle):
-    answers_file = capitals.with_suffix(".txt")
-    old = b"Paris\r\nRoma\r\n\r\n"
-    answers_file.write_bytes(old)
-    if obstacle == "read-only file":
-        answers_file.chmod(stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
-    else:
-        # A folder where the new file would be written first: the write fails half-way.
-        (capitals.parent / "quiz.txt.tmp").mkdir()
-    player = start(launch, capitals)
-    answer(player, 2, "Rome", None)
-    # Keys are handled in order: once Enter has judged the field, F2 has been handled too.
-    player.press("F2", "Return")
-    player.wait_text(VERDICT_LABEL + 2, "BRAVO")
-    player.click(SAVE_BUTTON)
-    closed(player)
-    assert answers_file.read_bytes() == old

@@ -5,13 +5,12 @@ from __future__ import annotations
 
 import struct
 import subprocess
-import time
 import zlib
 from pathlib import Path
 
 import pytest
 
-from zorvi_e2e import DriverError
+from playing import play_through
 from damage import (flip_bits, replace_resource_bytes, resource_bytes, scrambled_with,
                     set_resource_size)
 
@@ -48,24 +47,6 @@ def jpeg_bytes(workdir: Path) -> bytes:
     target = workdir / "made.jpg"
     subprocess.run(["/usr/bin/convert", "-size", "120x90", "gradient:red-blue", str(target)], check=True)
     return target.read_bytes()
-
-
-def play_through(player, timeout: float = 30) -> list[tuple[str, str]]:
-    """Dismisses every message box until the window is up; returns what they said."""
-    said = []
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        boxes = player.message_boxes()
-        if boxes:
-            said.append((boxes[0].caption, boxes[0].text))
-            player.dismiss(boxes[0])
-            continue
-        try:
-            player.wait_window(timeout=0.5)
-            return said
-        except DriverError:  # neither a box nor the window yet
-            continue
-    raise TimeoutError(f"the window did not come up; the player said {said}")
 
 
 def close_keeping_answers(player, workdir: Path, program: Path) -> None:

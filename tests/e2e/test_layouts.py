@@ -41,7 +41,7 @@ def text_block_height(reward: int) -> int:
 def list_places(j: int) -> dict[tuple[int, int], tuple[int, int, int, int]]:
     """(identifier, index among controls of that identifier) -> place, for row j."""
     y = FIRST_ROW_Y + LIST_ROW_PITCH * (j - 1)
-    return {(NUMBER_LABEL, j - 1): (26, y + 2, 19, 17), (QUESTION_LABEL, j - 1): (50, y, 550, 20),
+    return {(NUMBER_LABEL, j - 1): (22, y + 2, 23, 17), (QUESTION_LABEL, j - 1): (50, y, 550, 20),
             (ANSWER_FIELD + j, 0): (610, y, 170, 20), (VERDICT_LABEL + j, 0): (790, y, 100, 20)}
 
 
@@ -51,7 +51,7 @@ def media_card_places(j: int, video: bool, reward: int) -> dict[tuple[int, int],
     x = card_left(j, 1)
     text_y = row_y + (VIDEO_HEIGHT + 10 if video else 0)
     places = {(PICTURE_BOX + j, 0): (x, row_y, 260, VIDEO_HEIGHT) if video else (x, row_y, 0, 0),
-              (NUMBER_LABEL + j, 0): (x - 28, text_y + 2, 27, 17),
+              (NUMBER_LABEL + j, 0): (x - 21, text_y + 2, 20, 17),
               (ANSWER_FIELD + j, 0): (x + 20, text_y, 240, 20),
               (VERDICT_LABEL + j, 0): (x + 20, text_y + 19, 240, 20),
               (PLAY_BUTTON + j, 0): (x, text_y, 20, 20),
@@ -76,12 +76,12 @@ def picture_card_places(player, count: int, answers: int, reward: int) -> dict:
             width, height = sizes[j]
             places[(PICTURE_BOX + j, 0)] = (x + (260 - width) // 2,
                                             row_y + (row_height - height) // 2, width, height)
-            places[(NUMBER_LABEL + j, 0)] = (x - 28, text_y + 2, 27, 17)
+            places[(NUMBER_LABEL + j, 0)] = (x - 21, text_y + 2, 20, 17)
             if answers == 2:
                 for k in (1, 2):
                     f = 2 * j - 2 + k
                     places[(ANSWER_FIELD + f, 0)] = (x, text_y + 19 * (k - 1), 201, 20)
-                    places[(VERDICT_LABEL + f, 0)] = (x + 200, text_y + 19 * (k - 1), 60, 20)
+                    places[(VERDICT_LABEL + f, 0)] = (x + 200, text_y + 19 * (k - 1), 68, 20)
             else:
                 places[(ANSWER_FIELD + j, 0)] = (x, text_y, 260, 20)
                 places[(VERDICT_LABEL + j, 0)] = (x, text_y + 19, 260, 20)

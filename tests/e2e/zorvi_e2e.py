@@ -37,6 +37,8 @@ from typing import Callable, Optional, TypeVar
 DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.05
 IDOK = 1
+SC_MAXIMIZE = 0xF030
+SC_RESTORE = 0xF120
 WS_VSCROLL = 0x00200000
 
 # The accented characters on the session's keyboard map: keep in step with loadKeymap in
@@ -320,6 +322,11 @@ class Player:
     def close(self) -> None:
         """Posts WM_CLOSE to the main window, as its close box would."""
         self.driver.request("close")
+
+    def sys_command(self, command: int) -> None:
+        """WM_SYSCOMMAND to the main window, as its frame's buttons send it (SC_MAXIMIZE,
+        SC_RESTORE); returns once the program has handled it."""
+        self.driver.request("syscommand", command)
 
     def wait_exit(self, timeout: float = DEFAULT_TIMEOUT) -> int:
         """The program's exit code, once it has ended; DriverError after `timeout`."""

@@ -1,6 +1,6 @@
 # game.wasm-matches-native: the native transcript first, then the WebAssembly run against it.
 file(MAKE_DIRECTORY ${DIR})
-execute_process(COMMAND ${TRANSCRIPT} ${DIR}/games.json ${DIR}/native.txt RESULT_VARIABLE written)
+execute_process(COMMAND ${TRANSCRIPT} ${DIR}/games.json ${DIR}/native.txt ${EXAMPLES} RESULT_VARIABLE written)
 if(NOT written EQUAL 0)
   message(FATAL_ERROR "game_transcript failed: ${written}")
 endif()

@@ -66,7 +66,9 @@ function play(module, game) {
 
 async function main() {
   const [modulePath, inputsPath, transcriptPath] = process.argv.slice(2);
-  const module = await require(require('path').resolve(modulePath))();
+  // The module is handed to its loader, as the page does: the loader would fetch it otherwise.
+  const wasmBinary = fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'));
+  const module = await require(require('path').resolve(modulePath))({ wasmBinary });
   const { games } = JSON.parse(fs.readFileSync(inputsPath, 'utf8'));
   const expected = fs.readFileSync(transcriptPath, 'utf8').split('\n');
   const actual = games.map((game) => play(module, game)).join('').split('\n');

@@ -1,11 +1,19 @@
-// Plays the table of games through the game's C API and writes two files: the games' inputs as
-// JSON (content streams, answers file, typed texts in UTF-8), which differential.js plays again
-// through the WebAssembly build, and the transcript of what the API answered, which that run
-// must reproduce byte for byte. Usage: game_transcript INPUTS.json TRANSCRIPT.txt
+// Plays the table of games, and every example quiz typed with the slips `zorvi try` lists,
+// through the game's C API and writes two files: the games' inputs as JSON (content streams,
+// answers file, typed texts in UTF-8), which differential.js plays again through the WebAssembly
+// build, and the transcript of what the API answered, which that run must reproduce byte for
+// byte. Usage: game_transcript INPUTS.json TRANSCRIPT.txt EXAMPLES_FOLDER
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "authoring/cli/answer_variants.h"
+#include "authoring/packing/quiz_packing.h"
+#include "core/answers/field_map.h"
 
 #include "core/content/content_writer.h"
 #include "core/game/game_api.h"
@@ -57,6 +65,24 @@ TranscriptGame typedInUnicode() {
                {GameAction::type, 2, "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80"},
                {GameAction::type, 3, std::string(60, 'o')},
                {GameAction::type, 3, "\xEF\xBC\xAF\xEF\xBD\x95\xEF\xBD\x89"}};
+  return out;
+}
+
+// An example quiz, each field typed with its answer's near misses in turn, then its answer.
+TranscriptGame fromExample(const std::filesystem::path& description) {
+  Diagnostics diagnostics;
+  const QuizDescription read = loadQuizDescription(description.string(), diagnostics);
+  const auto quiz = std::make_unique<QuizModel>();
+  fillQuizModel(read, *quiz);
+  TranscriptGame out{description.stem().string(), {}, {}, 0, std::vector<int>(kRowHeightCount, 0), false, "", {}};
+  writeQuizContent(*quiz, out.content);
+  writeCodeList(*quiz, out.codes);
+  for (int f = 1; f <= existingFieldCount(*quiz); ++f) {
+    const std::string answer = acceptedAnswer(*quiz, f);
+    std::vector<AnswerVariant> slips = nearMisses(answer);
+    slips.push_back({"the answer", answer});
+    for (const AnswerVariant& slip : slips) out.steps.push_back({GameAction::type, f, utf8FromCp1252(slip.text)});
+  }
   return out;
 }
 
@@ -155,13 +181,19 @@ bool writeFile(const char* path, const std::string& text) {
 }  // namespace zorvi
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: game_transcript INPUTS.json TRANSCRIPT.txt\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: game_transcript INPUTS.json TRANSCRIPT.txt EXAMPLES_FOLDER\n");
     return 2;
   }
   std::vector<zorvi::TranscriptGame> games;
   for (const zorvi::GameCase& game : zorvi::gameTable()) games.push_back(zorvi::fromTable(game));
   games.push_back(zorvi::typedInUnicode());
+  std::vector<std::filesystem::path> examples;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[3])) {
+    if (entry.path().extension() == ".toml") examples.push_back(entry.path());
+  }
+  std::sort(examples.begin(), examples.end());
+  for (const std::filesystem::path& example : examples) games.push_back(zorvi::fromExample(example));
   std::string played;
   for (const zorvi::TranscriptGame& game : games) played += zorvi::transcript(game);
   if (!zorvi::writeFile(argv[1], zorvi::inputsJson(games)) || !zorvi::writeFile(argv[2], played)) {

@@ -1,10 +1,13 @@
 // The answers file: its bytes after saving, restoring it while the panel is built, and saving
 // where the old file cannot be replaced.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "player/answers/answers_io.h"
 #include "core/panel/control_ids.h"
+#include "message_box_answerer.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 
@@ -146,15 +149,24 @@ const Obstacle kObstacles[] = {
        held = CreateFileA(answersFilePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
      },
      [](HANDLE& held) { CloseHandle(held); }},
-    {"temporary file cannot be created",
-     [](HANDLE&) { CreateDirectoryA((answersFilePath() + ".tmp").c_str(), nullptr); },
-     [](HANDLE&) { RemoveDirectoryA((answersFilePath() + ".tmp").c_str()); }},
 };
 
-TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOne) {
+std::string fullPath(const std::string& name) {
+  char path[MAX_PATH];
+  GetFullPathNameA(name.c_str(), sizeof path, path, nullptr);
+  return path;
+}
+
+bool exists(const std::string& name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOneAndSaysSo) {
   const char* old = "Lyon\r\nMilan\r\nMunich\r\n";
   openCapitals(old);
   answer(panel(), 1, "Paris");
+  const std::string told = "Les réponses n'ont pas pu être enregistrées dans " + fullPath(answersFilePath()) +
+                           ".\n\nLe fichier est peut-être en lecture seule, ou son dossier protégé en écriture. "
+                           "Vos réponses restent affichées.";
+  MessageBoxAnswerer boxes;
   for (const Obstacle& obstacle : kObstacles) {
     writeAnswersFile(old);
     HANDLE held = INVALID_HANDLE_VALUE;
@@ -162,11 +174,38 @@ TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOne) {
     saveAnswers(*currentQuiz);
     obstacle.unblock(held);
     EXPECT_EQ(readAnswersFile(), old) << obstacle.name;
-    EXPECT_EQ(GetFileAttributesA((answersFilePath() + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES) << obstacle.name;
+    EXPECT_FALSE(exists(answersFilePath() + ".tmp")) << obstacle.name;
+    const std::vector<ShownMessage> shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1u) << obstacle.name;
+    EXPECT_EQ(shown[0].caption, "Zorvi");
+    EXPECT_EQ(shown[0].text, told);
   }
   saveAnswers(*currentQuiz);
   EXPECT_EQ(readAnswersFile(), "Paris\r\nMilan\r\nMunich\r\n");
-  EXPECT_EQ(GetFileAttributesA((answersFilePath() + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(exists(answersFilePath() + ".tmp"));
+  EXPECT_TRUE(boxes.take().empty());
+}
+
+TEST_F(AnswersFileTest, TakenTemporaryNamesAreLeftAsTheyWere) {
+  openCapitals();
+  answer(panel(), 2, "Rome");
+  const std::string taken = answersFilePath() + ".tmp";
+  const std::string alsoTaken = answersFilePath() + "-2.tmp";
+  CreateDirectoryA(taken.c_str(), nullptr);
+  HANDLE file = CreateFileA(alsoTaken.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, "brouillon", 9, &written, nullptr);
+  CloseHandle(file);
+
+  saveAnswers(*currentQuiz);
+  EXPECT_EQ(readAnswersFile(), "\r\nRome\r\n\r\n");
+  EXPECT_EQ(GetFileAttributesA(taken.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  std::ifstream draft(alsoTaken, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(draft), {}), "brouillon");
+  draft.close();
+  EXPECT_FALSE(exists(answersFilePath() + "-3.tmp"));
+  RemoveDirectoryA(taken.c_str());
+  DeleteFileA(alsoTaken.c_str());
 }
 
 TEST_F(AnswersFileTest, APanelThatStoppedEarlyDoesNotBlankTheFile) {

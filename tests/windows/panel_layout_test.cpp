@@ -16,8 +16,9 @@ constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP
 constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
 constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
 constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+constexpr DWORD kPromptStyle = kBoxedStyle | SS_NOPREFIX;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 
 int childCount(HWND parent) {
@@ -51,8 +52,8 @@ TEST_F(PanelLayoutTest, ListRowsFollowEachOther) {
     const int y = 5 + 25 * (j - 1);
     const std::string row = "row " + std::to_string(j);
     const std::string number = std::to_string(j) + ".";
-    expectControl(numbers[j - 1], {"Static", number.c_str(), kNumberStyle, {26, y + 2, 19, 17}}, row + " number");
-    expectControl(questions[j - 1], {"Static", prompts[j - 1], kBoxedStyle, {50, y, 550, 20}}, row + " question");
+    expectControl(numbers[j - 1], {"Static", number.c_str(), kNumberStyle, {22, y + 2, 23, 17}}, row + " number");
+    expectControl(questions[j - 1], {"Static", prompts[j - 1], kPromptStyle, {50, y, 550, 20}}, row + " question");
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kListFieldStyle, {610, y, 170, 20}}, row + " field");
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {790, y, 100, 20}}, row + " verdict");
     EXPECT_EQ(fontOf(numbers[j - 1]), nullptr) << row;
@@ -103,7 +104,7 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
     const std::string card = "card " + std::to_string(j);
     const std::string number = std::to_string(j) + ".";
     expectControl(item(kPictureBoxBase + j), {"Static", "", kHostStyle, {x, y, 0, 0}}, card + " host");
-    expectControl(item(kNumberLabelBase + j), {"Static", number.c_str(), kNumberStyle, {x - 28, y + 2, 27, 17}},
+    expectControl(item(kNumberLabelBase + j), {"Static", number.c_str(), kNumberStyle, {x - 21, y + 2, 20, 17}},
                   card + " number");
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kCardFieldStyle, {x + 20, y, 240, 20}}, card + " field");
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {x + 20, y + 19, 240, 20}},
@@ -138,13 +139,13 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
   EXPECT_EQ(fontOf(captions[0]), guiFont());
 
   expectControl(item(kPictureBoxBase + 1), {"Static", "", kHostStyle, {106, 5, 260, 200}}, "video area");
-  expectControl(item(kNumberLabelBase + 1), {"Static", "1.", kNumberStyle, {78, 217, 27, 17}}, "number");
+  expectControl(item(kNumberLabelBase + 1), {"Static", "1.", kNumberStyle, {85, 217, 20, 17}}, "number");
   expectControl(item(kCodeLabelBase + 1), {"Static", "Fritz Lang", kCodeStyle & ~WS_VISIBLE, {106, 261, 260, 65}},
                 "reward label, hidden");
   expectControl(item(kAnswerFieldBase + 1), {"Edit", "", kCardFieldStyle, {126, 215, 181, 20}}, "first field");
-  expectControl(item(kVerdictLabelBase + 1), {"Static", "?", kBoxedStyle, {306, 215, 60, 20}}, "first verdict");
+  expectControl(item(kVerdictLabelBase + 1), {"Static", "?", kBoxedStyle, {306, 215, 68, 20}}, "first verdict");
   expectControl(item(kAnswerFieldBase + 2), {"Edit", "", kCardFieldStyle, {126, 234, 181, 20}}, "second field");
-  expectControl(item(kVerdictLabelBase + 2), {"Static", "?", kBoxedStyle, {306, 234, 60, 20}}, "second verdict");
+  expectControl(item(kVerdictLabelBase + 2), {"Static", "?", kBoxedStyle, {306, 234, 68, 20}}, "second verdict");
   EXPECT_EQ(fontOf(item(kCodeLabelBase + 1)), guiFont());
   EXPECT_EQ(fontOf(item(kVerdictLabelBase + 1)), guiFont());
   expectControl(item(kPlayButtonBase + 1), {"Button", "", kButtonStyle, {106, 215, 20, 20}}, "play");

@@ -100,10 +100,10 @@ TEST_F(StartupTest, HeaderLayoutFollowsItsWidth) {
     int id, x, y, width, height;
   };
   const Expected expected[] = {
-      {kTitleLabel, 110, 3, w - 350, 18},    {kLinkLabel, w - 134, 0, 115, 18},
+      {kTitleLabel, 110, 3, w - 350, 16},    {kLinkLabel, w - 134, 0, 115, 18},
       {kAuthorCaption, w - 134, 25, 26, 18}, {kAuthorName, w - 107, 25, 105, 18},
       {kSaveButton, w - 204, 25, 55, 18},    {kExplanationLabel, 110, 19, w - 324, 28},
-      {kLinkBlockRule, w - 145, 0, 1, 50},   {kHideSolvedBox, w - 204, 0, 85, 18},
+      {kLinkBlockRule, w - 145, 0, 1, 50},   {kHideSolvedBox, w - 204, 0, 59, 18},
       {kCodeCaption, 7, 29, 36, 15},         {kScoreLabel, 10, 1, 80, 20},
       {kCodeDisplay, 44, 29, 53, 16},        {kScoreRule, 0, 26, 100, 1},
       {kScoreBlockRule, 100, 0, 1, 50},

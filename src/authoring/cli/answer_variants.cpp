@@ -44,6 +44,23 @@ std::string withoutAccents(std::string text) {
   return text;
 }
 
+// What a French keyboard gives: no key for œ or æ, and ' where a word processor puts ’.
+std::string asKeyboardTypesIt(const std::string& text) {
+  std::string typed;
+  for (const char c : text) {
+    switch (static_cast<uint8_t>(c)) {
+      case 0x9C: typed += "oe"; break;  // œ
+      case 0x8C: typed += "OE"; break;  // Œ
+      case 0xE6: typed += "ae"; break;  // æ
+      case 0xC6: typed += "AE"; break;  // Æ
+      case 0x91:                        // ‘
+      case 0x92: typed += '\''; break;  // ’
+      default: typed += c;
+    }
+  }
+  return typed;
+}
+
 // A change in the middle of the answer, where slips are hardest to see.
 size_t middle(const std::string& text) { return text.size() / 2; }
 
@@ -73,6 +90,7 @@ std::vector<AnswerVariant> nearMisses(const std::string& answer) {
   std::vector<AnswerVariant> variants = {{"as written", answer},
                                          {"in small letters", lowered(answer)},
                                          {"without accents", withoutAccents(answer)},
+                                         {"typed on a keyboard", asKeyboardTypesIt(answer)},
                                          {"spaces around it", "  " + answer + " "},
                                          {"with an article", "le " + answer}};
   if (answer.size() >= 2) {

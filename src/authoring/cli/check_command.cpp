@@ -4,7 +4,9 @@
 
 #include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
+#include "authoring/html/page_media.h"
 
 namespace zorvi {
 
@@ -17,10 +19,22 @@ const char kCheckHelp[] =
     "reports every problem with its line and column:\n"
     "  error    zorvi build would stop here;\n"
     "  warning  the quiz builds, but will not play as you may expect: a field that the layout or\n"
-    "           the reward never shows, an answer that no player can ever type.\n"
+    "           the reward never shows, a text wider than the label that shows it; or media that\n"
+    "           zorvi html could not put into a page here (a converter is missing).\n"
     "Writes no file.\n"
     "\n"
     "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n";
+
+// The media that would stop zorvi html: a kind no browser plays that cannot be converted here.
+void checkPageMedia(const BuiltQuiz& built, Diagnostics& diagnostics) {
+  for (const PackedResource& resource : built.packed.resources) {
+    std::string why;
+    if (resource.kind != PackedKind::kMedia || canConvertForPage(resource.resource.data, runTool, why)) continue;
+    const QuestionDescription& question = built.description.questions[static_cast<size_t>(resource.question) - 1];
+    diagnostics.warning(question.media.position, "question " + std::to_string(resource.question) + ": media " +
+                                                     resource.file + ": zorvi html cannot put it into a page: " + why);
+  }
+}
 
 }  // namespace
 
@@ -32,6 +46,7 @@ int runCheck(const std::string& path, const ToolContext& context) {
   BuiltQuiz built;
   buildQuiz(path, context.player, built, diagnostics);
   lintQuizDescription(built.description, diagnostics);
+  checkPageMedia(built, diagnostics);
   context.err << formatDiagnostics(diagnostics);
 
   const size_t errors = static_cast<size_t>(std::count_if(diagnostics.entries.begin(), diagnostics.entries.end(),

@@ -1,6 +1,6 @@
 // What differs between zorvi on Linux and zorvi.exe on Windows: the command line's character
-// set, the console's, creating a file only new, and how a packed quiz program is started (under
-// Wine, or directly).
+// set, the console's, creating a file only new, how a packed quiz program is started (under
+// Wine, or directly), and how the converters of media for pages are run.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +28,13 @@ NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& 
 // file and media files) and waits until it ends. False, with the reason, when it cannot start;
 // otherwise `exitCode` is the program's.
 bool runPlayer(const std::string& program, const std::string& folder, int& exitCode, std::string& error);
+
+// What runTool gives for a program that is not installed.
+constexpr int kToolMissing = 127;
+
+// Runs a converter (ffmpeg, fluidsynth) found on the PATH with these arguments, no shell between,
+// its output and errors out of sight, and waits for it: its exit code, kToolMissing, or -1 when
+// it could not be started or did not end by itself.
+int runTool(const std::vector<std::string>& arguments);
 
 }  // namespace zorvi

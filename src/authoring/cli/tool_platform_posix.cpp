@@ -10,13 +10,18 @@ namespace zorvi {
 
 namespace {
 
-// The exit status of a child whose exec failed, as shells use it.
-constexpr int kCannotRun = 127;
-
 // $WINE names another Wine, as Wine's own tools allow.
 const char* wineProgram() {
   const char* wine = std::getenv("WINE");
   return wine != nullptr && *wine != '\0' ? wine : "wine";
+}
+
+int waitFor(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
     setenv("WINEDEBUG", "-all", 0);
     if (chdir(folder.c_str()) == 0) execlp(wineProgram(), wineProgram(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(kCannotRun);
+    _exit(kToolMissing);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
@@ -73,13 +78,32 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
       return false;
     }
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kToolMissing) {
     error = std::string("cannot run ") + wineProgram() +
             ": install Wine (on Debian: apt-get install wine64), or copy the .exe to a Windows computer";
     return false;
   }
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return true;
+}
+
+int runTool(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const int quiet = open("/dev/null", O_RDWR);
+    if (quiet >= 0) {
+      dup2(quiet, STDIN_FILENO);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
+    execvp(argv[0], argv.data());
+    _exit(kToolMissing);
+  }
+  return waitFor(child);
 }
 
 }  // namespace zorvi

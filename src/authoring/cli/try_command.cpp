@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/answers/normalise.h"
 #include "core/answers/verdict.h"
 #include "core/answers/word_count.h"
 #include "authoring/cli/answer_variants.h"
@@ -44,6 +45,15 @@ std::string padded(const std::string& utf8, size_t width) {
   return utf8 + std::string(count < width ? width - count : 1, ' ');
 }
 
+enum class Side { kAnswer, kTyped };
+
+// The text the verdict rules compare: in capitals, œ as OE, ’ as ', a typed text trimmed.
+std::string comparedAs(const std::string& text, Side side) {
+  char form[kTextSize];
+  (side == Side::kAnswer ? acceptedForm : comparisonForm)(text.c_str(), form);
+  return " (compared as " + quoted(form) + ")";
+}
+
 std::string judged(const std::string& accepted, const std::string& typed) {
   const VerdictChoice choice = chooseVerdictExplained(accepted.c_str(), typed.c_str());
   return cp1252ToUtf8(choice.verdict) + ": " + choice.rule;
@@ -80,7 +90,7 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
     return false;
   }
   typed = converted.text;
-  if (typed.size() > kAnswerFieldLength) {
+  if (typed.size() > static_cast<size_t>(kAnswerFieldLength)) {
     typed.resize(kAnswerFieldLength);
     note = "an answer field takes " + std::to_string(kAnswerFieldLength) + " characters: the player keeps " +
            quoted(typed);
@@ -134,7 +144,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   if (!chosenAnswer(quiz, j, k, answer, error)) return reportError(description, error, context);
 
   std::ostream& out = context.out;
-  out << "Question " << choice << ", answer " << quoted(answer) << "\n";
+  out << "Question " << choice << ", answer " << quoted(answer) << comparedAs(answer, Side::kAnswer) << "\n";
   if (quiz.rewardMode.value == kRewardWordCount && k == 1) {
     char hint[kWordCountHintSize];
     wordCountHint(answer.c_str(), hint);
@@ -148,7 +158,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   std::string note;
   if (!typedText(typed, text, note, error)) return reportError(description, error, context);
   if (!note.empty()) out << "  note: " << note << "\n";
-  out << "  " << quoted(text) << "  " << judged(answer, text) << "\n";
+  out << "  " << quoted(text) << comparedAs(text, Side::kTyped) << "  " << judged(answer, text) << "\n";
   return kExitOk;
 }
 

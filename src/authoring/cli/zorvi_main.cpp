@@ -7,6 +7,7 @@
 #include "authoring/cli/build_command.h"
 #include "authoring/cli/check_command.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/html_command.h"
 #include "authoring/cli/picture_command.h"
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
@@ -18,11 +19,12 @@ namespace zorvi {
 namespace {
 
 const char kHelp[] =
-    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program to hand out.\n"
+    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program, or one web page, to hand out.\n"
     "\n"
     "Usage:\n"
     "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
     "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+    "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
     "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
     "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
     "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
@@ -40,6 +42,7 @@ struct Command {
 const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
+    {"html", htmlCommand},
     {"picture", pictureCommand},
     {"play", playCommand},
     {"try", tryCommand},

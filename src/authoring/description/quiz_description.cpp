@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include <toml++/toml.h>
 
+#include "core/answers/normalise.h"
 #include "authoring/description/cp1252.h"
+#include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/description/string_locator.h"
@@ -21,6 +24,9 @@ constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward
                                          "picture", "reward_picture", "media"};
 constexpr size_t kMaxTextBytes = kTextSize - 1;
 constexpr size_t kMaxCaptions = 2;
+constexpr char kHiddenAnswer[] = "-";
+// Far more than 96 questions of 259-character texts with their comments.
+constexpr uintmax_t kMaxDescriptionBytes = 16u << 20;
 
 struct Reader {
   std::string_view document;
@@ -51,53 +57,136 @@ bool isOneOf(std::string_view name, const char* const (&names)[N]) {
   return false;
 }
 
+// The known key nearest to a mistyped one, or null when none is near enough to be meant.
 template <size_t N>
-void checkKeys(Reader& reader, const toml::table& table, const char* const (&allowed)[N], const char* where) {
+const char* nearestKey(std::string_view key, const char* const (&names)[N]) {
+  const std::string typed(key.substr(0, kMaxTextBytes));
+  const char* nearest = nullptr;
+  int best = static_cast<int>(typed.size() + 1) / 2;  // more edits than half the key: another word
+  if (best > 2) best = 2;
+  for (const char* name : names) {
+    const int distance = editDistance(typed.c_str(), name);
+    if (distance <= best) {
+      nearest = name;
+      best = distance - 1;
+    }
+  }
+  return nearest;
+}
+
+template <size_t N, size_t M>
+void checkKeys(Reader& reader, const toml::table& table, const char* const (&allowed)[N],
+               const char* const (&elsewhere)[M], const char* where, const char* otherPlace) {
   for (auto&& [key, node] : table) {
     if (isOneOf(key.str(), allowed)) continue;
-    reader.error(positionOf(key.source()),
-                 "unknown key \"" + std::string(key.str()) + "\"" + where + "; allowed keys: " + joinNames(allowed));
+    std::string message = "unknown key \"" + std::string(key.str()) + "\"" + where;
+    if (isOneOf(key.str(), elsewhere)) {
+      message += ": " + std::string(key.str()) + " belongs " + otherPlace;
+    } else if (const char* meant = nearestKey(key.str(), allowed)) {
+      message += ": did you mean `" + std::string(meant) + "`?";
+    } else {
+      message += "; allowed keys: " + joinNames(allowed);
+    }
+    reader.error(positionOf(key.source()), message);
   }
 }
 
-enum class TextKind { kText, kCode };
+// kLine: shown on one line; kLines: in a label that wraps and shows line breaks; kAnswer: typed
+// into a one-line answer field, where Tab moves on; kCode: one line of the code box.
+enum class TextKind { kLine, kLines, kAnswer, kCode };
 
-// Converts a string value to code page 1252 and checks what the player's texts can hold.
-LocatedText readText(Reader& reader, const toml::node& node, const std::string& what, TextKind kind,
-                     size_t maxBytes = kMaxTextBytes) {
-  LocatedText text{{}, positionOf(node)};
+// The player cannot show a control character: a NUL ends its text there, others show as boxes.
+// Tabs and line breaks are judged by the kind of text. The five bytes 1252 leaves unassigned stay
+// allowed, so that every byte a quiz holds can be written back (zorvi unpack).
+bool isControlCharacter(uint8_t byte) {
+  if (byte == '\t' || byte == '\n' || byte == '\r') return false;
+  return byte < 0x20 || byte == 0x7F;
+}
+
+std::string describeByte(uint8_t byte) {
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byte));
+  return code;
+}
+
+// The first character of a code page 1252 text that its kind cannot hold, with the reason.
+bool findUnshowable(const std::string& text, TextKind kind, size_t& index, std::string& reason) {
+  for (index = 0; index < text.size(); ++index) {
+    const uint8_t byte = static_cast<uint8_t>(text[index]);
+    const bool lineBreak = byte == '\n' || byte == '\r';
+    if (isControlCharacter(byte)) {
+      reason = "a text cannot hold the control character " + describeByte(byte) + ": the player cannot show it";
+    } else if (lineBreak && kind == TextKind::kCode) {
+      reason = "a code cannot contain a line break: each code is one line";
+    } else if (lineBreak && kind != TextKind::kLines) {
+      reason = "this text is shown on one line: only the explanation and reward texts can hold a line break";
+    } else if (byte == '\t' && kind == TextKind::kAnswer) {
+      reason = "an answer cannot hold a tab: the Tab key leaves the answer field, so no player can type it";
+    } else if (byte == '|') {
+      reason = "a text cannot contain '|': the player uses it to separate texts";
+    } else {
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A one-line value as written; the screening leaves only ASCII outside quotes, so columns are bytes.
+std::string_view writtenValue(std::string_view document, const toml::source_region& region) {
+  if (region.begin.line != region.end.line || region.end.column <= region.begin.column) return {};
+  size_t lineStart = 0;
+  for (auto line = region.begin.line; line > 1 && lineStart != std::string_view::npos; --line) {
+    lineStart = document.find('\n', lineStart);
+    if (lineStart != std::string_view::npos) ++lineStart;
+  }
+  if (lineStart == std::string_view::npos) return {};
+  return document.substr(lineStart + region.begin.column - 1, region.end.column - region.begin.column);
+}
+
+// What to write instead of a value that is not a text: `answer = 12` means the text "12".
+std::string notATextMessage(const Reader& reader, const toml::node& node, const std::string& what) {
+  const std::string_view written = writtenValue(reader.document, node.source());
+  if (node.is_array() || node.is_table() || written.empty()) return what + " must be a text";
+  return what + " must be a text: put it in quotes, as in " + what + " = \"" + std::string(written) + "\"";
+}
+
+// Converts a string value to code page 1252 and checks what the player's texts can hold; none
+// when the value is not a text or holds a character 1252 lacks.
+std::optional<LocatedText> readTextValue(Reader& reader, const toml::node& node, const std::string& what,
+                                         TextKind kind, size_t maxBytes = kMaxTextBytes) {
+  const SourcePosition position = positionOf(node);
   const std::optional<std::string> utf8 = node.value_exact<std::string>();
   if (!utf8) {
-    reader.error(text.position, what + " must be a text");
-    return text;
+    reader.error(position, notATextMessage(reader, node, what));
+    return std::nullopt;
   }
-  const auto at = [&](size_t index) { return locateCharacter(reader.document, text.position, index); };
+  const auto at = [&](size_t index) { return locateCharacter(reader.document, position, index); };
   const Cp1252Conversion converted = utf8ToCp1252(*utf8);
   if (!converted.ok) {
     reader.error(at(converted.failedIndex), "character " + describeCharacter(converted.failedCharacter) +
                                                 " is not in code page 1252, the player's character set");
-    return text;
+    return std::nullopt;
   }
-  if (const size_t bar = converted.text.find('|'); bar != std::string::npos) {
-    reader.error(at(bar), "a text cannot contain '|': the player uses it to separate texts");
-  }
-  if (kind == TextKind::kCode) {
-    if (const size_t lineBreak = converted.text.find_first_of("\r\n"); lineBreak != std::string::npos) {
-      reader.error(at(lineBreak), "a code cannot contain a line break: each code is one line");
-    }
-  }
+  size_t unshowable = 0;
+  std::string reason;
+  if (findUnshowable(converted.text, kind, unshowable, reason)) reader.error(at(unshowable), reason);
   if (converted.text.size() > maxBytes) {
-    reader.error(text.position, "this text is " + std::to_string(converted.text.size()) +
-                                    " bytes long in code page 1252; the player holds at most " +
-                                    std::to_string(maxBytes));
+    reader.error(position, "this text is " + std::to_string(converted.text.size()) +
+                               " bytes long in code page 1252; the player holds at most " + std::to_string(maxBytes));
   }
-  text.value = converted.text;
-  return text;
+  return LocatedText{converted.text, position};
+}
+
+// The same, given but empty when it cannot be read.
+LocatedText readText(Reader& reader, const toml::node& node, const std::string& what, TextKind kind,
+                     size_t maxBytes = kMaxTextBytes) {
+  return readTextValue(reader, node, what, kind, maxBytes).value_or(LocatedText{{}, positionOf(node)});
 }
 
 // The player opens its header link with the shell: only web pages and e-mail are let through.
 LocatedText readLink(Reader& reader, const toml::node& node) {
-  LocatedText link = readText(reader, node, "link", TextKind::kText, kLinkSize - 1);
+  LocatedText link = readText(reader, node, "link", TextKind::kLine, kLinkSize - 1);
   const std::optional<std::string> written = node.value_exact<std::string>();
   if (written && !isWebOrMailLink(*written)) {
     reader.error(link.position, "the link must be a web address (http:// or https://) or an e-mail address "
@@ -140,6 +229,11 @@ Located<int32_t> readAnswerCount(Reader& reader, const toml::node& node) {
   const SourcePosition position = positionOf(node);
   const std::optional<int64_t> count = node.value_exact<int64_t>();
   if (count && (*count == 1 || *count == 2)) return {static_cast<int32_t>(*count), position};
+  const std::optional<std::string> quoted = node.value_exact<std::string>();
+  if (quoted && (*quoted == "1" || *quoted == "2")) {
+    reader.error(position, "answers is a number: drop the quotes, as in answers = " + *quoted);
+    return {static_cast<int32_t>(std::stoi(*quoted)), position};
+  }
   reader.error(position, "answers must be 1 or 2 (answer fields per question)");
   return {1, position};
 }
@@ -185,7 +279,7 @@ void readCaptions(Reader& reader, const toml::node& node, QuizDescription& quiz)
   }
   LocatedText* targets[kMaxCaptions] = {&quiz.answerCaption1, &quiz.answerCaption2};
   for (size_t i = 0; i < captions->size(); ++i) {
-    *targets[i] = readText(reader, (*captions)[i], "a caption", TextKind::kText);
+    *targets[i] = readText(reader, (*captions)[i], "a caption", TextKind::kLine);
   }
 }
 
@@ -198,20 +292,44 @@ void readCodes(Reader& reader, const toml::node& node, QuizDescription& quiz) {
   for (const toml::node& code : *codes) quiz.codes.push_back(readText(reader, code, "a code", TextKind::kCode));
 }
 
-QuestionDescription readQuestion(Reader& reader, const toml::table& table, int32_t answersPerQuestion) {
+// What no player can type, or what the player never matches: the spaces around a typed answer
+// are removed, and an accepted answer is compared as it stands.
+void checkAnswer(Reader& reader, const std::string& what, const LocatedText& answer) {
+  const std::string& text = answer.value;
+  if (text.empty()) {
+    reader.diagnostics.warning(answer.position, what + " is empty: no typed text can ever be right");
+  } else if (text.size() > static_cast<size_t>(kAnswerFieldLength)) {
+    reader.error(answer.position, what + " is " + std::to_string(text.size()) +
+                                      " characters long, but an answer field takes at most " +
+                                      std::to_string(kAnswerFieldLength) + ": no player can type it");
+  } else if (text.front() == ' ' || text.back() == ' ') {
+    reader.error(answer.position, what + (text.front() == ' ' ? " starts" : " ends") +
+                                      " with a space, which no player can match: the spaces around a typed answer "
+                                      "are removed");
+  }
+}
+
+QuestionDescription readQuestion(Reader& reader, const toml::table& table, int j, int32_t answersPerQuestion) {
   QuestionDescription question;
   question.position = positionOf(table);
-  checkKeys(reader, table, kQuestionKeys, " in a question");
-  const auto text = [&](const char* key, LocatedText& target) {
-    if (const toml::node* node = table.get(key)) target = readText(reader, *node, key, TextKind::kText);
+  checkKeys(reader, table, kQuestionKeys, kQuizKeys, " in a question", "before the first [[question]]");
+  // A second answer is asked only with two answers per question, and "-" hides it.
+  const auto answer = [&](const char* key, LocatedText& target, bool asked) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return;
+    const std::optional<LocatedText> text = readTextValue(reader, *node, key, TextKind::kAnswer);
+    target = text.value_or(LocatedText{{}, positionOf(*node)});
+    if (text && asked && text->value != kHiddenAnswer) {
+      checkAnswer(reader, "question " + std::to_string(j) + ": " + key, *text);
+    }
   };
   const auto path = [&](const char* key, LocatedPath& target) {
     if (const toml::node* node = table.get(key)) target = readPath(reader, *node, key);
   };
-  text("answer", question.answer);
-  text("answer2", question.answer2);
-  text("prompt", question.prompt);
-  text("reward", question.reward);
+  answer("answer", question.answer, true);
+  answer("answer2", question.answer2, answersPerQuestion == 2);
+  if (const toml::node* node = table.get("prompt")) question.prompt = readText(reader, *node, "prompt", TextKind::kLine);
+  if (const toml::node* node = table.get("reward")) question.reward = readText(reader, *node, "reward", TextKind::kLines);
   path("picture", question.picture);
   path("reward_picture", question.rewardPicture);
   path("media", question.media);
@@ -235,7 +353,8 @@ void readQuestions(Reader& reader, const toml::node& node, QuizDescription& quiz
                                              "; the player holds at most " + std::to_string(kMaxQuestions));
       break;
     }
-    quiz.questions.push_back(readQuestion(reader, *question.as_table(), quiz.answersPerQuestion.value));
+    const int j = static_cast<int>(quiz.questions.size()) + 1;
+    quiz.questions.push_back(readQuestion(reader, *question.as_table(), j, quiz.answersPerQuestion.value));
   }
 }
 
@@ -247,15 +366,26 @@ void checkCodeCount(Reader& reader, const QuizDescription& quiz) {
                    std::to_string(quiz.questions.size()) + "): a code is shown after each solved question");
 }
 
+// Cards with two answers name both fields of every row; a single caption leaves one unnamed.
+void checkCaptionCount(Reader& reader, const QuizDescription& quiz) {
+  const bool cards = quiz.layout.value != kLayoutList;
+  if (!cards || quiz.answersPerQuestion.value != 2 || !quiz.answerCaption1.given() || quiz.answerCaption2.given()) {
+    return;
+  }
+  reader.error(quiz.answerCaption1.position,
+               "with answers = 2 the cards show two captions, one per answer field: give both, such as "
+               "[\"Ville\", \"Pays\"]");
+}
+
 QuizDescription readDescription(Reader& reader, const toml::table& root) {
   QuizDescription quiz;
-  checkKeys(reader, root, kQuizKeys, "");
-  const auto text = [&](const char* key, LocatedText& target) {
-    if (const toml::node* node = root.get(key)) target = readText(reader, *node, key, TextKind::kText);
+  checkKeys(reader, root, kQuizKeys, kQuestionKeys, "", "in a [[question]] block");
+  const auto text = [&](const char* key, LocatedText& target, TextKind kind) {
+    if (const toml::node* node = root.get(key)) target = readText(reader, *node, key, kind);
   };
-  text("title", quiz.title);
-  text("author", quiz.author);
-  text("explanation", quiz.explanation);
+  text("title", quiz.title, TextKind::kLine);
+  text("author", quiz.author, TextKind::kLine);
+  text("explanation", quiz.explanation, TextKind::kLines);
   if (!quiz.title.given()) reader.error({1, 1}, "the quiz has no title: add title = \"...\"");
   if (const toml::node* node = root.get("layout")) quiz.layout = readChoice(reader, *node, "layout", kLayoutNames);
   if (const toml::node* node = root.get("answers")) quiz.answersPerQuestion = readAnswerCount(reader, *node);
@@ -265,82 +395,49 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   if (const toml::node* node = root.get("codes")) readCodes(reader, *node, quiz);
   if (const toml::node* node = root.get("link")) quiz.link = readLink(reader, *node);
   if (const toml::node* node = root.get("footer")) {
-    quiz.footer = readText(reader, *node, "footer", TextKind::kText, kFooterSize - 1);
+    quiz.footer = readText(reader, *node, "footer", TextKind::kLine, kFooterSize - 1);
   }
   if (const toml::node* node = root.get("scramble")) quiz.scramble = readScramble(reader, *node);
   if (const toml::node* node = root.get("question")) readQuestions(reader, *node, quiz);
+  if (!root.contains("question")) {
+    reader.error({1, 1}, "the quiz has no question: add a [[question]] block with its answer for each");
+  }
   checkCodeCount(reader, quiz);
+  checkCaptionCount(reader, quiz);
   return quiz;
 }
 
-// Where the quoted text that opens at `at` ends: after its closing quotes (a multi-line text may
-// end on up to five), at the line break of an unclosed one-line text, or at the end.
-size_t skipQuotedText(std::string_view document, size_t at) {
-  const char quote = document[at];
-  const bool multiLine = document.compare(at, 3, std::string(3, quote)) == 0;
-  for (at += multiLine ? 3 : 1; at < document.size();) {
-    const char c = document[at];
-    if (quote == '"' && c == '\\') {
-      at += 2;
-    } else if (c == '\n' && !multiLine) {
-      return at;
-    } else if (c != quote) {
-      ++at;
-    } else if (!multiLine) {
-      return at + 1;
-    } else {
-      const size_t run = std::min(document.find_first_not_of(quote, at), document.size()) - at;
-      at += run >= 3 ? std::min<size_t>(run, 5) : run;
-      if (run >= 3) return at;
-    }
+// Opening a folder, a pipe or a device would fail late, block or never end: only a regular file
+// of a description's size is read.
+bool isReadableDescription(const std::string& path, std::string& refusal) {
+  std::error_code failure;
+  const std::filesystem::path file = std::filesystem::u8path(path);
+  const std::filesystem::file_status status = std::filesystem::status(file, failure);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    refusal = "cannot read the file: there is no such file";
+  } else if (status.type() == std::filesystem::file_type::directory) {
+    refusal = "this is a folder, not a quiz description: give the .toml file inside it";
+  } else if (status.type() != std::filesystem::file_type::regular) {
+    refusal = failure ? "cannot read the file" : "this is not a regular file (a pipe, a device or a socket): give "
+                                                 "the quiz description's .toml file";
+  } else if (const uintmax_t size = std::filesystem::file_size(file, failure); failure) {
+    refusal = "cannot read the file";
+  } else if (size > kMaxDescriptionBytes) {
+    refusal = "this file is larger than " + std::to_string(kMaxDescriptionBytes >> 20) +
+              " MB: a quiz description is a short text";
   }
-  return document.size();
-}
-
-// Whether a quote after this character opens a text for toml++. After anything else (`12"`,
-// `1'`, `-"`) it reads the quote as part of a value that is not a text, and so is everything
-// after it; in TOML a quoted text never stands there.
-bool opensText(char previous) {
-  return previous == '\n' || previous == '\r' || previous == ' ' || previous == '\t' || previous == '=' ||
-         previous == '[' || previous == ',' || previous == '{';
-}
-
-// toml++ 3.3 reaches __builtin_unreachable when it tests most characters outside ASCII for a space
-// (as it does for the é of a key typed réponse). TOML allows them only in quoted texts and
-// comments, so the first one found elsewhere is refused before toml++ reads the document.
-bool findCharacterOutsideQuotes(std::string_view document, SourcePosition& position) {
-  SourcePosition at{1, 1};
-  for (size_t i = 0; i < document.size();) {
-    const char c = document[i];
-    const bool quoteOpensText = (c == '"' || c == '\'') && (i == 0 || opensText(document[i - 1]));
-    if (c == '#') {
-      i = std::min(document.find('\n', i), document.size());
-    } else if (quoteOpensText) {
-      const size_t end = skipQuotedText(document, i);
-      for (; i < end; ++i) {
-        if (document[i] == '\n') at = {at.line + 1, 0};
-        if ((static_cast<uint8_t>(document[i]) & 0xC0) != 0x80) ++at.column;
-      }
-      continue;
-    } else if (static_cast<uint8_t>(c) >= 0x80) {
-      position = at;
-      return true;
-    } else {
-      ++i;
-    }
-    at = c == '\n' ? SourcePosition{at.line + 1, 1} : SourcePosition{at.line, at.column + 1};
-  }
-  return false;
+  return refusal.empty();
 }
 
 }  // namespace
 
-QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
+QuizDescription parseQuizDescription(std::string_view written, const std::string& folder,
                                      Diagnostics& diagnostics) {
+  const std::string_view document = withoutByteOrderMark(written);
   Reader reader{document, std::filesystem::u8path(folder), diagnostics};
-  SourcePosition stray;
-  if (findCharacterOutsideQuotes(document, stray)) {
-    reader.error(stray, "a character outside ASCII stands outside quotes: only quoted texts and comments may hold one");
+  ScreeningProblem problem;
+  if (!screenDescription(document, problem)) {
+    reader.error(problem.position, problem.message);
     return {};
   }
   toml::table root;
@@ -355,6 +452,11 @@ QuizDescription parseQuizDescription(std::string_view document, const std::strin
 
 QuizDescription loadQuizDescription(const std::string& path, Diagnostics& diagnostics) {
   diagnostics.file = path;
+  std::string refusal;
+  if (!isReadableDescription(path, refusal)) {
+    diagnostics.error({}, refusal);
+    return {};
+  }
   std::vector<uint8_t> document;
   if (!readFileBytes(path, document)) {
     diagnostics.error({}, "cannot read the file");

@@ -9,6 +9,7 @@
 
 #include "authoring/description/diagnostics.h"
 #include "core/content/quiz_model.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 

@@ -1,6 +1,9 @@
 #include "authoring/description/quiz_lint.h"
 
+#include <algorithm>
+
 #include "authoring/packing/file_packing.h"
+#include "authoring/description/label_fonts.h"
 
 namespace zorvi {
 
@@ -71,21 +74,45 @@ void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question
   }
 }
 
-// The player trims and upper-cases what is typed but compares the accepted answer as it stands.
-void lintAnswer(Linter& lint, int j, const char* key, const LocatedText& answer) {
-  if (!answer.given()) return;
-  const std::string& text = answer.value;
-  const std::string where = questionName(j) + ": " + key;
-  if (text.empty()) {
-    lint.diagnostics.warning(answer.position, where + " is empty: no typed text can ever be right");
-  } else if (text.size() > kAnswerFieldLength) {
-    lint.diagnostics.warning(answer.position, where + " is " + std::to_string(text.size()) +
-                                                  " characters long, but an answer field takes at most " +
-                                                  std::to_string(kAnswerFieldLength) + ": no player can type it");
-  } else if (text.front() == ' ' || text.back() == ' ') {
-    lint.diagnostics.warning(answer.position, where + (text.front() == ' ' ? " starts" : " ends") +
-                                                  " with a space, which no player can match: the spaces around a "
-                                                  "typed answer are removed");
+// The labels of header_panel.cpp and question_panel.cpp at the window's first size.
+const LabelRoom kTitleRoom{kTitleFont, kHeaderWidth - 350, 1};
+const LabelRoom kAuthorRoom{kGuiFont, 105, 1};
+const LabelRoom kExplanationRoom{kGuiFont, kHeaderWidth - 324, 28 / kGuiFont.lineHeight};
+const LabelRoom kLinkRoom{kLinkFont, 115, 1};
+const LabelRoom kCodeRoom{kGuiFont, kCodeBoxTextWidth, 1};
+const LabelRoom kRewardRoom{kGuiFont, 260, 65 / kGuiFont.lineHeight};
+
+// A text the reader refused already (too long, a line break on one line) is not measured.
+bool refused(const Diagnostics& diagnostics, const LocatedText& text) {
+  return std::any_of(diagnostics.entries.begin(), diagnostics.entries.end(), [&](const Diagnostic& d) {
+    return d.severity == Severity::kError && d.position.line == text.position.line &&
+           d.position.column >= text.position.column;
+  });
+}
+
+void warnTooWide(Linter& lint, const std::string& what, const LocatedText& text, const LabelRoom& room) {
+  if (!text.given() || refused(lint.diagnostics, text)) return;
+  const size_t shown = shownCharacters(text.value, room);
+  if (shown >= text.value.size()) return;
+  const std::string label = room.lines == 1 ? "is wider than its label" : "takes more than the " +
+                                                                              std::to_string(room.lines) +
+                                                                              " lines of its label";
+  lint.diagnostics.warning(text.position, what + " " + label + " in the player: about " + std::to_string(shown) +
+                                              " of its " + std::to_string(text.value.size()) + " characters show");
+}
+
+void lintLabelWidths(Linter& lint) {
+  const QuizDescription& quiz = lint.quiz;
+  warnTooWide(lint, "the title", quiz.title, kTitleRoom);
+  warnTooWide(lint, "the author", quiz.author, kAuthorRoom);
+  warnTooWide(lint, "the explanation", quiz.explanation, kExplanationRoom);
+  warnTooWide(lint, "the link", quiz.link, kLinkRoom);
+  for (size_t k = 0; k < quiz.codes.size(); ++k) {
+    warnTooWide(lint, "code " + std::to_string(k + 1), quiz.codes[k], kCodeRoom);
+  }
+  if (!lint.cards() || !lint.showsRewardTexts()) return;
+  for (size_t q = 0; q < quiz.questions.size(); ++q) {
+    warnTooWide(lint, questionName(static_cast<int>(q) + 1) + ": the reward", quiz.questions[q].reward, kRewardRoom);
   }
 }
 
@@ -94,12 +121,11 @@ void lintAnswer(Linter& lint, int j, const char* key, const LocatedText& answer)
 void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics) {
   Linter lint{description, diagnostics};
   lintQuizFields(lint);
+  lintLabelWidths(lint);
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     lintQuestionFields(lint, j, question);
-    lintAnswer(lint, j, "answer", question.answer);
-    if (lint.twoAnswers() && question.answer2.value != "-") lintAnswer(lint, j, "answer2", question.answer2);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/file_formats.h"
+#include "authoring/pictures/picture_fitting.h"
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
@@ -116,7 +117,8 @@ void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnost
   }
 }
 
-// Pictures of every kind: JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000.
+// Pictures of every kind. JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000,
+// unless they had to be fitted or turned: a JPEG stays a JPEG, the others become PNG.
 void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
@@ -131,8 +133,24 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
     packPng(file, std::move(bytes), packed, diagnostics);
     return;
   }
-  if (file.id > kLastPlainPictureId) scramblePicture(bytes.data(), bytes.size());
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), pictureFormatName(format), packed,
+  PreparedPicture prepared;
+  const std::string problem = preparePicture(std::move(bytes), format, kCardWidth, prepared);
+  if (!problem.empty()) {
+    diagnostics.error(file.path.position, nameOf(file) + " is a " + pictureFormatName(format) +
+                                              " picture that zorvi cannot read: " + problem);
+    return;
+  }
+  if (prepared.frames > 1) {
+    diagnostics.warning(file.path.position, nameOf(file) + " is a GIF of " + std::to_string(prepared.frames) +
+                                                " frames: the player shows only the first, without moving");
+  }
+  if (prepared.png) {
+    addResource(file, ResourceName::number(kResourceTypeRcData), std::move(prepared.file), prepared.format, packed,
+                diagnostics);
+    return;
+  }
+  if (file.id > kScrambledPictureThreshold) scramblePicture(prepared.file.data(), prepared.file.size());
+  addResource(file, ResourceName::named(kMediaResourceType), std::move(prepared.file), prepared.format, packed,
               diagnostics);
 }
 
@@ -180,7 +198,7 @@ void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Dia
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
   const char* format = mediaFormatInfo(mediaFormatOf(bytes)).name;
-  addResource(file, ResourceName::named(kFileResourceType), std::move(bytes), format, packed, diagnostics);
+  addResource(file, ResourceName::named(kMediaResourceType), std::move(bytes), format, packed, diagnostics);
 }
 
 }  // namespace

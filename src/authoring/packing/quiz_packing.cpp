@@ -81,9 +81,9 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
   const char* streamKey = description.scramble.value ? key : nullptr;
-  packStream(*quiz, writeQuizContent, kQuizContentId, PackedKind::kQuizContent, "the quiz texts", streamKey, packed,
+  packStream(*quiz, writeQuizContent, kQuizContentResource, PackedKind::kQuizContent, "the quiz texts", streamKey, packed,
              diagnostics);
-  packStream(*quiz, writeCodeList, kCodeListId, PackedKind::kCodeList, "the codes", streamKey, packed, diagnostics);
+  packStream(*quiz, writeCodeList, kCodeListResource, PackedKind::kCodeList, "the codes", streamKey, packed, diagnostics);
   packQuestionFiles(description, packed, diagnostics);
   packBuiltInBlock(description, packed, diagnostics);
 }

@@ -9,16 +9,9 @@
 #include "authoring/description/quiz_description.h"
 #include "core/content/builtin_block.h"
 #include "core/content/quiz_model.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
-
-constexpr char kContentResourceType[] = "PATCH";
-constexpr char kFileResourceType[] = "IMG";
-constexpr uint16_t kQuizContentId = 104;
-constexpr uint16_t kCodeListId = 105;
-// Card pictures and media are "IMG" 400 + j, reward pictures 10400 + j (panel/control_ids.h);
-// the player unscrambles the pictures above this identifier.
-constexpr int kLastPlainPictureId = 10000;
 
 enum class PackedKind { kQuizContent, kCodeList, kPicture, kRewardPicture, kMedia };
 

@@ -13,7 +13,7 @@ namespace zorvi {
 
 namespace {
 
-const ResourceName kImg = ResourceName::named(kFileResourceType);
+const ResourceName kImg = ResourceName::named(kMediaResourceType);
 const ResourceName kRcData = ResourceName::number(kResourceTypeRcData);
 
 const ResourceName kPatch = ResourceName::named(kContentResourceType);
@@ -26,7 +26,7 @@ bool isQuestionFileId(uint16_t id) {
 // Unpacking copies out only what a quiz holds: its two streams and its questions' files.
 bool isQuizResource(const ResourceName& type, const ResourceName& name) {
   if (!name.text.empty()) return false;
-  if (type == kPatch) return name.id == kQuizContentId || name.id == kCodeListId;
+  if (type == kPatch) return name.id == kQuizContentResource || name.id == kCodeListResource;
   return (type == kImg || type == kRcData) && isQuestionFileId(name.id);
 }
 
@@ -67,7 +67,7 @@ void unpackPicture(const std::vector<Resource>& resources, int id, const std::st
   Bytes bytes;
   if (const Resource* picture = findById(resources, kImg, id)) {
     bytes = picture->data;
-    if (id > kLastPlainPictureId) unscramblePicture(bytes.data(), bytes.size());
+    if (id > kScrambledPictureThreshold) unscramblePicture(bytes.data(), bytes.size());
   } else if (const Resource* png = findById(resources, kRcData, id)) {
     bytes = png->data;
   } else {
@@ -118,11 +118,11 @@ bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std
     return false;
   }
   Bytes content;
-  if (findById(resources, kPatch, kQuizContentId) == nullptr) {
+  if (findById(resources, kPatch, kQuizContentResource) == nullptr) {
     error = "this program holds no quiz";
     return false;
   }
-  if (!decodePatch(resources, kQuizContentId, key, content, unpacked.scrambled)) {
+  if (!decodePatch(resources, kQuizContentResource, key, content, unpacked.scrambled)) {
     error = "the quiz in this program cannot be read: it was made with another key, or it is damaged";
     return false;
   }
@@ -134,7 +134,7 @@ bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std
   }
   Bytes codes;
   bool codesScrambled = false;
-  if (decodePatch(resources, kCodeListId, key, codes, codesScrambled)) {
+  if (decodePatch(resources, kCodeListResource, key, codes, codesScrambled)) {
     readCodeList(codes.data(), codes.size(), quiz);
   } else {
     unpacked.notes.push_back("the program has no codes that can be read: the description has none");

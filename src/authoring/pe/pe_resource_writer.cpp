@@ -165,8 +165,10 @@ const PeSection* resizableResourceSection(const Bytes& image, const PeLayout& la
   return last;
 }
 
-bool hasRoomForSectionHeader(const PeLayout& layout) {
-  size_t firstData = layout.sizeOfHeaders;
+// The new header goes in the headers that the file holds, ahead of every section's data: bytes
+// past the end of the file are not free, the new section's data goes there.
+bool hasRoomForSectionHeader(const Bytes& image, const PeLayout& layout) {
+  size_t firstData = std::min<size_t>(layout.sizeOfHeaders, image.size());
   for (const PeSection& section : layout.sections) {
     if (section.rawSize > 0) firstData = std::min<size_t>(firstData, section.rawOffset);
   }
@@ -206,7 +208,7 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
     section = *resizable;
     initialisedDataChange = -int64_t{section.rawSize};
   } else {
-    if (!hasRoomForSectionHeader(layout)) return PeStatus::kNoRoomForSection;
+    if (!hasRoomForSectionHeader(image, layout)) return PeStatus::kNoRoomForSection;
     const PeSection* last = lastSectionInMemory(layout);
     const uint64_t end = last ? sectionEnd(*last) : layout.sizeOfHeaders;
     if (!fitsAddressSpace(end, 0, layout.sectionAlignment)) return PeStatus::kBadHeaders;

@@ -18,6 +18,28 @@ PngResult decodeLoaded(PngDecoder& decoder, DecodedPng& decoded) {
   return writeDibPixels(decoder, decoded.pixels.data(), decoded.format.stride);
 }
 
+// The player blits a 32-bit DIB and its fourth byte goes unused, but a viewer of a 32-bit .bmp
+// may blend by it: the file gets the three colour bytes only.
+DecodedPng withoutFourthByte(const DecodedPng& decoded) {
+  DecodedPng solid;
+  solid.format = decoded.format;
+  solid.format.bitCount = 24;
+  solid.format.stride = (static_cast<uint32_t>(decoded.format.width) * 3 + 3) & ~3u;
+  const uint32_t rows = decoded.format.stride == 0 ? 0 : decoded.format.imageSize / decoded.format.stride;
+  solid.format.imageSize = solid.format.stride * rows;
+  solid.pixels.assign(solid.format.imageSize, 0);
+  for (uint32_t row = 0; row < rows; ++row) {
+    const uint8_t* from = decoded.pixels.data() + static_cast<size_t>(row) * decoded.format.stride;
+    uint8_t* to = solid.pixels.data() + static_cast<size_t>(row) * solid.format.stride;
+    for (int32_t x = 0; x < decoded.format.width; ++x, from += 4, to += 3) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+    }
+  }
+  return solid;
+}
+
 }  // namespace
 
 PngResult decodePng(const Bytes& file, DecodedPng& decoded) {
@@ -31,6 +53,7 @@ PngResult decodePng(const Bytes& file, DecodedPng& decoded) {
 }
 
 Bytes bmpFileOf(const DecodedPng& decoded) {
+  if (decoded.format.bitCount == 32) return bmpFileOf(withoutFourthByte(decoded));
   Bytes file(bmpFileSize(decoded.format));
   writeBmpFile(decoded.format, decoded.pixels.data(), file.data());
   return file;

@@ -14,6 +14,38 @@ int boundedLength(const char* text) {
   return length;
 }
 
+constexpr unsigned char kDivision = 0xF7;  // ÷, which sits among the small letters
+
+// One byte of a text in its comparison form: its capital, or the plain apostrophe.
+unsigned char foldedByte(unsigned char byte) {
+  const bool smallLetter = (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != kDivision);
+  if (smallLetter) return static_cast<unsigned char>(byte - 32);
+  switch (byte) {
+    case 0x9A: return 0x8A;  // š Š
+    case 0x9E: return 0x8E;  // ž Ž
+    case 0xFF: return 0x9F;  // ÿ Ÿ
+    case 0x91:               // ‘
+    case 0x92:               // ’
+    case 0xB4:               // ´
+    case '`': return '\'';
+    default: return byte;
+  }
+}
+
+// How a ligature is typed on a keyboard that has no key for it; null for any other byte.
+const char* ligatureSpelling(unsigned char byte) {
+  switch (byte) {
+    case 0x8C:  // Œ
+    case 0x9C:  // œ
+      return "OE";
+    case 0xC6:  // Æ
+    case 0xE6:  // æ
+      return "AE";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 void trimSpaces(char* text) {
@@ -24,10 +56,20 @@ void trimSpaces(char* text) {
   std::memmove(text, text + lead, end - lead + 1);
 }
 
-void upcaseAnswer(char* text) {
-  for (unsigned char* byte = reinterpret_cast<unsigned char*>(text); *byte != 0; ++byte) {
-    if ((*byte >= 'a' && *byte <= 'z') || *byte >= 224) *byte = static_cast<unsigned char>(*byte - 32);
+void foldAnswer(const char* text, char (&form)[kTextSize]) {
+  int length = 0;
+  for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(text); *byte != 0; ++byte) {
+    const char* spelling = ligatureSpelling(*byte);
+    const int size = spelling ? 2 : 1;
+    if (length + size > kMaxAnswerLength) break;
+    if (spelling) {
+      std::memcpy(form + length, spelling, 2);
+    } else {
+      form[length] = static_cast<char>(foldedByte(*byte));
+    }
+    length += size;
   }
+  form[length] = '\0';
 }
 
 int editDistance(const char* first, const char* second) {
@@ -89,14 +131,12 @@ int containmentScan(const char* accepted, const char* typed) {
 }
 
 void comparisonForm(const char* text, char (&form)[kTextSize]) {
-  copyText(form, sizeof form, text);
-  trimSpaces(form);
-  upcaseAnswer(form);
+  char trimmed[kTextSize];
+  copyText(trimmed, sizeof trimmed, text);
+  trimSpaces(trimmed);
+  foldAnswer(trimmed, form);
 }
 
-void acceptedForm(const char* answer, char (&form)[kTextSize]) {
-  copyText(form, sizeof form, answer);
-  upcaseAnswer(form);
-}
+void acceptedForm(const char* answer, char (&form)[kTextSize]) { foldAnswer(answer, form); }
 
 }  // namespace zorvi

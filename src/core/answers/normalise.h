@@ -12,8 +12,10 @@ constexpr int kMaxAnswerLength = kTextSize - 1;
 // Removes leading and trailing spaces (byte 32 only) in place.
 void trimSpaces(char* text);
 
-// Upper-cases in place: a-z and every byte from 224 up lose 32; all other bytes stay.
-void upcaseAnswer(char* text);
+// The comparison form of a text as French is typed: small letters become capitals (a-z, à-þ
+// except ÷, and š œ ž ÿ), œ and æ are spelt OE and AE, and the apostrophes ’ ‘ ´ ` become '.
+// ÷ and × stay themselves. The form is cut at 259 bytes, so a long text full of œ loses its end.
+void foldAnswer(const char* text, char (&form)[kTextSize]);
 
 // Levenshtein distance with unit costs, in a fixed 260 x 260 grid on the stack. Only the first
 // 259 bytes of each text are compared, so a longer text cannot run past the grid.
@@ -29,11 +31,11 @@ void sortLetters(char* text);
 // attempt is not seen («ANANAS» in «ANANANAS!!!»).
 int containmentScan(const char* accepted, const char* typed);
 
-// The comparison form of a typed text: at most 259 bytes, trimmed, then upper-cased.
+// The comparison form of a typed text: at most 259 bytes, trimmed, then folded.
 void comparisonForm(const char* text, char (&form)[kTextSize]);
 
-// The comparison form of an accepted answer: at most 259 bytes, upper-cased but never trimmed,
-// so an answer with a leading or trailing space cannot be matched (the authoring tool warns).
+// The comparison form of an accepted answer: folded but never trimmed, so an answer with a
+// leading or trailing space cannot be matched (the authoring tool refuses one).
 void acceptedForm(const char* answer, char (&form)[kTextSize]);
 
 }  // namespace zorvi

@@ -43,8 +43,8 @@ bool sameLetters(const char (&accepted)[kTextSize], const char (&typed)[kTextSiz
   return editDistance(acceptedLetters, typedLetters) == 0;
 }
 
-// Tenths of a percent, truncated: only for the rule text, the thresholds use exact products.
-int perMille(int part, int whole) { return part * 1000 / whole; }
+// Tenths of a percent, rounded: only for the rule text, the thresholds use exact products.
+int perMille(int part, int whole) { return (part * 2000 + whole) / (2 * whole); }
 
 VerdictChoice chooseByContainment(int acceptedLength, int typedLength, int distance, int scan) {
   if (scan == 2) {

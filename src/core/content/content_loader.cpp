@@ -6,6 +6,16 @@
 
 namespace zorvi {
 
+namespace {
+
+// A damaged resource is not read: it decodes as no bytes at all, which fails.
+LzwDecoded decodeSource(const StoredBytes& source, const char* key, ReportMessage report, ByteAllocator allocate) {
+  if (source.damaged) return decodeStored(nullptr, 0, key, report, allocate);
+  return decodeStored(source.bytes, source.size, key, report, allocate);
+}
+
+}  // namespace
+
 bool contentSetsBackground(ContentOutcome outcome) {
   return outcome == ContentOutcome::kLoaded || outcome == ContentOutcome::kTestContent ||
          outcome == ContentOutcome::kCodeListFailed;
@@ -21,13 +31,12 @@ ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& source
   }
   readBuiltInBlock(builtIn.output.data(), builtIn.output.size(), quiz);
 
-  if (sources.quizContent.bytes == nullptr || sources.quizContent.size == 0) {
+  if (!sources.quizContent.damaged && (sources.quizContent.bytes == nullptr || sources.quizContent.size == 0)) {
     report(kContentMissingText, kContentCaption);
     loadTestContent(quiz);
     return ContentOutcome::kTestContent;
   }
-  LzwDecoded content = decodeStored(sources.quizContent.bytes, sources.quizContent.size, sources.key,
-                                    report, allocate);
+  LzwDecoded content = decodeSource(sources.quizContent, sources.key, report, allocate);
   if (content.result != kLzwOk) {
     report(kQuizContentFailedText, kContentCaption);
     quiz.questionCount = 0;
@@ -36,8 +45,7 @@ ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& source
   readQuizContent(content.output.data(), content.output.size(), quiz);
 
   // A missing code list needs no test of its own: its empty input fails both decodes.
-  LzwDecoded codes = decodeStored(sources.codeList.bytes, sources.codeList.size, sources.key,
-                                  report, allocate);
+  LzwDecoded codes = decodeSource(sources.codeList, sources.key, report, allocate);
   if (codes.result != kLzwOk) {
     report(kCodeListFailedText, kContentCaption);
     return ContentOutcome::kCodeListFailed;

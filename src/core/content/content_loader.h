@@ -12,10 +12,13 @@
 
 namespace zorvi {
 
-// One stored resource as the program carries it; a missing resource has no bytes and size 0.
+// One stored resource as the program carries it; a missing resource has no bytes and size 0. A
+// damaged one claims more bytes than the program holds: it is not read, and fails as bytes that
+// do not decode would.
 struct StoredBytes {
   const uint8_t* bytes = nullptr;
   size_t size = 0;
+  bool damaged = false;
 };
 
 struct ContentSources {

@@ -136,6 +136,8 @@ void fillUnsolvedFields(HWND field) {
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
     if (other == nullptr) continue;
     SetWindowTextA(other, text);
+    // Set as if typed, so that judging the field saves it.
+    SendMessageA(other, EM_SETMODIFY, TRUE, 0);
     SetFocus(other);
   }
   // Each focus change judged the field it left; this one may not have lost the focus at all.

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "core/answers/field_map.h"
+#include "player/content/fresh_file.h"
 #include "core/panel/control_ids.h"
 
 namespace zorvi {
 
 namespace {
+
+constexpr char kCaption[] = "Zorvi";
+constexpr char kTemporarySuffix[] = ".tmp";
 
 // The answers file's name for this program, in the working directory.
 bool ownAnswersFileName(char (&name)[kTextSize]) {
@@ -16,6 +20,12 @@ bool ownAnswersFileName(char (&name)[kTextSize]) {
   const DWORD length = GetModuleFileNameA(nullptr, modulePath, sizeof modulePath);
   if (length == 0 || length >= sizeof modulePath) return false;  // none, or cut short
   return answersFileName(modulePath, name);
+}
+
+// A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
+// none: saving either would blank the answers an earlier run kept.
+bool panelHasEveryField(const QuizState& quiz) {
+  return quiz.questionPanel != nullptr && quiz.game->holdsEveryField();
 }
 
 // What the player typed and has not had judged yet (a field that still has the focus) is saved
@@ -36,37 +46,134 @@ bool isReadOnly(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool writeFile(const char* path, const std::string& contents) {
-  ScopedHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  DWORD written = 0;
-  const DWORD size = static_cast<DWORD>(contents.size());
-  const bool complete = WriteFile(file.get(), contents.data(), size, &written, nullptr) != 0 && written == size;
+bool writeAndFlush(ScopedHandle& file, const std::string& contents) {
+  const bool complete = writeWhole(file, contents.data(), static_cast<DWORD>(contents.size()));
   const bool flushed = complete && FlushFileBuffers(file.get()) != 0;
   return file.close() && flushed;
 }
 
-}  // namespace
-
-void saveAnswers(const QuizState& quiz) {
-  char name[kTextSize];
-  // A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
-  // none: saving either would blank the answers an earlier run kept.
-  if (!ownAnswersFileName(name) || quiz.questionPanel == nullptr || !quiz.game->holdsEveryField() ||
-      isReadOnly(name)) {
-    return;
+// Writes the whole file beside the answers file first, under a name that was free (never a
+// file or link that was there), and renames it over the answers file once it is complete.
+bool replaceAnswersFile(const char* name, const std::string& contents) {
+  char temporary[kTextSize + 8];
+  ScopedHandle file(createFreshFile(name, kTemporarySuffix, temporary, sizeof temporary));
+  if (!file) return false;
+  if (writeAndFlush(file, contents) &&
+      MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    return true;
   }
+  DeleteFileA(temporary);
+  return false;
+}
+
+enum class SaveOutcome {
+  kSaved,
+  kNothingToSave,  // no answers file name, or a panel without all its fields
+  kFailed,         // the previous file, if any, stays as it was
+};
+
+SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
+  if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
   takeTypedTexts(quiz);
-  const std::string contents = quiz.game->answersFileText();
-  if (contents.empty()) return;  // too long to be written
-  // Beside the answers file, so that replacing it is a rename within one folder.
-  char temporary[kTextSize + 4];
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", name);
-  if (!writeFile(temporary, contents) ||
-      MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    DeleteFileA(temporary);
+  const std::string contents = quiz.game->answersFileText();  // empty when it would not fit
+  if (isReadOnly(name) || contents.empty() || !replaceAnswersFile(name, contents)) return SaveOutcome::kFailed;
+  return SaveOutcome::kSaved;
+}
+
+// Typing sets an edit control's modification flag; a written file holds every field's text.
+bool changedSinceSaved(HWND field) { return SendMessageA(field, EM_GETMODIFY, 0, 0) != 0; }
+
+void markFieldsSaved(const QuizState& quiz) {
+  const int fieldCount = existingFieldCount(quiz);
+  for (int f = 1; f <= fieldCount; ++f) {
+    SendDlgItemMessageA(quiz.questionPanel, kAnswerFieldBase + f, EM_SETMODIFY, FALSE, 0);
   }
 }
+
+enum class SaveMoment { kAsked, kJudged, kClosing };
+
+// Code page 1252, as escapes: this library is built without the player's execution character set.
+constexpr char kSaveFailedText[] =
+    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans %s.\n\n"
+    "Le fichier est peut-\xEAtre en lecture seule, ou son dossier prot\xE9g\xE9 en \xE9" "criture.%s";
+constexpr char kStillShownText[] = " Vos r\xE9ponses restent affich\xE9" "es.";
+constexpr char kRetriedText[] =
+    " Vos r\xE9ponses restent affich\xE9" "es ; Zorvi r\xE9" "essaiera apr\xE8s chaque r\xE9ponse, sans "
+    "r\xE9p\xE9ter ce message.";
+constexpr char kClosingText[] =
+    "\n\nLa fen\xEAtre se fermera quand vous cliquerez sur OK : recopiez d'abord vos r\xE9ponses si vous "
+    "voulez les garder.";
+
+void tellSaveFailed(const char* name, SaveMoment moment) {
+  char path[MAX_PATH];
+  const DWORD length = GetFullPathNameA(name, sizeof path, path, nullptr);
+  if (length == 0 || length >= sizeof path) lstrcpynA(path, name, sizeof path);
+  const char* after = moment == SaveMoment::kJudged ? kRetriedText
+                      : moment == SaveMoment::kClosing ? kClosingText
+                                                       : kStillShownText;
+  char text[1024];
+  std::snprintf(text, sizeof text, kSaveFailedText, path, after);
+  MessageBoxA(nullptr, text, kCaption, MB_OK);
+}
+
+// Set once a failure has been told, until a save succeeds again: saving after every judged answer
+// tells a failure once, not at every answer.
+bool failureTold = false;
+
+// A judged answer is saved while its field loses the focus; a message box shown in the middle of
+// that focus change would take the focus with it. Its failure is told just after, from the
+// message loop, unless another message has told it first.
+UINT_PTR pendingFailureTimer = 0;
+char pendingFailureName[kTextSize];
+
+void cancelPendingFailure() {
+  if (pendingFailureTimer != 0) KillTimer(nullptr, pendingFailureTimer);
+  pendingFailureTimer = 0;
+}
+
+void CALLBACK tellPendingFailure(HWND, UINT, UINT_PTR, DWORD) {
+  cancelPendingFailure();
+  tellSaveFailed(pendingFailureName, SaveMoment::kJudged);
+}
+
+void saveAndTell(const QuizState& quiz, SaveMoment moment) {
+  char name[kTextSize];
+  const SaveOutcome outcome = writeAnswers(quiz, name);
+  if (outcome == SaveOutcome::kSaved) {
+    markFieldsSaved(quiz);
+    failureTold = false;
+    cancelPendingFailure();  // saved after all: nothing is lost
+  }
+  if (outcome != SaveOutcome::kFailed) return;
+  if (moment == SaveMoment::kJudged) {
+    if (failureTold) return;
+    failureTold = true;
+    lstrcpynA(pendingFailureName, name, sizeof pendingFailureName);
+    pendingFailureTimer = SetTimer(nullptr, 0, 0, tellPendingFailure);
+    if (pendingFailureTimer != 0) return;
+  }
+  // Set before the box shows: answers judged while it is up are not told again.
+  failureTold = true;
+  cancelPendingFailure();
+  tellSaveFailed(name, moment);
+}
+
+}  // namespace
+
+void saveAnswers(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kAsked); }
+
+void saveJudgedAnswer(const QuizState& quiz, HWND field) {
+  if (field == nullptr) return;
+  if (GetParent(field) != quiz.questionPanel) {
+    // Still being built: the field holds what the file holds. (Wine's edit controls count the
+    // text they are created with as typed.)
+    SendMessageA(field, EM_SETMODIFY, FALSE, 0);
+    return;
+  }
+  if (changedSinceSaved(field)) saveAndTell(quiz, SaveMoment::kJudged);
+}
+
+void saveAnswersBeforeClosing(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kClosing); }
 
 namespace {
 

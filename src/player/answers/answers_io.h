@@ -1,5 +1,6 @@
-// The answers file beside the player: written on close, "Sauver" and F2; read while the panel is
-// built. Its name comes from the program's own file name, in the current working directory.
+// The answers file beside the player: written after every judged answer that changed, on close,
+// "Sauver" and F2; read while the panel is built. Its name comes from the program's own file
+// name, in the current working directory.
 #pragma once
 
 #include <windows.h>
@@ -10,11 +11,21 @@
 
 namespace zorvi {
 
-// Writes the game's answers file, one line per answer slot, with the texts the fields hold. The lines go
-// to a temporary file in the same folder first, which replaces the answers file only once it is
-// completely written; when anything fails, or the panel lacks a field it should have (its
-// construction stopped early), the previous file stays as it was. Nothing is reported.
+// Each of these writes the game's answers file, one line per answer slot, with the texts the
+// fields of the recorded question panel hold.
+// The lines go to a new temporary file in the same folder first, which replaces the answers file
+// only once it is completely written. When the panel lacks a field it should have (its
+// construction stopped early), nothing is written; when writing fails, the previous file stays as
+// it was and the player is told, in a message box, that the answers could not be saved and where.
+
+// F2 and "Sauver": at once; a failure is told every time.
 void saveAnswers(const QuizState& quiz);
+// After `field` was judged, when its text changed since the file was last written (restored
+// answers judged at start-up are not written again). A failure is told once, not again until a
+// save has worked.
+void saveJudgedAnswer(const QuizState& quiz, HWND field);
+// On close, while the window is still there: the message lets the player copy the answers first.
+void saveAnswersBeforeClosing(const QuizState& quiz);
 
 // The answers file mapped read-only during the panel's construction.
 struct AnswersReader {

@@ -7,7 +7,8 @@
 
 namespace zorvi {
 
-// Judges answer field `fieldId` (4000 + f) of `panel` with the text the player left in it.
+// Judges answer field `fieldId` (4000 + f) of `panel` with the text the player left in it. A
+// text changed since the answers file was last written is then saved.
 void evaluateAnswer(const QuizState& quiz, HWND panel, int fieldId);
 
 }  // namespace zorvi

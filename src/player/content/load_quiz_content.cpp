@@ -2,9 +2,9 @@
 
 #include "core/content/builtin_block.h"
 #include "core/content/content_loader.h"
+#include "player/content/own_resource.h"
 #include "core/content/scramble.h"
 #include "core/quiz_facts.h"
-#include "player/scoped_win.h"
 
 namespace zorvi {
 
@@ -12,33 +12,25 @@ namespace {
 
 void showMessage(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }
 
-// A resource of the program's own module, locked in place; empty when it is missing.
-class StoredResource {
- public:
-  explicit StoredResource(int id) {
-    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kContentResourceType);
-    if (found == nullptr) return;
-    loaded_.reset(LoadResource(nullptr, found));
-    if (!loaded_) return;
-    bytes_.bytes = static_cast<const uint8_t*>(LockResource(loaded_.get()));
-    bytes_.size = bytes_.bytes != nullptr ? SizeofResource(nullptr, found) : 0;
+// A "PATCH" resource of the program's own module, read in place; empty when it is missing.
+StoredBytes storedResource(int id) {
+  const ResourceBytes found = findResourceBytes(nullptr, id, kContentResourceType);
+  StoredBytes stored;
+  stored.damaged = found.state == ResourceState::kDamaged;
+  if (found.state == ResourceState::kFound) {
+    stored.bytes = found.bytes;
+    stored.size = found.size;
   }
-  StoredBytes bytes() const { return bytes_; }
-
- private:
-  LoadedResource loaded_;
-  StoredBytes bytes_;
-};
+  return stored;
+}
 
 }  // namespace
 
 void loadQuizContent(QuizState& quiz) {
-  StoredResource quizContent(kQuizContentResource);
-  StoredResource codeList(kCodeListResource);
   ContentSources sources;
   sources.builtInBlock = kBuiltInBlock;
-  sources.quizContent = quizContent.bytes();
-  sources.codeList = codeList.bytes();
+  sources.quizContent = storedResource(kQuizContentResource);
+  sources.codeList = storedResource(kCodeListResource);
   sources.key = contentKey;
   ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showMessage);
   if (contentSetsBackground(outcome)) refreshBackgroundBrush(quiz);

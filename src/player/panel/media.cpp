@@ -1,9 +1,12 @@
 #include "player/panel/media.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <wmp.h>
 
+#include "player/content/fresh_file.h"
+#include "player/content/own_resource.h"
 #include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
 #include "core/quiz_facts.h"
@@ -42,28 +45,60 @@ ScopedBstr wideString(const char* text) {
 
 void showLoadFailure(QuizLayout layout) {
   if (layout == QuizLayout::audio) MessageBoxA(nullptr, "Impossible de charger le fichier audio.", "Zorvi", MB_OK);
-  if (layout == QuizLayout::video) MessageBoxA(nullptr, "Impossible de charger le fichier vidéo.", "Zorvi", MB_OK);
+  if (layout == QuizLayout::video) MessageBoxA(nullptr, "Impossible de charger le fichier vid\xE9o.", "Zorvi", MB_OK);
 }
 
-// Writes media resource `id` to a temporary file named in mediaFileName; 1 on success.
+// The temporary files this run created and could not delete yet (the media player may still
+// hold one open), oldest first. Only these are ever deleted: a file of the same name that was
+// there before, or a link, is never touched.
+constexpr int kMaxOwnedMediaFiles = 16;
+char ownedMediaFiles[kMaxOwnedMediaFiles][MAX_PATH];
+int ownedMediaFileCount = 0;
+
+void deleteOwnedMediaFiles() {
+  int kept = 0;
+  for (int i = 0; i < ownedMediaFileCount; ++i) {
+    // Gone already (the user removed it) means done; in use means another try later.
+    if (DeleteFileA(ownedMediaFiles[i]) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+    if (kept != i) std::memcpy(ownedMediaFiles[kept], ownedMediaFiles[i], MAX_PATH);
+    ++kept;
+  }
+  ownedMediaFileCount = kept;
+}
+
+void rememberOwnedMediaFile(const char* name) {
+  if (ownedMediaFileCount == kMaxOwnedMediaFiles) {
+    // The oldest, held open all along, stays behind.
+    std::memmove(ownedMediaFiles[0], ownedMediaFiles[1], (kMaxOwnedMediaFiles - 1) * MAX_PATH);
+    --ownedMediaFileCount;
+  }
+  lstrcpynA(ownedMediaFiles[ownedMediaFileCount++], name, MAX_PATH);
+}
+
+// Writes media resource `id` to a new temporary file named in mediaFileName; 1 on success.
 int extractMedia(int id, QuizLayout layout) {
-  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), kMediaResourceType);
-  if (found == nullptr) return 0;
-  DWORD size = SizeofResource(nullptr, found);
-  const LoadedResource loaded(LoadResource(nullptr, found));
-  if (!loaded) {
+  const ResourceBytes media = findResourceBytes(nullptr, id, kMediaResourceType);
+  if (media.state == ResourceState::kMissing) return 0;
+  if (media.state != ResourceState::kFound) {
     showLoadFailure(layout);
     return 0;
   }
-  const auto* bytes = static_cast<const uint8_t*>(LockResource(loaded.get()));
-  if (bytes == nullptr) return 0;
-  std::snprintf(mediaFileName, sizeof mediaFileName, "%szorvi%d.%s", currentQuiz->mediaFolder, id,
-                mediaTypeTag(bytes, size));
-  const ScopedHandle file(
-      CreateFileA(mediaFileName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file) {
-    DWORD written = 0;
-    WriteFile(file.get(), bytes, size, &written, nullptr);
+  if (media.bytes == nullptr) return 0;
+  char prefix[MAX_PATH];
+  char suffix[8];
+  std::snprintf(prefix, sizeof prefix, "%szorvi%d", currentQuiz->mediaFolder, id);
+  std::snprintf(suffix, sizeof suffix, ".%s", mediaTypeTag(media.bytes, media.size));
+  ScopedHandle file(createFreshFile(prefix, suffix, mediaFileName, sizeof mediaFileName));
+  if (!file) {
+    showLoadFailure(layout);
+    return 0;
+  }
+  rememberOwnedMediaFile(mediaFileName);
+  const bool written = writeWhole(file, media.bytes, media.size);
+  if (!file.close() || !written) {
+    deleteOwnedMediaFiles();
+    showLoadFailure(layout);
+    return 0;
   }
   return 1;
 }
@@ -76,7 +111,7 @@ void stopAll(int questionCount) {
 
 void onPlay(QuizState& quiz, int j) {
   stopAll(quiz.questionCount);
-  DeleteFileA(mediaFileName);
+  deleteOwnedMediaFiles();
   currentMedia = j;
   if (extractMedia(kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
   MediaSlot& slot = mediaSlots[j - 1];
@@ -87,12 +122,10 @@ void onPlay(QuizState& quiz, int j) {
 
 void onStop() {
   if (currentMedia == 0) return;
-  char playing[MAX_PATH];
-  lstrcpynA(playing, mediaFileName, MAX_PATH);
   MediaSlot& slot = mediaSlots[currentMedia - 1];
   if (!slot.controls) return;
   slot.controls->stop();
-  DeleteFileA(playing);
+  deleteOwnedMediaFiles();
 }
 
 void releasePlayers() {
@@ -155,6 +188,6 @@ void onMediaCommand(QuizState& quiz, WPARAM command) {
   }
 }
 
-void deleteMediaFile() { DeleteFileA(mediaFileName); }
+void deleteMediaFile() { deleteOwnedMediaFiles(); }
 
 }  // namespace zorvi

@@ -18,7 +18,7 @@ bool createPlayer(HWND host, int questionIndex);
 // Play (6001..6096) and stop (7001..7096) buttons; anything else is ignored.
 void onMediaCommand(QuizState& quiz, WPARAM command);
 
-// Deletes the temporary file written last (when the panel closes).
+// Deletes the temporary files this run wrote (when the panel closes); one still in use stays.
 void deleteMediaFile();
 
 }  // namespace zorvi

@@ -27,9 +27,21 @@ constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP
 constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
 constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
 constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER;
+// Labels of the author's texts show "&" as written: a static control would take it for a shortcut.
+constexpr DWORD kPromptStyle = kBoxedTextStyle | SS_NOPREFIX;
+constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 constexpr DWORD kMediaButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
+
+// Number labels end where they always have, right-aligned; from there they reach left as far as
+// "96." needs in the system font, which cards leave free for the verdict on their left.
+constexpr int kListNumberRight = 45;
+constexpr int kListNumberWidth = 23;
+constexpr int kCardNumberGap = 1;
+constexpr int kCardNumberWidth = 20;
+// Wide enough for "Anagramme" and "y a de l'idée" in the GUI font; the extra reaches into the gap
+// before the next card.
+constexpr int kTwoAnswerVerdictWidth = 68;
 
 enum class ControlFont { none, gui, question };
 
@@ -164,8 +176,9 @@ HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumbe
 void buildListRow(PanelBuilder& builder, int j) {
   const Question& question = questionOrBlank(builder.quiz, j);
   const int y = builder.rowY;
-  createNumberLabel(builder, j, Place{26, y + 2, 19, 17}, kNumberLabelBase);
-  createControl(builder, "Static", question.prompt, kBoxedTextStyle, Place{50, y, 550, 20}, kQuestionLabel,
+  createNumberLabel(builder, j, Place{kListNumberRight - kListNumberWidth, y + 2, kListNumberWidth, 17},
+                    kNumberLabelBase);
+  createControl(builder, "Static", question.prompt, kPromptStyle, Place{50, y, 550, 20}, kQuestionLabel,
                 ControlFont::question);
   HWND field = createAnswerField(builder, kListFieldStyle, Place{610, y, 170, 20}, j);
   createVerdictLabel(builder, Place{790, y, 100, 20}, j, ControlFont::none);
@@ -244,7 +257,8 @@ void createTwoAnswers(PanelBuilder& builder, const Card& card) {
     const int fieldNumber = 2 * card.j - 2 + k;
     const int y = card.textY + 19 * (k - 1);
     HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, y, width - 59, kFieldHeight}, fieldNumber);
-    createVerdictLabel(builder, Place{card.fieldX + width - 60, y, 60, kFieldHeight}, fieldNumber, ControlFont::gui);
+    createVerdictLabel(builder, Place{card.fieldX + width - 60, y, kTwoAnswerVerdictWidth, kFieldHeight}, fieldNumber,
+                       ControlFont::gui);
     installAnswerField(field);
   }
 }
@@ -273,7 +287,9 @@ bool buildCard(PanelBuilder& builder, int j) {
   }
   card.textY = cardTextTop(quiz.layout, builder.rowY, builder.pictures.height());
   if (answers == 2 && card.column == 0) createCaptions(builder, card);
-  createNumberLabel(builder, j, Place{card.x - 28, card.textY + 2, 27, 17}, kNumberLabelBase + j);
+  createNumberLabel(builder, j,
+                    Place{card.x - kCardNumberGap - kCardNumberWidth, card.textY + 2, kCardNumberWidth, 17},
+                    kNumberLabelBase + j);
   if (quiz.game->hasRewardLabel(j)) createCodeLabel(builder, card);
   if (answers == 2) {
     createTwoAnswers(builder, card);
@@ -311,7 +327,10 @@ void restoreAnswers(PanelBuilder& builder) {
   const AnswersCursor& file = builder.answers.cursor;
   const GameChanges changes = builder.quiz.game->start(file.data, file.size, builder.fieldsMade);
   for (int f = 1; f <= builder.fieldsMade; ++f) {
-    SetDlgItemTextA(builder.panel, kAnswerFieldBase + f, builder.quiz.game->fieldText(f));
+    HWND field = GetDlgItem(builder.panel, kAnswerFieldBase + f);
+    SetWindowTextA(field, builder.quiz.game->fieldText(f));
+    // What the file holds is not typed, and needs no saving. (Wine counts a text set as typed.)
+    SendMessageA(field, EM_SETMODIFY, FALSE, 0);
   }
   showGameChanges(builder.quiz, builder.panel, changes);
   closeAnswers(builder.answers);

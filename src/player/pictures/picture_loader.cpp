@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "player/content/own_resource.h"
 #include "core/pictures/fit_size.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
@@ -51,22 +52,13 @@ ScopedBitmap decodeWithOle(const uint8_t* bytes, size_t length) {
   return copyPictureBitmap(picture.get());
 }
 
-// A resource's bytes in place. `loaded` is false when it cannot be found or loaded; `bytes` may
-// still be null after a load.
-struct StoredBytes {
-  bool loaded;
-  const uint8_t* bytes;
-  DWORD size;
-};
-
-StoredBytes findStoredBytes(HMODULE module, int id, const char* type) {
-  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
-  if (loaded == nullptr) return StoredBytes{false, nullptr, 0};
-  return StoredBytes{true, static_cast<const uint8_t*>(LockResource(loaded)), SizeofResource(module, found)};
-}
-
 const char* const kRawData = MAKEINTRESOURCEA(10);  // RT_RCDATA
+
+// A picture that cannot be found or loaded under its type may be a PNG stored as raw data; one
+// that is damaged is no picture at all.
+bool isAbsent(const ResourceBytes& stored) {
+  return stored.state == ResourceState::kMissing || stored.state == ResourceState::kUnloaded;
+}
 
 PeekedPicture sized(int32_t width, int32_t height, int maxWidth, int maxHeight, SIZE& fitted) {
   const FittedSize size = fitSize(width, height, maxWidth, maxHeight);
@@ -77,8 +69,8 @@ PeekedPicture sized(int32_t width, int32_t height, int maxWidth, int maxHeight, 
 
 // The raw-data PNG that loadPngPicture would read: its header and chunks are checked as there.
 PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight, SIZE& fitted) {
-  const StoredBytes stored = findStoredBytes(module, id, kRawData);
-  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  const ResourceBytes stored = findResourceBytes(module, id, kRawData);
+  if (stored.bytes == nullptr) return PeekedPicture::kNone;
   PngDecoder decoder;
   reset(decoder);
   if (loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) return PeekedPicture::kNone;
@@ -91,9 +83,9 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
 
 PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted) {
   if (id > kScrambledPictureThreshold) return PeekedPicture::kUnknown;
-  const StoredBytes stored = findStoredBytes(module, id, type);
-  if (!stored.loaded) return peekPngPicture(module, id, maxWidth, maxHeight, fitted);
-  if (stored.bytes == nullptr || stored.size == 0) return PeekedPicture::kNone;
+  const ResourceBytes stored = findResourceBytes(module, id, type);
+  if (isAbsent(stored)) return peekPngPicture(module, id, maxWidth, maxHeight, fitted);
+  if (stored.bytes == nullptr) return PeekedPicture::kNone;
   PictureDimensions dimensions;
   if (!readPictureDimensions(stored.bytes, stored.size, dimensions)) return PeekedPicture::kUnknown;
   return sized(dimensions.width, dimensions.height, maxWidth, maxHeight, fitted);
@@ -125,10 +117,10 @@ ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) 
 }
 
 ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
-  const StoredBytes stored = findStoredBytes(module, id, kRawData);
+  const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   PngDecoder decoder;
   reset(decoder);
-  if (stored.bytes == nullptr || stored.size == 0 || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
+  if (stored.bytes == nullptr || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
     return ScopedBitmap();
   }
   if (inflate(decoder) != PngResult::kOk) {
@@ -172,9 +164,9 @@ ScopedBitmap createBitmap(const PngDecoder& decoder) {
 }
 
 ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
-  const StoredBytes stored = findStoredBytes(module, id, type);
-  if (!stored.loaded) return loadPngPicture(module, id, maxWidth, maxHeight);
-  if (stored.bytes == nullptr || stored.size == 0) return ScopedBitmap();
+  const ResourceBytes stored = findResourceBytes(module, id, type);
+  if (isAbsent(stored)) return loadPngPicture(module, id, maxWidth, maxHeight);
+  if (stored.bytes == nullptr) return ScopedBitmap();
   auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
   if (bytes == nullptr) return ScopedBitmap();
   std::memcpy(bytes, stored.bytes, stored.size);

@@ -60,16 +60,18 @@ constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 // One-line labels are clipped rather than wrapped: where the font runs wider than the label (as
 // Wine's substitute for "MS Sans Serif" does), a wrapped text would leave its first line empty.
 constexpr DWORD kOneLineLabel = kVisibleChild | SS_LEFTNOWORDWRAP;
+// The author's texts show "&" as written: a static control would take it for a shortcut marker.
+constexpr DWORD kAuthorsLine = kOneLineLabel | SS_NOPREFIX;
 
 // In creation order; the check box exists only in the picture-card layout.
 constexpr HeaderControl kHeaderControls[] = {
-    {kLinkLabel, "Static", kOneLineLabel | SS_NOTIFY, 736, 5, 115, 18, HeaderFont::link},
+    {kLinkLabel, "Static", kAuthorsLine | SS_NOTIFY, 736, 5, 115, 18, HeaderFont::link},
     {kAuthorCaption, "Static", kOneLineLabel, 736, 25, 27, 18, HeaderFont::gui},
-    {kAuthorName, "Static", kOneLineLabel, 763, 25, 85, 18, HeaderFont::gui},
+    {kAuthorName, "Static", kAuthorsLine, 763, 25, 85, 18, HeaderFont::gui},
     {kHideSolvedBox, "button", kVisibleChild | BS_AUTOCHECKBOX, 666, 5, 65, 18, HeaderFont::gui},
     {kSaveButton, "button", kVisibleChild, 666, 25, 55, 18, HeaderFont::gui},
-    {kExplanationLabel, "Static", kVisibleChild, 110, 19, 490, 27, HeaderFont::gui},
-    {kTitleLabel, "Static", kOneLineLabel, 110, 3, 190, 18, HeaderFont::title},
+    {kExplanationLabel, "Static", kVisibleChild | SS_NOPREFIX, 110, 19, 490, 27, HeaderFont::gui},
+    {kTitleLabel, "Static", kAuthorsLine, 110, 3, 190, 16, HeaderFont::title},
     {kCodeCaption, "Static", kOneLineLabel, 7, 29, 36, 15, HeaderFont::gui},
     {kScoreLabel, "Static", kVisibleChild | SS_CENTER, 10, 1, 80, 20, HeaderFont::score},
     {kCodeDisplay, "edit", kVisibleChild | ES_READONLY, 44, 29, 53, 16, HeaderFont::gui},
@@ -92,24 +94,29 @@ BOOL onInitDialog(HWND panel) {
   return TRUE;
 }
 
-void place(HWND panel, int id, int x, int y, int width, int height, bool repaint) {
+// A control moved into a newly exposed part of the panel only keeps the pixels it had, and the
+// panel's erase of that part then wipes them: every moved control paints itself again.
+void place(HWND panel, int id, int x, int y, int width, int height) {
   HWND control = GetDlgItem(panel, id);
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
-  if (repaint) InvalidateRect(control, nullptr, FALSE);
+  InvalidateRect(control, nullptr, FALSE);
 }
 
 void onSize(HWND panel) {
   RECT client;
   GetClientRect(panel, &client);
   int w = client.right;
-  place(panel, kTitleLabel, 110, 3, w - 350, 18, false);
-  place(panel, kLinkLabel, w - 134, 0, 115, 18, false);
-  place(panel, kAuthorCaption, w - 134, 25, 26, 18, false);
-  place(panel, kAuthorName, w - 107, 25, 105, 18, true);
-  place(panel, kSaveButton, w - 204, 25, 55, 18, true);
-  place(panel, kExplanationLabel, 110, 19, w - 324, 28, true);
-  place(panel, kLinkBlockRule, w - 145, 0, 1, 50, true);
-  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 85, 18, true);
+  // 16 high: at 18 the title, above the explanation in Z order, covered its first rows, where
+  // the accents of its capitals stand.
+  place(panel, kTitleLabel, 110, 3, w - 350, 16);
+  place(panel, kLinkLabel, w - 134, 0, 115, 18);
+  place(panel, kAuthorCaption, w - 134, 25, 26, 18);
+  place(panel, kAuthorName, w - 107, 25, 105, 18);
+  place(panel, kSaveButton, w - 204, 25, 55, 18);
+  place(panel, kExplanationLabel, 110, 19, w - 324, 28);
+  place(panel, kLinkBlockRule, w - 145, 0, 1, 50);
+  // It ends before the rule: wider, it drew its background over the link's first letters.
+  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
 }
 
 void onHideSolvedClick(HWND panel) {

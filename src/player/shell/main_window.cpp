@@ -9,9 +9,10 @@ namespace zorvi {
 
 ScopedBrush footerBrush;
 
+// SS_NOPREFIX: the text is the author's, shown with its "&" as written.
 void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
-  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+  HWND label = CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | SS_NOPREFIX, x, y, width, height,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleA(nullptr), nullptr);
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
 }
@@ -44,13 +45,27 @@ void onSize(HWND window, WPARAM sizeType) {
   int h = client.bottom;
   SetWindowPos(currentQuiz->questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
   SetWindowPos(currentQuiz->headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(window, kFooterLabel), nullptr, w - 145, h - 16, 150, 15,
-               SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  HWND footer = GetDlgItem(window, kFooterLabel);
+  SetWindowPos(footer, nullptr, w - 145, h - 16, 150, 15, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  // Moved into the newly exposed strip, the footer would keep only its old pixels, which the
+  // window's erase of that strip wipes.
+  InvalidateRect(footer, nullptr, FALSE);
 }
 
 void onDestroy() {
   DestroyWindow(currentQuiz->questionPanel);
   PostQuitMessage(0);
+}
+
+// A failed save is told while the window still shows the answers; a second close asked for while
+// that message is up does nothing.
+void onClose() {
+  static bool closing = false;
+  if (closing) return;
+  closing = true;
+  saveAnswersBeforeClosing(*currentQuiz);
+  closing = false;
+  onDestroy();
 }
 
 LRESULT onCtlColorStatic(HDC context, HWND control) {
@@ -71,8 +86,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       onSize(window, wParam);
       return 0;
     case WM_CLOSE:
-      saveAnswers(*currentQuiz);
-      onDestroy();
+      onClose();
       return 0;
     case WM_DESTROY:
       onDestroy();

@@ -15,6 +15,8 @@
 //   boxes                      the program's message boxes -> "boxes": [box] (see writeMessageBox)
 //   dismiss <hwnd> [<button>]  presses the box's button (IDOK) and waits for the box to go
 //   close                      posts WM_CLOSE to the main window
+//   syscommand <command> [<wait>]  WM_SYSCOMMAND to the main window, as its frame's buttons send it
+//                              (SC_MAXIMIZE 61488, SC_RESTORE 61728), handled within the wait
 //   sync                       returns once the program has handled what was sent before
 //   wait-exit [<wait>]         -> "exit_code"
 //   kill                       -> "exit_code"
@@ -276,6 +278,17 @@ void closeMainWindow(const Program& program, Reply& reply) {
   if (window && !PostMessageW(window, WM_CLOSE, 0, 0)) reply.fail(lastErrorText("PostMessage"));
 }
 
+void sendSysCommand(const Program& program, const Request& request, Reply& reply) {
+  if (!needArguments(request, 1, "syscommand <command> [<wait>]", reply)) return;
+  HWND window = mainWindowOf(program, reply);
+  if (!window) return;
+  WPARAM command = static_cast<WPARAM>(std::strtoul(request.arguments[0].c_str(), nullptr, 10));
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, WM_SYSCOMMAND, command, 0, SMTO_NORMAL,
+                           millisecondsArgument(request, 1, kDefaultWaitMs), &result))
+    reply.fail("the program did not handle the command in time");
+}
+
 // A message round trip: the program has handled everything sent to it before.
 void syncWithProgram(const Program& program, Reply& reply) {
   HWND window = mainWindowOf(program, reply);
@@ -312,6 +325,7 @@ void handle(Program& program, const Request& request, Reply& reply) {
   if (verb == "boxes") return listMessageBoxes(program, reply);
   if (verb == "dismiss") return dismissMessageBox(request, reply);
   if (verb == "close") return closeMainWindow(program, reply);
+  if (verb == "syscommand") return sendSysCommand(program, request, reply);
   if (verb == "sync") return syncWithProgram(program, reply);
   if (verb == "wait-exit") return waitForExit(program, request, reply);
   if (verb == "kill") return killProgram(program, reply);

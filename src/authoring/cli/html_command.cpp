@@ -1,0 +1,76 @@
+#include "authoring/cli/html_command.h"
+
+#include <filesystem>
+
+#include "authoring/cli/exit_codes.h"
+#include "authoring/cli/tool_platform.h"
+#include "authoring/description/cp1252.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/html/html_page.h"
+
+namespace zorvi {
+
+namespace {
+
+const char kHtmlHelp[] =
+    "Usage: zorvi html QUIZ.toml [-o NAME.html]\n"
+    "\n"
+    "Checks the quiz description QUIZ.toml and writes the quiz as one web page: one .html file\n"
+    "holding everything, pictures, sounds and videos included, that plays in any current browser\n"
+    "on a phone, a tablet or a computer, opened from a file, a USB stick, a mail or a web site.\n"
+    "It judges answers exactly as the Windows quiz does, and makes no request to the network.\n"
+    "\n"
+    "Progress is kept in the browser; \"Sauver\" hands over the answers file of the Windows quiz,\n"
+    "and \"Ouvrir\" takes one back, so a player can go from one to the other.\n"
+    "\n"
+    "Browsers play WAV and MP3 sounds as they are. MIDI songs are rendered with FluidSynth and a\n"
+    "General MIDI sound font, AVI, MPEG and WMV videos converted with ffmpeg (on Debian: apt-get\n"
+    "install fluidsynth fluid-soundfont-gm ffmpeg; ZORVI_SOUNDFONT names another sound font).\n"
+    "\n"
+    "  -o NAME.html  where to write the page (default: QUIZ.html next to QUIZ.toml)\n"
+    "  --help        show this text\n"
+    "\n"
+    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
+
+std::string defaultPagePath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".html").u8string();
+}
+
+std::string pageName(const std::string& output) {
+  return std::filesystem::u8path(output).stem().u8string();
+}
+
+}  // namespace
+
+const CommandSyntax kHtmlSyntax = {
+    "html", "zorvi html QUIZ.toml [-o NAME.html]", "which quiz description?", 1, 1, "the name of the page to write",
+    kHtmlHelp};
+
+int runHtml(const HtmlRequest& request, const ToolContext& context) {
+  Diagnostics diagnostics;
+  const QuizDescription description = loadQuizDescription(request.description, diagnostics);
+  const std::string output = request.output.empty() ? defaultPagePath(request.description) : request.output;
+  PageQuiz page;
+  if (!diagnostics.hasErrors()) makePageQuiz(description, pageName(output), runTool, page, diagnostics);
+  context.err << formatDiagnostics(diagnostics);
+  if (diagnostics.hasErrors()) return kExitBadInput;
+
+  const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
+  if (!writeFileBytes(output, std::vector<uint8_t>(html.begin(), html.end()))) {
+    return reportError(output, "cannot write the file", context);
+  }
+  context.out << "Wrote " << request.description << " as the page " << output << " (" << html.size() << " bytes, "
+              << counted(description.questions.size(), "question", "questions") << ", " << page.fileBytes
+              << " bytes of pictures and media)\n";
+  for (const std::string& note : page.notes) context.out << "  " << note << "\n";
+  return kExitOk;
+}
+
+int htmlCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
+  return runCommand(kHtmlSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+    return runHtml({parsed.values[0], parsed.output}, tool);
+  });
+}
+
+}  // namespace zorvi

@@ -1,0 +1,22 @@
+// `zorvi html`: the quiz as one web page that plays in any browser, with nothing else beside it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "authoring/cli/command_line.h"
+
+namespace zorvi {
+
+extern const CommandSyntax kHtmlSyntax;
+
+struct HtmlRequest {
+  std::string description;
+  std::string output;  // empty: named after the description, next to it
+};
+
+int runHtml(const HtmlRequest& request, const ToolContext& context);
+
+int htmlCommand(const std::vector<std::string>& arguments, const ToolContext& context);
+
+}  // namespace zorvi

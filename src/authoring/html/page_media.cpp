@@ -1,0 +1,198 @@
+#include "authoring/html/page_media.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/file_formats.h"
+
+namespace zorvi {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for one conversion, gone with everything in it when the conversion ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device entropy;
+    std::error_code failed;
+    const fs::path base = fs::temp_directory_path(failed);
+    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+      const fs::path candidate = base / ("zorvi-page-" + std::to_string(entropy()));
+      if (fs::create_directory(candidate, failed)) path_ = candidate;
+    }
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  bool made() const { return !path_.empty(); }
+  std::string file(const char* name) const { return (path_ / name).u8string(); }
+
+ private:
+  fs::path path_;
+};
+
+struct Converter {
+  const char* program;
+  const char* package;  // the Debian package that brings it
+};
+
+constexpr Converter kFfmpeg{"ffmpeg", "ffmpeg"};
+constexpr Converter kFluidSynth{"fluidsynth", "fluidsynth"};
+
+std::string missingConverter(const Converter& converter) {
+  return std::string("converting it needs ") + converter.program + ", which is not installed (on Debian: " +
+         "apt-get install " + converter.package + ")";
+}
+
+const char kUnknownMedia[] = "it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)";
+
+const char kMissingSoundFont[] =
+    "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
+    "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+
+bool runConverter(const Converter& converter, const std::vector<std::string>& arguments, RunTool run,
+                  std::string& error) {
+  std::vector<std::string> command{converter.program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const int code = run(command);
+  if (code == 0) return true;
+  if (code == kNotInstalled) {
+    error = missingConverter(converter);
+  } else {
+    error = std::string(converter.program) + " could not convert it";
+  }
+  return false;
+}
+
+// ffmpeg's output formats for a page: MP3 sound, H.264 and AAC video in MP4, which every current
+// browser plays, with the index first so that a video starts before it is all read.
+const std::vector<std::string> kMp3Output = {"-vn", "-codec:a", "libmp3lame", "-q:a", "4"};
+const std::vector<std::string> kMp4Output = {"-codec:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "medium",
+                                             "-crf", "26", "-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+                                             "-codec:a", "aac", "-movflags", "+faststart"};
+
+bool convertWithFfmpeg(const std::string& input, const std::vector<std::string>& format, const std::string& output,
+                       RunTool run, std::string& error) {
+  std::vector<std::string> arguments{"-nostdin", "-loglevel", "error", "-y", "-i", input};
+  arguments.insert(arguments.end(), format.begin(), format.end());
+  arguments.push_back(output);
+  return runConverter(kFfmpeg, arguments, run, error);
+}
+
+bool readConverted(const std::string& path, PageMedia& media, std::string& error) {
+  if (readFileBytes(path, media.bytes) && !media.bytes.empty()) return true;
+  error = "the converter left no file";
+  return false;
+}
+
+bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media, std::string& error) {
+  const std::string font = soundFontPath();
+  if (!fs::exists(fs::u8path(font))) {
+    error = kMissingSoundFont;
+    return false;
+  }
+  ScratchFolder scratch;
+  if (!scratch.made() || !writeFileBytes(scratch.file("song.mid"), file)) {
+    error = "no temporary folder to convert it in";
+    return false;
+  }
+  // FluidSynth renders to WAV without a sound card (-n: no MIDI input, -i: no shell, -F: to a file).
+  if (!runConverter(kFluidSynth, {"-n", "-i", "-q", "-r", "44100", "-F", scratch.file("song.wav"), font,
+                                  scratch.file("song.mid")},
+                    run, error) ||
+      !convertWithFfmpeg(scratch.file("song.wav"), kMp3Output, scratch.file("song.mp3"), run, error)) {
+    return false;
+  }
+  media.mime = "audio/mpeg";
+  media.converted = "MIDI rendered to MP3";
+  return readConverted(scratch.file("song.mp3"), media, error);
+}
+
+// A video as MP4, or only its sound as MP3.
+bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepPicture, RunTool run,
+                  PageMedia& media, std::string& error) {
+  ScratchFolder scratch;
+  if (!scratch.made() || !writeFileBytes(scratch.file("video.in"), file)) {
+    error = "no temporary folder to convert it in";
+    return false;
+  }
+  const char* output = keepPicture ? "video.mp4" : "sound.mp3";
+  if (!convertWithFfmpeg(scratch.file("video.in"), keepPicture ? kMp4Output : kMp3Output, scratch.file(output), run,
+                         error)) {
+    return false;
+  }
+  media.mime = keepPicture ? "video/mp4" : "audio/mpeg";
+  media.video = keepPicture;
+  media.converted = std::string(from) + (keepPicture ? " converted to MP4" : " sound converted to MP3");
+  return readConverted(scratch.file(output), media, error);
+}
+
+bool installed(const Converter& converter, RunTool run, std::string& why) {
+  if (run({converter.program, "-version"}) != kNotInstalled) return true;
+  why = missingConverter(converter);
+  return false;
+}
+
+}  // namespace
+
+bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why) {
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kWav:
+    case MediaFormat::kMp3:
+      return true;
+    case MediaFormat::kMidi:
+      if (!fs::exists(fs::u8path(soundFontPath()))) {
+        why = kMissingSoundFont;
+        return false;
+      }
+      return installed(kFluidSynth, run, why) && installed(kFfmpeg, run, why);
+    case MediaFormat::kAvi:
+    case MediaFormat::kMpeg:
+    case MediaFormat::kAsf:
+      return installed(kFfmpeg, run, why);
+    case MediaFormat::kUnknown:
+      break;
+  }
+  why = kUnknownMedia;
+  return false;
+}
+
+std::string soundFontPath() {
+  const char* chosen = std::getenv("ZORVI_SOUNDFONT");
+  return chosen != nullptr && *chosen != '\0' ? chosen : "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+}
+
+bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool run, PageMedia& media,
+                  std::string& error) {
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kWav:
+      media = PageMedia{file, "audio/wav", false, ""};
+      return true;
+    case MediaFormat::kMp3:
+      media = PageMedia{file, "audio/mpeg", false, ""};
+      return true;
+    case MediaFormat::kMidi:
+      return renderMidi(file, run, media, error);
+    case MediaFormat::kAvi:
+      return convertVideo(file, "AVI", videoLayout, run, media, error);
+    case MediaFormat::kMpeg:
+      return convertVideo(file, "MPEG", videoLayout, run, media, error);
+    case MediaFormat::kAsf:
+      return convertVideo(file, "WMV", videoLayout, run, media, error);
+    case MediaFormat::kUnknown:
+      break;
+  }
+  error = kUnknownMedia;
+  return false;
+}
+
+}  // namespace zorvi

@@ -1,0 +1,37 @@
+// What every quiz page is made of besides the quiz, built into the zorvi binary: the game in
+// WebAssembly (its loader and the module), the script that drives it, the view, the styles.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" const char zorviGameModule[];
+extern "C" const uint64_t zorviGameModuleSize;
+extern "C" const uint8_t zorviGameBinary[];
+extern "C" const uint64_t zorviGameBinarySize;
+extern "C" const char zorviGameScript[];
+extern "C" const uint64_t zorviGameScriptSize;
+extern "C" const char zorviViewScript[];
+extern "C" const uint64_t zorviViewScriptSize;
+extern "C" const char zorviPageStyle[];
+extern "C" const uint64_t zorviPageStyleSize;
+
+namespace zorvi {
+
+struct WebAssets {
+  std::string_view gameModule;  // the loader
+  std::basic_string_view<uint8_t> gameBinary;  // the module it loads
+  std::string_view gameScript;
+  std::string_view viewScript;
+  std::string_view style;
+};
+
+inline WebAssets builtInWebAssets() {
+  return {{zorviGameModule, zorviGameModuleSize},
+          {zorviGameBinary, zorviGameBinarySize},
+          {zorviGameScript, zorviGameScriptSize},
+          {zorviViewScript, zorviViewScriptSize},
+          {zorviPageStyle, zorviPageStyleSize}};
+}
+
+}  // namespace zorvi

@@ -1,0 +1,141 @@
+#include "authoring/pictures/jpeg_facts.h"
+
+#include <cstring>
+
+namespace zorvi {
+
+namespace {
+
+constexpr uint8_t kStartOfImage = 0xD8;
+constexpr uint8_t kEndOfImage = 0xD9;
+constexpr uint8_t kStartOfScan = 0xDA;
+constexpr uint8_t kExifSegment = 0xE1;
+constexpr uint8_t kAdobeSegment = 0xEE;
+constexpr uint8_t kHuffmanTables = 0xC4;
+constexpr uint16_t kOrientationTag = 0x0112;
+constexpr uint16_t kShortType = 3;
+
+bool isFrameMarker(uint8_t marker) {
+  // 0xC4 (Huffman tables), 0xC8 (reserved) and 0xCC (arithmetic conditioning) share the range.
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Markers without a length: restarts, and TEM.
+bool standsAlone(uint8_t marker) {
+  return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+}
+
+// A TIFF structure in either byte order, every read bounded by its size.
+struct TiffReader {
+  const uint8_t* data;
+  size_t size;
+  bool bigEndian;
+
+  bool has(size_t at, size_t count) const { return at <= size && count <= size - at; }
+  uint16_t u16(size_t at) const {
+    return bigEndian ? static_cast<uint16_t>(data[at] << 8 | data[at + 1])
+                     : static_cast<uint16_t>(data[at + 1] << 8 | data[at]);
+  }
+  uint32_t u32(size_t at) const {
+    return bigEndian ? static_cast<uint32_t>(u16(at)) << 16 | u16(at + 2)
+                     : static_cast<uint32_t>(u16(at + 2)) << 16 | u16(at);
+  }
+};
+
+// The orientation in the first IFD of an Exif segment's TIFF structure; 1 when there is none.
+int exifOrientation(const uint8_t* segment, size_t size) {
+  static const uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+  if (size < sizeof kExifHeader + 8 || std::memcmp(segment, kExifHeader, sizeof kExifHeader) != 0) return 1;
+  const uint8_t* tiff = segment + sizeof kExifHeader;
+  const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
+  if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I')) return 1;
+  const TiffReader reader{tiff, size - sizeof kExifHeader, bigEndian};
+  if (reader.u16(2) != 42) return 1;
+  const size_t directory = reader.u32(4);
+  if (!reader.has(directory, 2)) return 1;
+  const size_t entries = reader.u16(directory);
+  for (size_t k = 0; k < entries; ++k) {
+    const size_t entry = directory + 2 + 12 * k;
+    if (!reader.has(entry, 12)) return 1;
+    if (reader.u16(entry) != kOrientationTag) continue;
+    if (reader.u16(entry + 2) != kShortType || reader.u32(entry + 4) < 1) return 1;
+    const int value = reader.u16(entry + 8);
+    return value >= 1 && value <= 8 ? value : 1;
+  }
+  return 1;
+}
+
+// Each table: its class and number, 16 counts of codes by length, then that many symbols. The
+// decoder fills one slot per code into a table of 256 without counting them first.
+bool huffmanTablesWhole(const uint8_t* segment, size_t size) {
+  size_t at = 0;
+  while (at < size) {
+    if (size - at < 17) return false;
+    size_t codes = 0;
+    for (size_t k = 1; k <= 16; ++k) codes += segment[at + k];
+    if (codes > 256 || size - at - 17 < codes) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
+
+void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts& facts, bool& exifSeen) {
+  if (marker == kExifSegment && !exifSeen && size >= 6 && std::memcmp(segment, "Exif", 4) == 0) {
+    exifSeen = true;
+    facts.orientation = exifOrientation(segment, size);
+  } else if (marker == kHuffmanTables) {
+    facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size);
+  } else if (marker == kAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
+    facts.adobeTransform = segment[11];
+  } else if (isFrameMarker(marker) && facts.frameMarker == 0 && size >= 6) {
+    facts.frameMarker = marker;
+    facts.precision = segment[0];
+    facts.components = segment[5];
+  }
+}
+
+// From the first byte after a scan's header to the next marker that is neither a stuffed 0xFF
+// nor a restart; `size` when there is none.
+size_t endOfEntropyCodedData(const uint8_t* bytes, size_t size, size_t at) {
+  for (; at + 1 < size; ++at) {
+    if (bytes[at] != 0xFF) continue;
+    const uint8_t next = bytes[at + 1];
+    if (next != 0 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) return at;
+  }
+  return size;
+}
+
+}  // namespace
+
+JpegFacts readJpegFacts(const uint8_t* bytes, size_t size) {
+  JpegFacts facts;
+  if (size < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage) {
+    facts.ending = JpegEnding::kDamaged;
+    return facts;
+  }
+  bool exifSeen = false;
+  size_t at = 2;
+  while (true) {
+    if (at >= size) return facts;
+    if (bytes[at] != 0xFF) break;
+    while (at < size && bytes[at] == 0xFF) ++at;  // fill bytes before a marker
+    if (at >= size) return facts;
+    const uint8_t marker = bytes[at++];
+    if (marker == kEndOfImage) {
+      facts.ending = JpegEnding::kWhole;
+      return facts;
+    }
+    if (standsAlone(marker)) continue;
+    if (size - at < 2) return facts;
+    const size_t length = static_cast<size_t>(bytes[at] << 8 | bytes[at + 1]);
+    if (length < 2) break;
+    if (size - at < length) return facts;
+    readSegment(marker, bytes + at + 2, length - 2, facts, exifSeen);
+    at += length;
+    if (marker == kStartOfScan) at = endOfEntropyCodedData(bytes, size, at);
+  }
+  facts.ending = JpegEnding::kDamaged;
+  return facts;
+}
+
+}  // namespace zorvi

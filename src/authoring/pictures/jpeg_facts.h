@@ -1,0 +1,30 @@
+// What zorvi reads of a JPEG file itself, beside its decoder: how the camera was held, what kind
+// of frame the file holds, and whether it is whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zorvi {
+
+enum class JpegEnding {
+  kWhole,     // the end-of-image marker is there
+  kCutShort,  // the bytes end before it
+  kDamaged,   // a segment is not where a marker should be, or has an impossible length
+};
+
+struct JpegFacts {
+  int orientation = 1;      // EXIF tag 0x0112 of the first Exif APP1: 1 to 8, 1 when absent or out of range
+  uint8_t frameMarker = 0;  // the second byte of the first frame header (0xC0 baseline, 0xC2 progressive, ...)
+  int precision = 0;        // bits per sample
+  int components = 0;
+  int adobeTransform = -1;  // the colour transform of an Adobe APP14 segment, -1 without one
+  bool huffmanTablesWhole = true;  // no table counts more than 256 codes or runs past its segment
+  JpegEnding ending = JpegEnding::kCutShort;
+};
+
+// Walks the segments from the start-of-image marker to the end-of-image marker, skipping the
+// entropy-coded data of each scan. Reads nothing outside the bytes.
+JpegFacts readJpegFacts(const uint8_t* bytes, size_t size);
+
+}  // namespace zorvi

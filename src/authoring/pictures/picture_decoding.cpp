@@ -1,0 +1,119 @@
+#include "authoring/pictures/picture_decoding.h"
+
+#include <stb_image.h>
+
+#include <cstdlib>
+
+#include "authoring/pictures/gif_facts.h"
+#include "authoring/pictures/jpeg_facts.h"
+
+namespace zorvi {
+
+namespace {
+
+constexpr int kRgba = 4;  // stb_image converts colours with SSE2 only into four samples a pixel
+
+// Frame kinds other than baseline (0xC0), extended (0xC1) and progressive (0xC2) Huffman JPEG.
+const char* unreadFrameKind(uint8_t marker) {
+  if (marker == 0xC3) return "a lossless JPEG, which zorvi cannot read";
+  if (marker >= 0xC5 && marker <= 0xC7) return "a hierarchical JPEG, which zorvi cannot read";
+  if (marker >= 0xC9) return "a JPEG with arithmetic coding, which zorvi cannot read";
+  return nullptr;
+}
+
+// What the decoder would pass over in silence: stb_image reads a cut JPEG as if grey followed,
+// takes any four-component JPEG without an Adobe colour transform for YCbCr, and writes past its
+// table for a Huffman table of more than 256 codes.
+std::string checkJpeg(const Bytes& file, DecodedPicture& decoded) {
+  const JpegFacts facts = readJpegFacts(file.data(), file.size());
+  if (facts.ending == JpegEnding::kDamaged) return "it is damaged: a marker is missing or broken";
+  if (!facts.huffmanTablesWhole) return "it is damaged: a Huffman table is broken";
+  if (facts.frameMarker == 0) return facts.ending == JpegEnding::kCutShort ? "the file is cut short" : "it has no frame header";
+  if (const char* kind = unreadFrameKind(facts.frameMarker)) return kind;
+  if (facts.precision != 8) {
+    return "its samples have " + std::to_string(facts.precision) + " bits; zorvi reads 8-bit JPEG only";
+  }
+  if (facts.components == 4 && facts.adobeTransform != 0 && facts.adobeTransform != 2) {
+    return "it is CMYK without the Adobe marker that says how to read its colours; save it as RGB";
+  }
+  if (facts.ending == JpegEnding::kCutShort) return "the file is cut short";
+  decoded.orientation = facts.orientation;
+  return {};
+}
+
+std::string checkGif(const Bytes& file, DecodedPicture& decoded) {
+  const GifFacts facts = readGifFacts(file.data(), file.size());
+  if (!facts.firstFrameWhole) return "the file is cut short or damaged before the end of its first picture";
+  decoded.frames = facts.frames;
+  return {};
+}
+
+uint32_t littleEndian(const Bytes& file, size_t at, size_t bytes) {
+  uint32_t value = 0;
+  for (size_t k = bytes; k-- > 0;) value = value << 8 | file[at + k];
+  return value;
+}
+
+// An uncompressed BMP holds every row in full; stb_image reads missing ones as black, and has no
+// RLE.
+std::string checkBmp(const Bytes& file) {
+  if (file.size() < 34) return {};  // the decoder refuses what has no whole header
+  const uint32_t offset = littleEndian(file, 10, 4);
+  const bool core = littleEndian(file, 14, 4) == 12;
+  const uint64_t width = core ? littleEndian(file, 18, 2) : littleEndian(file, 18, 4);
+  const int32_t height = static_cast<int32_t>(core ? littleEndian(file, 20, 2) : littleEndian(file, 22, 4));
+  const uint64_t bitCount = littleEndian(file, core ? 24 : 28, 2);
+  const uint32_t compression = core ? 0 : littleEndian(file, 30, 4);
+  constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+  if (compression == kRle8 || compression == kRle4) {
+    return "it is compressed (RLE), which zorvi cannot read: save it again as an uncompressed BMP";
+  }
+  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return {};
+  const uint64_t rows = static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
+  const uint64_t stride = (width * bitCount + 31) / 32 * 4;
+  if (width > 0xFFFFFF || bitCount > 32) return {};  // the decoder refuses these
+  return offset + stride * rows > file.size() ? "the file is cut short" : std::string();
+}
+
+std::string checkStructure(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
+  switch (format) {
+    case PictureFormat::kJpeg:
+      return checkJpeg(file, decoded);
+    case PictureFormat::kGif:
+      return checkGif(file, decoded);
+    case PictureFormat::kBmp:
+      return checkBmp(file);
+    case PictureFormat::kPng:
+    case PictureFormat::kUnknown:
+      break;
+  }
+  return "it is not a JPEG, GIF or BMP picture";
+}
+
+}  // namespace
+
+void DecoderPixelsFree::operator()(uint8_t* pixels) const {
+  stbi_image_free(pixels);
+}
+
+std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
+  std::string problem = checkStructure(file, format, decoded);
+  if (!problem.empty()) return problem;
+  const int size = file.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(file.size());
+  int width = 0, height = 0, components = 0;
+  if (stbi_info_from_memory(file.data(), size, &width, &height, &components) &&
+      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestPicturePixels) {
+    return "its " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels are more than zorvi reads (200 million)";
+  }
+  decoded.rgba.reset(stbi_load_from_memory(file.data(), size, &width, &height, &components, kRgba));
+  if (!decoded.rgba) {
+    return std::string("it is damaged or of a kind that zorvi cannot read (the decoder says: ") +
+           stbi_failure_reason() + ")";
+  }
+  decoded.width = static_cast<uint32_t>(width);
+  decoded.height = static_cast<uint32_t>(height);
+  return {};
+}
+
+}  // namespace zorvi

@@ -1,0 +1,33 @@
+// JPEG, GIF and BMP pictures decoded by zorvi, with what it reads of them besides: the EXIF
+// orientation of a JPEG and the frames of a GIF.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "authoring/packing/file_formats.h"
+#include "authoring/pe/pe_image.h"
+
+namespace zorvi {
+
+struct DecoderPixelsFree {
+  void operator()(uint8_t* pixels) const;
+};
+
+struct DecodedPicture {
+  uint32_t width = 0;  // as stored in the file, before any turning
+  uint32_t height = 0;
+  std::unique_ptr<uint8_t, DecoderPixelsFree> rgba;  // top-down rows of width × 4 bytes; alpha unused
+  int orientation = 1;  // EXIF orientation, 1 to 8 (1: upright already)
+  int frames = 1;       // a GIF's frames: the player shows the first, which is the one decoded
+};
+
+// Pictures beyond this many pixels are refused rather than decoded into gigabytes.
+constexpr uint64_t kLargestPicturePixels = 200'000'000;
+
+// Decodes a JPEG, GIF or BMP file. An empty text on success; otherwise why the picture cannot be
+// used, for the author ("the file is cut short").
+std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded);
+
+}  // namespace zorvi

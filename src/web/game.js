@@ -1,0 +1,77 @@
+// The game of the quiz, as the WebAssembly core plays it. This wrapper only moves data in and out:
+// every verdict, score, reward and "Cacher" move comes from the core.
+'use strict';
+
+class ZorviPlayedGame {
+  constructor(module, quiz) {
+    this.module = module;
+    const content = this.bytesIn(quiz.content);
+    const codes = this.bytesIn(quiz.codes);
+    this.game = module._zorvi_game_new(content, quiz.content.length, codes, quiz.codes.length);
+    module._free(content);
+    module._free(codes);
+  }
+
+  // The module travels in the page, handed to the loader so that it fetches nothing.
+  static async load(quiz) {
+    const binary = document.getElementById('zorvi-game-binary').textContent;
+    const module = await ZorviGame({wasmBinary: Uint8Array.from(atob(binary), (c) => c.charCodeAt(0))});
+    return new ZorviPlayedGame(module, quiz);
+  }
+
+  bytesIn(bytes) {
+    const pointer = this.module._malloc(Math.max(bytes.length, 1));
+    this.module.HEAPU8.set(bytes, pointer);
+    return pointer;
+  }
+
+  stringIn(text) {
+    const size = this.module.lengthBytesUTF8(text) + 1;
+    const pointer = this.module._malloc(size);
+    this.module.stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+
+  json(pointer) {
+    return JSON.parse(this.module.UTF8ToString(pointer));
+  }
+
+  // The fields made from an answers file (null: none), each judged: the changes.
+  start(answersFile) {
+    if (answersFile === null) return this.json(this.module._zorvi_game_start(this.game, 0, 0));
+    const file = this.bytesIn(answersFile);
+    const changes = this.json(this.module._zorvi_game_start(this.game, file, answersFile.length));
+    this.module._free(file);
+    return changes;
+  }
+
+  // Typed and not yet judged: kept, so that it is saved as it stands.
+  edit(field, text) {
+    const typed = this.stringIn(text);
+    this.module._zorvi_game_edit(this.game, field, typed);
+    this.module._free(typed);
+  }
+
+  judge(field) {
+    return this.json(this.module._zorvi_game_judge(this.game, field));
+  }
+
+  setHideSolved(checked) {
+    return this.json(this.module._zorvi_game_set_hide_solved(this.game, checked ? 1 : 0));
+  }
+
+  state() {
+    return this.json(this.module._zorvi_game_state(this.game));
+  }
+
+  // The answers file as the Windows player writes it: code page 1252, CR LF.
+  answersFile() {
+    const start = this.module._zorvi_game_answers_file(this.game);
+    const size = this.module._zorvi_game_answers_file_size(this.game);
+    return this.module.HEAPU8.slice(start, start + size);
+  }
+
+  free() {
+    this.module._zorvi_game_free(this.game);
+  }
+}
