@@ -16,7 +16,7 @@ class AnswerFieldTest : public PlayerTest {
       quiz.layout = layout;
       quiz.questionCount = 4;
       for (const char* capital : {"Paris", "Paris", "Rome", "Paris"}) addQuestion(quiz, capital, "Capitale ?");
-      if (layout == kLayoutAudio) initMedia();
+      if (layout == kLayoutAudio) initMedia(quiz);
     });
   }
   HWND panel() const { return questionPanel(); }

@@ -46,7 +46,7 @@ TEST_F(AnswersFileTest, ListWithTwoAnswersKeepsALineForEverySlot) {
   });
   answer(panel(), 1, "Paris");
   answer(panel(), 2, "Rome");
-  saveAnswers(*currentQuiz);
+  saveAnswers(quiz());
   EXPECT_EQ(readAnswersFile(), "Paris\r\nRome\r\n\r\n\r\n");
 }
 
@@ -61,7 +61,7 @@ TEST_F(AnswersFileTest, AHiddenSecondAnswerIsWrittenAsADash) {
   });
   EXPECT_EQ(windowText(answerField(panel(), 4)), "-");
   EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), " 1 / 2");
-  saveAnswers(*currentQuiz);
+  saveAnswers(quiz());
   EXPECT_EQ(readAnswersFile(), "Paris\r\nLoire\r\nRome\r\n-\r\n");
 }
 
@@ -171,7 +171,7 @@ TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOneAndSaysSo) {
     writeAnswersFile(old);
     HANDLE held = INVALID_HANDLE_VALUE;
     obstacle.block(held);
-    saveAnswers(*currentQuiz);
+    saveAnswers(quiz());
     obstacle.unblock(held);
     EXPECT_EQ(readAnswersFile(), old) << obstacle.name;
     EXPECT_FALSE(exists(answersFilePath() + ".tmp")) << obstacle.name;
@@ -180,7 +180,7 @@ TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(shown[0].caption, "Zorvi");
     EXPECT_EQ(shown[0].text, told);
   }
-  saveAnswers(*currentQuiz);
+  saveAnswers(quiz());
   EXPECT_EQ(readAnswersFile(), "Paris\r\nMilan\r\nMunich\r\n");
   EXPECT_FALSE(exists(answersFilePath() + ".tmp"));
   EXPECT_TRUE(boxes.take().empty());
@@ -197,7 +197,7 @@ TEST_F(AnswersFileTest, TakenTemporaryNamesAreLeftAsTheyWere) {
   WriteFile(file, "brouillon", 9, &written, nullptr);
   CloseHandle(file);
 
-  saveAnswers(*currentQuiz);
+  saveAnswers(quiz());
   EXPECT_EQ(readAnswersFile(), "\r\nRome\r\n\r\n");
   EXPECT_EQ(GetFileAttributesA(taken.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
   std::ifstream draft(alsoTaken, std::ios::binary);

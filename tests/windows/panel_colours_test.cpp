@@ -89,20 +89,20 @@ TEST_F(PanelColoursTest, LabelsOnTheBackgroundAreTransparentInBlackOrWhite) {
   };
   const HWND labels[] = {item(kNumberLabelBase + 1), item(kCaptionLabel), item(kCodeLabelBase + 1)};
   for (const Case& c : cases) {
-    currentQuiz->backgroundRed = c.red;
-    currentQuiz->backgroundGreen = c.green;
-    currentQuiz->backgroundBlue = c.blue;
-    refreshBackgroundBrush(*currentQuiz);
+    quiz().backgroundRed = c.red;
+    quiz().backgroundGreen = c.green;
+    quiz().backgroundBlue = c.blue;
+    refreshBackgroundBrush(quiz());
     for (HWND label : labels) {
       SetBkMode(context_, OPAQUE);
       SetTextColor(context_, RGB(1, 2, 3));
-      EXPECT_EQ(colourOf(label), reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush.get())) << GetDlgCtrlID(label);
+      EXPECT_EQ(colourOf(label), reinterpret_cast<INT_PTR>(quiz().backgroundBrush.get())) << GetDlgCtrlID(label);
       EXPECT_EQ(GetBkMode(context_), TRANSPARENT) << GetDlgCtrlID(label);
       EXPECT_EQ(GetTextColor(context_), c.text) << int(c.red) << "," << int(c.green) << " label " << GetDlgCtrlID(label);
     }
   }
   EXPECT_EQ(questionPanelProc(questionPanel(), WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context_), 0),
-            reinterpret_cast<INT_PTR>(currentQuiz->backgroundBrush.get()));
+            reinterpret_cast<INT_PTR>(quiz().backgroundBrush.get()));
 }
 
 TEST_F(PanelColoursTest, PicturesKeepTheDialogsColoursAndVerdictsTheirTextColour) {
@@ -125,7 +125,7 @@ TEST_F(PanelColoursTest, ClosingKeepsTheBrushAndDestroyingReleasesBrushAndPictur
   SendMessageA(questionPanel(), WM_CLOSE, 0, 0);
   EXPECT_EQ(GetObjectType(green), static_cast<DWORD>(OBJ_BRUSH));
   DestroyWindow(questionPanel());
-  currentQuiz->questionPanel = nullptr;
+  quiz().questionPanel = nullptr;
   EXPECT_EQ(GetObjectType(green), 0u);
   EXPECT_EQ(GetObjectType(picture), 0u);
 }

@@ -31,8 +31,8 @@ class PanelLayoutTest : public PlayerTest {
  protected:
   HWND item(int id) const { return GetDlgItem(questionPanel(), id); }
   void expectContent(int width, int height) const {
-    EXPECT_EQ(currentQuiz->contentWidth, width);
-    EXPECT_EQ(currentQuiz->contentHeight, height);
+    EXPECT_EQ(quiz().contentWidth, width);
+    EXPECT_EQ(quiz().contentHeight, height);
   }
 };
 
@@ -57,15 +57,15 @@ TEST_F(PanelLayoutTest, ListRowsFollowEachOther) {
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kListFieldStyle, {610, y, 170, 20}}, row + " field");
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {790, y, 100, 20}}, row + " verdict");
     EXPECT_EQ(fontOf(numbers[j - 1]), nullptr) << row;
-    EXPECT_EQ(fontOf(questions[j - 1]), currentQuiz->questionFont.get()) << row;
-    EXPECT_EQ(fontOf(item(kAnswerFieldBase + j)), currentQuiz->questionFont.get()) << row;
+    EXPECT_EQ(fontOf(questions[j - 1]), quiz().questionFont.get()) << row;
+    EXPECT_EQ(fontOf(item(kAnswerFieldBase + j)), quiz().questionFont.get()) << row;
     EXPECT_EQ(fontOf(item(kVerdictLabelBase + j)), nullptr) << row;
     EXPECT_EQ(SendMessageA(item(kAnswerFieldBase + j), EM_GETLIMITTEXT, 0, 0), 55) << row;
   }
   EXPECT_EQ(childCount(questionPanel()), 12);
   expectContent(900, 80);
   LOGFONTA font{};
-  GetObjectA(currentQuiz->questionFont.get(), sizeof font, &font);
+  GetObjectA(quiz().questionFont.get(), sizeof font, &font);
   EXPECT_EQ(font.lfHeight, 15);
   EXPECT_EQ(font.lfWeight, 100);
 }
@@ -94,7 +94,7 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
     quiz.layout = kLayoutAudio;
     quiz.questionCount = 4;
     for (const char* animal : {"chat", "chien", "vache", "coq"}) addQuestion(quiz, animal, "");
-    initMedia();
+    initMedia(quiz);
   });
   const int cardXs[] = {46, 336, 626, 46};
   const int rowYs[] = {5, 5, 5, 65};
@@ -130,7 +130,7 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
     addQuestion(quiz, "Metropolis", "", "1927");
     addQuestion(quiz, "Nosferatu", "", "-");
     copyText(questionAt(quiz, 1)->extra, kTextSize, "Fritz Lang");
-    initMedia();
+    initMedia(quiz);
   });
   const auto captions = controls(questionPanel(), kCaptionLabel);
   ASSERT_EQ(captions.size(), 2u);
@@ -181,8 +181,8 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {x, textYs[j - 1] + 19, 260, 20}},
                   card + " verdict");
   }
-  EXPECT_EQ(currentQuiz->rowHeights[0], 260);
-  EXPECT_EQ(currentQuiz->rowHeights[1], 200);
+  EXPECT_EQ(quiz().rowHeights[0], 260);
+  EXPECT_EQ(quiz().rowHeights[1], 200);
   EXPECT_EQ(item(kPlayButtonBase + 1), nullptr);
   expectContent(910, 605);
 }

@@ -2,7 +2,6 @@
 // answer fields that move the view.
 #include <string>
 
-#include "player/answers/answer_field.h"
 #include "core/panel/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
@@ -105,7 +104,7 @@ TEST_F(PanelScrollingTest, RequestsMoveTheContentWithinTheRange) {
       {SB_TOP, 0, 0},
   };
   for (const Step& step : steps) {
-    scrollTarget = step.target;
+    player().panel.scrollTarget = step.target;
     request(step.code);
     EXPECT_EQ(vertical(), step.expected) << "code " << step.code;
     expectContentAt(0, step.expected);

@@ -29,24 +29,23 @@ void PlayerTest::open(const std::function<void(QuizState&)>& describe) {
   SetCurrentDirectoryA(workingDirectory_.c_str());
   HINSTANCE instance = GetModuleHandleA(nullptr);
   registerMainClass(instance);  // already registered after the first test: harmless
-  footerBrush.reset(CreateSolidBrush(RGB(212, 208, 200)));
-  currentQuiz = new QuizState();
-  describe(*currentQuiz);
-  refreshBackgroundBrush(*currentQuiz);
-  mainWindow_ = openPlayerWindows(instance);
+  player_ = std::make_unique<Player>();
+  mainWindow_ = startPlayer(instance, *player_, [&describe](QuizState& quiz) {
+    describe(quiz);
+    refreshBackgroundBrush(quiz);
+  });
   ASSERT_NE(mainWindow_, nullptr);
   pumpMessages();
 }
 
 void PlayerTest::TearDown() {
-  if (currentQuiz == nullptr) return;
+  if (player_ == nullptr) return;
   if (mainWindow_ != nullptr) SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
   pumpMessages();
-  closePlayerWindows(mainWindow_);
+  closePlayerWindows(*player_, mainWindow_);
+  // Outside the media layouts the program leaves its main window to the end of the process.
   DestroyWindow(mainWindow_);
-  footerBrush.reset();
-  delete currentQuiz;
-  currentQuiz = nullptr;
+  player_.reset();
   char parent[MAX_PATH];
   GetTempPathA(MAX_PATH, parent);
   SetCurrentDirectoryA(parent);

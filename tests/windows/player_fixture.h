@@ -4,24 +4,28 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi::testing {
 
 class PlayerTest : public ::testing::Test {
  protected:
-  // Fills a fresh record with `describe`, then opens the windows as start-up does.
+  // Starts the player as the program does, with a record filled by `describe` instead of the
+  // program's own content.
   void open(const std::function<void(QuizState&)>& describe);
   void TearDown() override;
 
   HWND mainWindow() const { return mainWindow_; }
-  HWND questionPanel() const { return currentQuiz->questionPanel; }
-  HWND headerPanel() const { return currentQuiz->headerPanel; }
+  Player& player() const { return *player_; }
+  QuizState& quiz() const { return player_->quiz; }
+  HWND questionPanel() const { return quiz().questionPanel; }
+  HWND headerPanel() const { return quiz().headerPanel; }
 
   // Every child of `parent` with this identifier, in creation order.
   std::vector<HWND> controls(HWND parent, int id) const;
@@ -33,6 +37,7 @@ class PlayerTest : public ::testing::Test {
   static void pumpMessages();
 
  private:
+  std::unique_ptr<Player> player_;
   HWND mainWindow_ = nullptr;
   std::string workingDirectory_;
 };

@@ -6,24 +6,21 @@
 #include "player/answers/evaluation.h"
 #include "core/answers/field_map.h"
 #include "core/answers/verdict.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 #include "core/panel/control_ids.h"
 #include "core/panel/scroll_rules.h"
 
 namespace zorvi {
-
-WNDPROC savedEditProc = nullptr;
-int scrollTarget = 0;
 
 namespace {
 
 constexpr int kSelectAllEnd = 260;
 
 LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProcA(savedEditProc, field, message, wParam, lParam);
+  return CallWindowProcA(playerOf(field).panel.savedEditProc, field, message, wParam, lParam);
 }
 
-void evaluateField(HWND field) { evaluateAnswer(*currentQuiz, GetParent(field), GetDlgCtrlID(field)); }
+void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
 
 // After Tab the focus has already moved: the field that receives the key's release is the new
 // one, and it brings itself into view when it lies outside the panel's visible area.
@@ -35,7 +32,7 @@ void keepFieldVisible(HWND field) {
   GetClientRect(panel, &visible);
   MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&visible), 2);
   const int fieldTop = place.top - visible.top;
-  scrollTarget = fieldScrollTarget(GetScrollPos(panel, SB_VERT), fieldTop, place.bottom - place.top,
+  playerOf(field).panel.scrollTarget = fieldScrollTarget(GetScrollPos(panel, SB_VERT), fieldTop, place.bottom - place.top,
                                    visible.bottom - visible.top);
   if (place.bottom > visible.bottom || place.top < visible.top) {
     SendMessageA(panel, WM_VSCROLL, kScrollToTarget, 0);
@@ -57,7 +54,7 @@ bool onKeyAction(HWND field, WPARAM key) {
       fillUnsolvedFields(field);
       return false;
     case VK_F2:
-      saveAnswers(*currentQuiz);
+      saveAnswers(playerOf(field).quiz);
       return false;
     case VK_PRIOR:
     case VK_UP:
@@ -113,7 +110,7 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
       // Straight to the panel, which scrolls: not every edit control passes the wheel up.
       return SendMessageA(GetParent(field), message, wParam, lParam);
     case WM_NCDESTROY:
-      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedEditProc));
+      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(playerOf(field).panel.savedEditProc));
       break;
     default:
       break;
@@ -122,7 +119,7 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
 }
 
 void installAnswerField(HWND field) {
-  savedEditProc = reinterpret_cast<WNDPROC>(
+  playerOf(field).panel.savedEditProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
 }
 
@@ -130,7 +127,7 @@ void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
   char text[kTextSize] = "";
   GetWindowTextA(field, text, sizeof text);
-  const QuizGame& game = *currentQuiz->game;
+  const QuizGame& game = *playerOf(field).quiz.game;
   for (int f = 1; f <= game.fieldCount(); ++f) {
     if (std::strcmp(game.verdict(f), kVerdictRight) == 0) continue;
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);

@@ -5,14 +5,9 @@
 
 namespace zorvi {
 
-// The edit control's own procedure, which every answer field had before answerFieldProc.
-extern WNDPROC savedEditProc;
-// The vertical position asked of the question panel with scroll request 502.
-extern int scrollTarget;
-
 LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Replaces the field's procedure with answerFieldProc, keeping the old one in savedEditProc; the
+// Replaces the field's procedure with answerFieldProc, keeping the old one in the player's savedEditProc; the
 // field gets it back when it is destroyed.
 void installAnswerField(HWND field);
 

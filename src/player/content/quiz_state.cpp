@@ -2,8 +2,6 @@
 
 namespace zorvi {
 
-QuizState* currentQuiz = nullptr;
-
 namespace {
 
 ScopedFont createFont(LONG height, LONG weight, BYTE italic, const char* face) {

@@ -1,5 +1,5 @@
 // The one quiz record of a run: the portable model plus the GDI objects and window handles
-// that the player's windows share. Reached through currentQuiz by every procedure.
+// that the player's windows share. Part of the Player, which every procedure reaches.
 #pragma once
 
 #include <windows.h>
@@ -30,8 +30,6 @@ struct QuizState : QuizModel {
   QuizState(const QuizState&) = delete;
   QuizState& operator=(const QuizState&) = delete;
 };
-
-extern QuizState* currentQuiz;
 
 // Replaces backgroundBrush with a brush of the record's background colour.
 void refreshBackgroundBrush(QuizState& quiz);

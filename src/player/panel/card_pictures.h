@@ -1,5 +1,5 @@
-// The bitmaps the picture boxes show. A box only displays its bitmap; this keeps it, until the
-// box is given another or the panel goes.
+// The bitmaps the picture boxes show. A box only displays its bitmap; the player keeps it, until
+// the box is given another or the panel goes.
 #pragma once
 
 #include <windows.h>

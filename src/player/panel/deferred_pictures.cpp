@@ -5,6 +5,7 @@
 #include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
 #include "player/panel/card_pictures.h"
+#include "player/player.h"
 #include "player/pictures/picture_loader.h"
 
 namespace zorvi {
@@ -14,14 +15,7 @@ namespace {
 constexpr UINT kTickMilliseconds = 1;  // the system makes it 10 ms or more
 constexpr DWORD kTickBudgetMilliseconds = 15;
 
-struct WaitingPicture {
-  HWND box;
-  int question;
-};
-
-// One panel a process: like the answer fields' saved procedure, this belongs to it alone.
-WaitingPicture waiting[kMaxQuestions];
-int waitingCount = 0;
+using WaitingPicture = CardPictures::Waiting;
 
 bool inView(HWND panel, HWND box) {
   if (!IsWindowVisible(box)) return false;  // hidden by "Cacher"
@@ -35,17 +29,17 @@ bool inView(HWND panel, HWND box) {
 }
 
 // The first waiting picture in view, or else the first from the top.
-int nextWaiting(HWND panel) {
-  for (int i = 0; i < waitingCount; ++i) {
-    if (inView(panel, waiting[i].box)) return i;
+int nextWaiting(const CardPictures& pictures, HWND panel) {
+  for (int i = 0; i < pictures.waitingCount; ++i) {
+    if (inView(panel, pictures.waiting[i].box)) return i;
   }
   return 0;
 }
 
-WaitingPicture takeWaiting(int index) {
-  const WaitingPicture taken = waiting[index];
-  for (int i = index + 1; i < waitingCount; ++i) waiting[i - 1] = waiting[i];
-  --waitingCount;
+WaitingPicture takeWaiting(CardPictures& pictures, int index) {
+  const WaitingPicture taken = pictures.waiting[index];
+  for (int i = index + 1; i < pictures.waitingCount; ++i) pictures.waiting[i - 1] = pictures.waiting[i];
+  --pictures.waitingCount;
   return taken;
 }
 
@@ -55,16 +49,16 @@ void putPicture(const WaitingPicture& waiting, ScopedBitmap picture) {
   showCardPicture(waiting.box, waiting.question, std::move(picture));
 }
 
-void loadWaitingPicture(HWND panel) {
-  const WaitingPicture picture = takeWaiting(nextWaiting(panel));
+void loadWaitingPicture(CardPictures& pictures, HWND panel) {
+  const WaitingPicture picture = takeWaiting(pictures, nextWaiting(pictures, panel));
   putPicture(picture, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
                                   kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 // Pictures keep coming within a tick until the player does something, something is to be
 // painted, or the tick's time is used up.
-bool tickGoesOn(DWORD tickStart) {
-  return waitingCount > 0 && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT)) == 0 &&
+bool tickGoesOn(const CardPictures& pictures, DWORD tickStart) {
+  return pictures.waitingCount > 0 && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT)) == 0 &&
          GetTickCount() - tickStart < kTickBudgetMilliseconds;
 }
 
@@ -77,28 +71,31 @@ bool rowPicturesWait(HWND panel, int rowTop) {
 }
 
 void waitForPicture(HWND box, int question) {
-  if (box == nullptr || waitingCount == kMaxQuestions) return;
-  waiting[waitingCount++] = WaitingPicture{box, question};
+  if (box == nullptr) return;
+  CardPictures& pictures = playerOf(box).panel.pictures;
+  if (pictures.waitingCount == kMaxQuestions) return;
+  pictures.waiting[pictures.waitingCount++] = WaitingPicture{box, question};
 }
 
 void startWaitingPictures(HWND panel) {
-  if (waitingCount > 0) SetTimer(panel, kDeferredPictureTimer, kTickMilliseconds, nullptr);
+  if (playerOf(panel).panel.pictures.waitingCount > 0) SetTimer(panel, kDeferredPictureTimer, kTickMilliseconds, nullptr);
 }
 
 void onWaitingPictureTimer(HWND panel) {
   // No tick may come in while a picture loads: its message box would let one through.
   KillTimer(panel, kDeferredPictureTimer);
-  if (waitingCount == 0) return;
+  CardPictures& pictures = playerOf(panel).panel.pictures;
+  if (pictures.waitingCount == 0) return;
   const DWORD tickStart = GetTickCount();
   do {
-    loadWaitingPicture(panel);
-  } while (tickGoesOn(tickStart));
+    loadWaitingPicture(pictures, panel);
+  } while (tickGoesOn(pictures, tickStart));
   startWaitingPictures(panel);
 }
 
 void forgetWaitingPictures(HWND panel) {
   KillTimer(panel, kDeferredPictureTimer);
-  waitingCount = 0;
+  playerOf(panel).panel.pictures.waitingCount = 0;
 }
 
 }  // namespace zorvi

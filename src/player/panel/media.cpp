@@ -76,7 +76,7 @@ void rememberOwnedMediaFile(const char* name) {
 }
 
 // Writes media resource `id` to a new temporary file named in mediaFileName; 1 on success.
-int extractMedia(int id, QuizLayout layout) {
+int extractMedia(const QuizState& quiz, int id, QuizLayout layout) {
   const ResourceBytes media = findResourceBytes(nullptr, id, kMediaResourceType);
   if (media.state == ResourceState::kMissing) return 0;
   if (media.state != ResourceState::kFound) {
@@ -86,7 +86,7 @@ int extractMedia(int id, QuizLayout layout) {
   if (media.bytes == nullptr) return 0;
   char prefix[MAX_PATH];
   char suffix[8];
-  std::snprintf(prefix, sizeof prefix, "%szorvi%d", currentQuiz->mediaFolder, id);
+  std::snprintf(prefix, sizeof prefix, "%szorvi%d", quiz.mediaFolder, id);
   std::snprintf(suffix, sizeof suffix, ".%s", mediaTypeTag(media.bytes, media.size));
   ScopedHandle file(createFreshFile(prefix, suffix, mediaFileName, sizeof mediaFileName));
   if (!file) {
@@ -113,7 +113,7 @@ void onPlay(QuizState& quiz, int j) {
   stopAll(quiz.questionCount);
   deleteOwnedMediaFiles();
   currentMedia = j;
-  if (extractMedia(kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
+  if (extractMedia(quiz, kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
   MediaSlot& slot = mediaSlots[j - 1];
   if (!slot.player || !slot.controls) return;
   slot.player->put_URL(wideString(mediaFileName).get());
@@ -138,16 +138,16 @@ void releasePlayers() {
 
 }  // namespace
 
-void initMedia() {
-  if (!isMediaLayout(currentQuiz->layout)) return;
+void initMedia(const QuizState& quiz) {
+  if (!isMediaLayout(quiz.layout)) return;
   atlModule.reset(LoadLibraryA("atl.dll"));
   if (!atlModule) return;
   attachControl = reinterpret_cast<AttachControl>(GetProcAddress(atlModule.get(), "AtlAxAttachControl"));
   comInitialised = SUCCEEDED(CoInitialize(nullptr));
 }
 
-void shutdownMedia(HWND mainWindow) {
-  if (!isMediaLayout(currentQuiz->layout)) return;
+void shutdownMedia(const QuizState& quiz, HWND mainWindow) {
+  if (!isMediaLayout(quiz.layout)) return;
   // The hosts go with the main window; the player references kept here are ours to release.
   DestroyWindow(mainWindow);
   releasePlayers();

@@ -8,9 +8,9 @@
 namespace zorvi {
 
 // Loads the control-hosting library and initialises COM, in the media layouts only.
-void initMedia();
+void initMedia(const QuizState& quiz);
 // Destroys the main window and releases COM and the library, in the media layouts only.
-void shutdownMedia(HWND mainWindow);
+void shutdownMedia(const QuizState& quiz, HWND mainWindow);
 
 // Creates and attaches the player of card q (from 0) inside `host`; false stops construction.
 bool createPlayer(HWND host, int questionIndex);

@@ -11,8 +11,6 @@ namespace zorvi {
 
 namespace {
 
-ScopedBrush greenBrush;
-
 INT_PTR brushResult(HBRUSH brush) { return reinterpret_cast<INT_PTR>(brush); }
 
 INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
@@ -24,12 +22,13 @@ INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
 
 // Verdicts and question texts are written straight onto their brush, not on a box of the
 // context's own background colour; the text colour stays the context's.
-INT_PTR verdictBrush(const QuizState& quiz, HDC context, HWND control) {
+INT_PTR verdictBrush(const Player& player, HDC context, HWND control) {
+  const QuizState& quiz = player.quiz;
   const int field = GetWindowLongA(control, GWL_ID) - kVerdictLabelBase;
   const VerdictColour colour = verdictColourOf(quiz.game->verdict(field));
   if (colour != VerdictColour::systemDefault) SetBkMode(context, TRANSPARENT);
   switch (colour) {
-    case VerdictColour::green: return brushResult(greenBrush.get());
+    case VerdictColour::green: return brushResult(player.panel.greenBrush.get());
     case VerdictColour::red: return brushResult(quiz.brushRed.get());
     case VerdictColour::orange: return brushResult(quiz.brushOrange.get());
     case VerdictColour::gold: return brushResult(quiz.brushGold.get());
@@ -40,18 +39,17 @@ INT_PTR verdictBrush(const QuizState& quiz, HDC context, HWND control) {
 
 }  // namespace
 
-void createGreenBrush() {
-  greenBrush.reset(CreateSolidBrush(RGB(0, 255, 0)));
-}
+void createGreenBrush(Player& player) { player.panel.greenBrush.reset(CreateSolidBrush(RGB(0, 255, 0))); }
 
-INT_PTR onPanelCtlColorDlg(const QuizState& quiz) { return brushResult(quiz.backgroundBrush.get()); }
+INT_PTR onPanelCtlColorDlg(const Player& player) { return brushResult(player.quiz.backgroundBrush.get()); }
 
-INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) {
+INT_PTR onPanelCtlColorStatic(const Player& player, HDC context, HWND control) {
+  const QuizState& quiz = player.quiz;
   // One slot per answer of every question, whether or not the layout gives it a field.
   const int fieldCount = answersFileLineCount(quiz);
   switch (staticColourOf(GetWindowLongA(control, GWL_ID), fieldCount)) {
     case StaticColour::background: return backgroundLabelBrush(quiz, context);
-    case StaticColour::verdict: return verdictBrush(quiz, context, control);
+    case StaticColour::verdict: return verdictBrush(player, context, control);
     case StaticColour::questionText:
       SetBkMode(context, TRANSPARENT);
       return brushResult(quiz.brushPaleYellow.get());
@@ -62,8 +60,8 @@ INT_PTR onPanelCtlColorStatic(const QuizState& quiz, HDC context, HWND control) 
 
 void onPanelClose() { deleteMediaFile(); }
 
-void onPanelDestroy(HWND panel) {
-  greenBrush.reset();
+void onPanelDestroy(Player& player, HWND panel) {
+  player.panel.greenBrush.reset();
   releaseCardPictures(panel);
   deleteMediaFile();
 }

@@ -345,9 +345,9 @@ bool buildQuestions(PanelBuilder& builder) {
   return true;
 }
 
-BOOL onInitDialog(HWND panel) {
-  QuizState& quiz = *currentQuiz;
-  createGreenBrush();
+BOOL onInitDialog(Player& player, HWND panel) {
+  QuizState& quiz = player.quiz;
+  createGreenBrush(player);
   quiz.contentWidth = 0;
   quiz.contentHeight = 0;
   PanelBuilder builder(quiz, panel);
@@ -373,11 +373,12 @@ INT_PTR onMouseWheel(HWND panel, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  Player& player = playerOf(panel);
   switch (message) {
     case WM_INITDIALOG:
-      return onInitDialog(panel);
+      return onInitDialog(player, panel);
     case WM_SIZE:
-      onPanelSize(*currentQuiz, panel);
+      onPanelSize(player.quiz, panel);
       return 0;
     case WM_VSCROLL:
       onPanelVScroll(panel, wParam);
@@ -391,18 +392,18 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       if (wParam == kDeferredPictureTimer) onWaitingPictureTimer(panel);
       return 0;
     case WM_COMMAND:
-      onMediaCommand(*currentQuiz, wParam);
+      onMediaCommand(player.quiz, wParam);
       return 0;
     case WM_CTLCOLORDLG:
-      return onPanelCtlColorDlg(*currentQuiz);
+      return onPanelCtlColorDlg(player);
     case WM_CTLCOLORSTATIC:
-      return onPanelCtlColorStatic(*currentQuiz, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      return onPanelCtlColorStatic(player, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CLOSE:
       onPanelClose();
       return 0;
     case WM_DESTROY:
       forgetWaitingPictures(panel);
-      onPanelDestroy(panel);
+      onPanelDestroy(player, panel);
       return 0;
     default:
       return 0;

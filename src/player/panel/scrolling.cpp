@@ -1,6 +1,6 @@
 #include "player/panel/scrolling.h"
 
-#include "player/answers/answer_field.h"
+#include "player/player.h"
 #include "core/panel/scroll_rules.h"
 
 namespace zorvi {
@@ -60,7 +60,7 @@ void onPanelSize(const QuizState& quiz, HWND panel) { refitScrollBars(quiz, pane
 
 void onPanelVScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_VERT);
-  const int wanted = verticalScrollPosition(LOWORD(wParam), bar, scrollTarget);
+  const int wanted = verticalScrollPosition(LOWORD(wParam), bar, playerOf(panel).panel.scrollTarget);
   ScrollWindow(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted), nullptr, nullptr);
 }
 

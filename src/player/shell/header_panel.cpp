@@ -1,7 +1,7 @@
 #include "player/shell/header_panel.h"
 
 #include "player/answers/answers_io.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 #include "core/panel/control_ids.h"
 #include "player/panel/game_view.h"
 
@@ -19,8 +19,6 @@ struct HeaderControl {
   HeaderFont font;
 };
 
-ScopedBrush headerBrush;
-ScopedFont linkFont;  // the link is the one control with a font of its own
 
 const char* textOf(const HeaderControl& control, const QuizState& quiz) {
   switch (control.id) {
@@ -81,7 +79,7 @@ constexpr HeaderControl kHeaderControls[] = {
 };
 
 BOOL onInitDialog(HWND panel) {
-  const QuizState& quiz = *currentQuiz;
+  const QuizState& quiz = playerOf(panel).quiz;
   for (const HeaderControl& control : kHeaderControls) {
     if (control.id == kHideSolvedBox && quiz.layout != kLayoutPictures) continue;
     HWND created = CreateWindowExA(0, control.className, textOf(control, quiz), control.style,
@@ -90,7 +88,7 @@ BOOL onInitDialog(HWND panel) {
                                    GetModuleHandleA(nullptr), nullptr);
     applyFont(created, control.font, quiz);
   }
-  headerBrush.reset(CreateSolidBrush(RGB(128, 128, 255)));
+  playerOf(panel).header.brush.reset(CreateSolidBrush(RGB(128, 128, 255)));
   return TRUE;
 }
 
@@ -116,22 +114,23 @@ void onSize(HWND panel) {
   place(panel, kExplanationLabel, 110, 19, w - 324, 28);
   place(panel, kLinkBlockRule, w - 145, 0, 1, 50);
   // It ends before the rule: wider, it drew its background over the link's first letters.
-  if (currentQuiz->layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
+  if (playerOf(panel).quiz.layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
 }
 
 void onHideSolvedClick(HWND panel) {
   const bool checked = IsDlgButtonChecked(panel, kHideSolvedBox) == BST_CHECKED;
-  showGameChanges(*currentQuiz, currentQuiz->questionPanel, currentQuiz->game->setHideSolved(checked));
+  const QuizState& quiz = playerOf(panel).quiz;
+  showGameChanges(quiz, quiz.questionPanel, quiz.game->setHideSolved(checked));
 }
 
 void onCommand(HWND panel, WPARAM command) {
   // Compared whole: only a plain click (notification code 0) acts.
   switch (command) {
     case kLinkLabel:
-      ShellExecuteA(nullptr, "open", currentQuiz->linkText, nullptr, nullptr, SW_SHOWNORMAL);
+      ShellExecuteA(nullptr, "open", playerOf(panel).quiz.linkText, nullptr, nullptr, SW_SHOWNORMAL);
       break;
     case kSaveButton:
-      saveAnswers(*currentQuiz);
+      saveAnswers(playerOf(panel).quiz);
       break;
     case kHideSolvedBox:
       onHideSolvedClick(panel);
@@ -146,7 +145,7 @@ INT_PTR onCtlColorStatic(HDC context, HWND control) {
   if (id < 20 || id > 33) return FALSE;
   SetBkMode(context, TRANSPARENT);
   if (id == kLinkLabel) SetTextColor(context, RGB(50, 50, 255));
-  return reinterpret_cast<INT_PTR>(headerBrush.get());
+  return reinterpret_cast<INT_PTR>(playerOf(control).header.brush.get());
 }
 
 }  // namespace
@@ -158,8 +157,9 @@ void styleLink(HWND control) {
   description.lfHeight = -(3 * client.bottom / 4);
   description.lfWeight = FW_NORMAL;
   description.lfUnderline = 1;
-  linkFont.reset(CreateFontIndirectA(&description));
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont.get()), FALSE);
+  ScopedFont& font = playerOf(control).header.linkFont;
+  font.reset(CreateFontIndirectA(&description));
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   SetClassLongPtrA(control, GCLP_HCURSOR,
                    reinterpret_cast<LONG_PTR>(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kHandCursor))));
 }
@@ -175,12 +175,11 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
       onCommand(panel, wParam);
       return FALSE;
     case WM_CTLCOLORDLG:
-      return reinterpret_cast<INT_PTR>(headerBrush.get());
+      return reinterpret_cast<INT_PTR>(playerOf(panel).header.brush.get());
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DESTROY:
-      headerBrush.reset();
-      linkFont.reset();
+      playerOf(panel).header = HeaderPanelState{};
       return FALSE;
     default:
       return FALSE;

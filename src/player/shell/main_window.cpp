@@ -1,13 +1,11 @@
 #include "player/shell/main_window.h"
 
 #include "player/answers/answers_io.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 #include "core/panel/control_ids.h"
 #include "player/panel/scrolling.h"
 
 namespace zorvi {
-
-ScopedBrush footerBrush;
 
 // SS_NOPREFIX: the text is the author's, shown with its "&" as written.
 void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id) {
@@ -32,7 +30,7 @@ namespace {
 void onCreate(HWND window) {
   RECT client;
   GetClientRect(window, &client);
-  createLabel(window, currentQuiz->footerText, 720, client.bottom - 16, 140, 15, kFooterLabel);
+  createLabel(window, playerOf(window).quiz.footerText, 720, client.bottom - 16, 140, 15, kFooterLabel);
   SendMessageA(window, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_QUESTION))));
 }
@@ -43,8 +41,9 @@ void onSize(HWND window, WPARAM sizeType) {
   GetClientRect(window, &client);
   int w = client.right;
   int h = client.bottom;
-  SetWindowPos(currentQuiz->questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
-  SetWindowPos(currentQuiz->headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
+  const QuizState& quiz = playerOf(window).quiz;
+  SetWindowPos(quiz.questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
+  SetWindowPos(quiz.headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
   HWND footer = GetDlgItem(window, kFooterLabel);
   SetWindowPos(footer, nullptr, w - 145, h - 16, 150, 15, SWP_NOOWNERZORDER | SWP_NOACTIVATE);
   // Moved into the newly exposed strip, the footer would keep only its old pixels, which the
@@ -52,33 +51,36 @@ void onSize(HWND window, WPARAM sizeType) {
   InvalidateRect(footer, nullptr, FALSE);
 }
 
-void onDestroy() {
-  DestroyWindow(currentQuiz->questionPanel);
+void onDestroy(HWND window) {
+  DestroyWindow(playerOf(window).quiz.questionPanel);
   PostQuitMessage(0);
 }
 
 // A failed save is told while the window still shows the answers; a second close asked for while
 // that message is up does nothing.
-void onClose() {
-  static bool closing = false;
-  if (closing) return;
-  closing = true;
-  saveAnswersBeforeClosing(*currentQuiz);
-  closing = false;
-  onDestroy();
+void onClose(HWND window) {
+  Player& player = playerOf(window);
+  if (player.closing) return;
+  player.closing = true;
+  saveAnswersBeforeClosing(player.quiz);
+  player.closing = false;
+  onDestroy(window);
 }
 
 LRESULT onCtlColorStatic(HDC context, HWND control) {
   if (GetWindowLongA(control, GWL_ID) != kFooterLabel) return 0;
   // The text stands on the footer brush, as the header's labels stand on theirs.
   SetBkMode(context, TRANSPARENT);
-  return reinterpret_cast<LRESULT>(footerBrush.get());
+  return reinterpret_cast<LRESULT>(playerOf(control).footerBrush.get());
 }
 
 }  // namespace
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCCREATE:
+      attachPlayer(window, static_cast<Player*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams));
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
       onCreate(window);
       return 0;
@@ -86,15 +88,15 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       onSize(window, wParam);
       return 0;
     case WM_CLOSE:
-      onClose();
+      onClose(window);
       return 0;
     case WM_DESTROY:
-      onDestroy();
+      onDestroy(window);
       return 0;
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_MOUSEWHEEL:
-      forwardWheel(currentQuiz->questionPanel, wParam, lParam);
+      forwardWheel(playerOf(window).quiz.questionPanel, wParam, lParam);
       return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);

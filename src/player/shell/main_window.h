@@ -3,12 +3,9 @@
 
 #include <windows.h>
 
-#include "player/scoped_win.h"
-
 namespace zorvi {
 
-extern ScopedBrush footerBrush;
-
+// Created with its Player as the creation parameter.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A plain "Static" label with the default GUI font.

@@ -1,7 +1,7 @@
 #include "player/shell/startup.h"
 
 #include "player/content/load_quiz_content.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 #include "core/panel/control_ids.h"
 #include "player/panel/media.h"
 #include "player/panel/question_panel.h"
@@ -38,9 +38,12 @@ bool registerMainClass(HINSTANCE instance) {
   return RegisterClassExA(&windowClass) != 0;
 }
 
-HWND openPlayerWindows(HINSTANCE instance) {
-  HWND mainWindow = CreateWindowExA(0, kClassName, currentQuiz->title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, 930, 600, nullptr, nullptr, instance, nullptr);
+namespace {
+
+HWND openPlayerWindows(HINSTANCE instance, Player& player) {
+  QuizState& quiz = player.quiz;
+  HWND mainWindow = CreateWindowExA(0, kClassName, quiz.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    930, 600, nullptr, nullptr, instance, &player);
   if (mainWindow == nullptr) {
     // Without a main window nothing could ever end the message loop.
     showStartFailure();
@@ -48,24 +51,32 @@ HWND openPlayerWindows(HINSTANCE instance) {
   }
   centreWindow(mainWindow, GetDesktopWindow());
 
-  currentQuiz->game = std::make_unique<QuizGame>(*currentQuiz);
+  quiz.game = std::make_unique<QuizGame>(quiz);
   HWND header = createPanel(instance, kHeaderPanelTemplate, mainWindow, headerPanelProc);
   ShowWindow(header, SW_SHOWNORMAL);
-  currentQuiz->headerPanel = header;
-  currentQuiz->questionPanel = createPanel(instance, kQuestionPanelTemplate, mainWindow, questionPanelProc);
+  quiz.headerPanel = header;
+  quiz.questionPanel = createPanel(instance, kQuestionPanelTemplate, mainWindow, questionPanelProc);
 
   ShowWindow(mainWindow, SW_SHOWNORMAL);
-  ShowWindow(currentQuiz->questionPanel, SW_SHOWNORMAL);
-  SendMessageA(currentQuiz->questionPanel, WM_VSCROLL, SB_TOP, 0);
+  ShowWindow(quiz.questionPanel, SW_SHOWNORMAL);
+  SendMessageA(quiz.questionPanel, WM_VSCROLL, SB_TOP, 0);
   return mainWindow;
 }
 
-int runMessageLoop() {
+}  // namespace
+
+HWND startPlayer(HINSTANCE instance, Player& player, const std::function<void(QuizState&)>& fill) {
+  player.footerBrush.reset(CreateSolidBrush(RGB(212, 208, 200)));
+  fill(player.quiz);
+  return openPlayerWindows(instance, player);
+}
+
+int runMessageLoop(const Player& player) {
   MSG message;
   BOOL result;
   while ((result = GetMessageA(&message, nullptr, 0, 0)) != 0) {
     if (result == -1) continue;
-    if (!IsDialogMessageA(currentQuiz->questionPanel, &message)) {
+    if (!IsDialogMessageA(player.quiz.questionPanel, &message)) {
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }
@@ -73,10 +84,11 @@ int runMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-void closePlayerWindows(HWND mainWindow) {
-  EndDialog(currentQuiz->questionPanel, 0);
-  DestroyWindow(currentQuiz->headerPanel);
-  shutdownMedia(mainWindow);
+void closePlayerWindows(Player& player, HWND mainWindow) {
+  EndDialog(player.quiz.questionPanel, 0);
+  DestroyWindow(player.quiz.headerPanel);
+  shutdownMedia(player.quiz, mainWindow);
+  player.footerBrush.reset();
 }
 
 int runZorvi(HINSTANCE instance) {
@@ -84,18 +96,13 @@ int runZorvi(HINSTANCE instance) {
     showStartFailure();
     return 0;
   }
-  footerBrush.reset(CreateSolidBrush(RGB(212, 208, 200)));
-  currentQuiz = new QuizState();
-  loadQuizContent(*currentQuiz);
-  initMedia();
-
-  HWND mainWindow = openPlayerWindows(instance);
-  int exitCode = mainWindow != nullptr ? runMessageLoop() : 0;
-
-  closePlayerWindows(mainWindow);
-  footerBrush.reset();
-  delete currentQuiz;
-  currentQuiz = nullptr;
+  const auto player = std::make_unique<Player>();
+  HWND mainWindow = startPlayer(instance, *player, [](QuizState& quiz) {
+    loadQuizContent(quiz);
+    initMedia(quiz);
+  });
+  int exitCode = mainWindow != nullptr ? runMessageLoop(*player) : 0;
+  closePlayerWindows(*player, mainWindow);
   return exitCode;
 }
 

@@ -3,19 +3,25 @@
 
 #include <windows.h>
 
+#include <functional>
+
+#include "player/player.h"
+
 namespace zorvi {
 
 bool registerMainClass(HINSTANCE instance);
 
-// Creates the centred main window, the header panel and the question panel, shows them and
-// scrolls the panel to the top. Returns the main window, or null (already reported) on failure.
-HWND openPlayerWindows(HINSTANCE instance);
+// Start-up up to the message loop: creates the footer's brush, fills the record with `fill` (the
+// program's own content, or a test's quiz), makes the game, creates the centred main window, the
+// header panel and the question panel, shows them and scrolls the panel to the top. Returns the
+// main window, or null (already reported) on failure.
+HWND startPlayer(HINSTANCE instance, Player& player, const std::function<void(QuizState&)>& fill);
 
 // Runs until the main window posts the quit message; returns its exit code.
-int runMessageLoop();
+int runMessageLoop(const Player& player);
 
-// Ends what openPlayerWindows and initMedia left after the loop.
-void closePlayerWindows(HWND mainWindow);
+// Ends what startPlayer and initMedia left after the loop; the record itself goes with the player.
+void closePlayerWindows(Player& player, HWND mainWindow);
 
 // The whole program: register, load the quiz, open the windows, loop, tear down.
 int runZorvi(HINSTANCE instance);

@@ -1,0 +1,54 @@
+// One run of the player: everything it owns from start-up to shutdown, in one record. Every
+// window procedure reaches it through the main window's GWLP_USERDATA, set as the main window is
+// created; the panels and their controls find it through their top-level window.
+#pragma once
+
+#include <windows.h>
+
+#include "core/content/quiz_model.h"
+#include "player/content/quiz_state.h"
+#include "player/scoped_win.h"
+
+namespace zorvi {
+
+// Card pictures still to come, and the bitmaps the picture boxes show (by question j from 1): a
+// box only displays its bitmap, this keeps it.
+struct CardPictures {
+  struct Waiting {
+    HWND box;
+    int question;
+  };
+  Waiting waiting[kMaxQuestions] = {};
+  int waitingCount = 0;
+  ScopedBitmap shown[kMaxQuestions + 1];
+};
+
+struct QuestionPanelState {
+  ScopedBrush greenBrush;  // behind "BRAVO"
+  CardPictures pictures;
+  // The edit control's own procedure, which every answer field had before answerFieldProc.
+  WNDPROC savedEditProc = nullptr;
+  // The vertical position asked of the panel with scroll request 502.
+  int scrollTarget = 0;
+};
+
+struct HeaderPanelState {
+  ScopedBrush brush;
+  ScopedFont linkFont;  // the link is the one control with a font of its own
+};
+
+struct Player {
+  QuizState quiz;
+  ScopedBrush footerBrush;
+  bool closing = false;  // the main window is saving before it closes
+  HeaderPanelState header;
+  QuestionPanelState panel;
+};
+
+// The player that `window` belongs to: the main window, a panel or one of their controls.
+Player& playerOf(HWND window);
+
+// Called by the main window as it is created, with the record its creation was given.
+void attachPlayer(HWND mainWindow, Player* player);
+
+}  // namespace zorvi
