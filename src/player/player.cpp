@@ -1,6 +1,11 @@
 #include "player/player.h"
 
+#include <wmp.h>
+
 namespace zorvi {
+
+Player::Player() = default;
+Player::~Player() = default;
 
 Player& playerOf(HWND window) {
   return *reinterpret_cast<Player*>(GetWindowLongPtrA(GetAncestor(window, GA_ROOT), GWLP_USERDATA));

@@ -9,6 +9,9 @@
 #include "player/content/quiz_state.h"
 #include "player/scoped_win.h"
 
+struct IWMPPlayer;
+struct IWMPControls;
+
 namespace zorvi {
 
 // Card pictures still to come, and the bitmaps the picture boxes show (by question j from 1): a
@@ -37,12 +40,42 @@ struct HeaderPanelState {
   ScopedFont linkFont;  // the link is the one control with a font of its own
 };
 
+// The hosted media players of the sound and video cards, and their temporary files.
+struct MediaState {
+  struct Slot {
+    HWND host = nullptr;
+    ComPtr<IWMPPlayer> player;
+    ComPtr<IWMPControls> controls;
+  };
+  using AttachControl = HRESULT(WINAPI*)(IUnknown* control, HWND host, IUnknown** container);
+  static constexpr int kMaxOwnedFiles = 16;
+
+  Slot slots[kMaxQuestions];
+  int current = 0;  // question number of the media started last; 0 before the first play
+  char fileName[MAX_PATH] = "";
+  // The temporary files this run created and could not delete yet (the media player may still
+  // hold one open), oldest first. Only these are ever deleted: a file of the same name that was
+  // there before, or a link, is never touched.
+  char ownedFiles[kMaxOwnedFiles][MAX_PATH] = {};
+  int ownedFileCount = 0;
+  ScopedLibrary atlModule;
+  AttachControl attachControl = nullptr;
+  bool comInitialised = false;
+};
+
 struct Player {
+  // Both where the media player's interfaces are known.
+  Player();
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
   QuizState quiz;
   ScopedBrush footerBrush;
   bool closing = false;  // the main window is saving before it closes
   HeaderPanelState header;
   QuestionPanelState panel;
+  MediaState media;
 };
 
 // The player that `window` belongs to: the main window, a panel or one of their controls.

@@ -45,7 +45,7 @@ class Owned {
 
 template <typename Handle>
 struct GdiCloser {
-  static constexpr Handle none() { return nullptr; }
+  static constexpr Handle none() noexcept { return nullptr; }
   static bool holds(Handle handle) { return handle != nullptr; }
   static bool close(Handle handle) { return DeleteObject(handle) != 0; }
 };
@@ -57,21 +57,21 @@ using ScopedFont = Owned<HFONT, GdiCloser<HFONT>>;
 // Files, mappings and other kernel handles: CreateFile's INVALID_HANDLE_VALUE and the null of
 // the others both mean none.
 struct HandleCloser {
-  static HANDLE none() { return INVALID_HANDLE_VALUE; }
+  static HANDLE none() noexcept { return INVALID_HANDLE_VALUE; }
   static bool holds(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
   static bool close(HANDLE handle) { return CloseHandle(handle) != 0; }
 };
 using ScopedHandle = Owned<HANDLE, HandleCloser>;
 
 struct ViewCloser {
-  static constexpr const void* none() { return nullptr; }
+  static constexpr const void* none() noexcept { return nullptr; }
   static bool holds(const void* view) { return view != nullptr; }
   static bool close(const void* view) { return UnmapViewOfFile(view) != 0; }
 };
 using ScopedView = Owned<const void*, ViewCloser>;
 
 struct LibraryCloser {
-  static constexpr HMODULE none() { return nullptr; }
+  static constexpr HMODULE none() noexcept { return nullptr; }
   static bool holds(HMODULE module) { return module != nullptr; }
   static bool close(HMODULE module) { return FreeLibrary(module) != 0; }
 };
@@ -79,14 +79,14 @@ using ScopedLibrary = Owned<HMODULE, LibraryCloser>;
 
 // A memory block of GlobalAlloc.
 struct GlobalCloser {
-  static constexpr HGLOBAL none() { return nullptr; }
+  static constexpr HGLOBAL none() noexcept { return nullptr; }
   static bool holds(HGLOBAL block) { return block != nullptr; }
   static bool close(HGLOBAL block) { return GlobalFree(block) == nullptr; }
 };
 using ScopedGlobal = Owned<HGLOBAL, GlobalCloser>;
 
 struct BstrCloser {
-  static constexpr BSTR none() { return nullptr; }
+  static constexpr BSTR none() noexcept { return nullptr; }
   static bool holds(BSTR text) { return text != nullptr; }
   static bool close(BSTR text) {
     SysFreeString(text);
@@ -98,7 +98,7 @@ using ScopedBstr = Owned<BSTR, BstrCloser>;
 // One reference to a COM object.
 template <typename Interface>
 struct ComCloser {
-  static constexpr Interface* none() { return nullptr; }
+  static constexpr Interface* none() noexcept { return nullptr; }
   static bool holds(Interface* object) { return object != nullptr; }
   static bool close(Interface* object) {
     object->Release();

@@ -12,11 +12,11 @@ namespace {
 class AnswerFieldTest : public PlayerTest {
  protected:
   void openCapitals(uint32_t layout = kLayoutList) {
-    open([layout](QuizState& quiz) {
+    open([this, layout](QuizState& quiz) {
       quiz.layout = layout;
       quiz.questionCount = 4;
       for (const char* capital : {"Paris", "Paris", "Rome", "Paris"}) addQuestion(quiz, capital, "Capitale ?");
-      if (layout == kLayoutAudio) initMedia(quiz);
+      if (layout == kLayoutAudio) initMedia(player());
     });
   }
   HWND panel() const { return questionPanel(); }

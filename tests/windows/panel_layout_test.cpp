@@ -90,11 +90,11 @@ TEST_F(PanelLayoutTest, NoQuestionsNoControls) {
 }
 
 TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
-  open([](QuizState& quiz) {
+  open([this](QuizState& quiz) {
     quiz.layout = kLayoutAudio;
     quiz.questionCount = 4;
     for (const char* animal : {"chat", "chien", "vache", "coq"}) addQuestion(quiz, animal, "");
-    initMedia(quiz);
+    initMedia(player());
   });
   const int cardXs[] = {46, 336, 626, 46};
   const int rowYs[] = {5, 5, 5, 65};
@@ -120,7 +120,7 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
 }
 
 TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
-  open([](QuizState& quiz) {
+  open([this](QuizState& quiz) {
     quiz.layout = kLayoutVideo;
     quiz.questionCount = 2;
     quiz.answersPerQuestion = 2;
@@ -130,7 +130,7 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
     addQuestion(quiz, "Metropolis", "", "1927");
     addQuestion(quiz, "Nosferatu", "", "-");
     copyText(questionAt(quiz, 1)->extra, kTextSize, "Fritz Lang");
-    initMedia(quiz);
+    initMedia(player());
   });
   const auto captions = controls(questionPanel(), kCaptionLabel);
   ASSERT_EQ(captions.size(), 2u);

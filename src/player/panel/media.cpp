@@ -10,30 +10,18 @@
 #include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
 #include "core/quiz_facts.h"
+#include "player/player.h"
 #include "player/scoped_win.h"
 
 namespace zorvi {
 
 namespace {
 
-using AttachControl = HRESULT(WINAPI*)(IUnknown* control, HWND host, IUnknown** container);
-
 // The Windows Media Player control and its player interface.
 constexpr CLSID kMediaPlayerClass = {0x6bf52a52, 0x394a, 0x11d3, {0xb1, 0x53, 0x00, 0xc0, 0x4f, 0x79, 0xfa, 0xa6}};
 constexpr IID kMediaPlayerInterface = {0x6bf52a4f, 0x394a, 0x11d3, {0xb1, 0x53, 0x00, 0xc0, 0x4f, 0x79, 0xfa, 0xa6}};
 
-struct MediaSlot {
-  HWND host = nullptr;
-  ComPtr<IWMPPlayer> player;
-  ComPtr<IWMPControls> controls;
-};
-
-MediaSlot mediaSlots[kMaxQuestions];
-int currentMedia = 0;  // question number of the media started last; 0 before the first play
-char mediaFileName[MAX_PATH] = "";
-ScopedLibrary atlModule;
-AttachControl attachControl = nullptr;
-bool comInitialised = false;
+using MediaSlot = MediaState::Slot;
 
 // A BSTR holding `text` converted from the ANSI code page.
 ScopedBstr wideString(const char* text) {
@@ -48,88 +36,83 @@ void showLoadFailure(QuizLayout layout) {
   if (layout == QuizLayout::video) MessageBoxA(nullptr, "Impossible de charger le fichier vid\xE9o.", "Zorvi", MB_OK);
 }
 
-// The temporary files this run created and could not delete yet (the media player may still
-// hold one open), oldest first. Only these are ever deleted: a file of the same name that was
-// there before, or a link, is never touched.
-constexpr int kMaxOwnedMediaFiles = 16;
-char ownedMediaFiles[kMaxOwnedMediaFiles][MAX_PATH];
-int ownedMediaFileCount = 0;
-
-void deleteOwnedMediaFiles() {
+void deleteOwnedMediaFiles(MediaState& media) {
   int kept = 0;
-  for (int i = 0; i < ownedMediaFileCount; ++i) {
+  for (int i = 0; i < media.ownedFileCount; ++i) {
     // Gone already (the user removed it) means done; in use means another try later.
-    if (DeleteFileA(ownedMediaFiles[i]) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
-    if (kept != i) std::memcpy(ownedMediaFiles[kept], ownedMediaFiles[i], MAX_PATH);
+    if (DeleteFileA(media.ownedFiles[i]) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+    if (kept != i) std::memcpy(media.ownedFiles[kept], media.ownedFiles[i], MAX_PATH);
     ++kept;
   }
-  ownedMediaFileCount = kept;
+  media.ownedFileCount = kept;
 }
 
-void rememberOwnedMediaFile(const char* name) {
-  if (ownedMediaFileCount == kMaxOwnedMediaFiles) {
+void rememberOwnedMediaFile(MediaState& media, const char* name) {
+  if (media.ownedFileCount == MediaState::kMaxOwnedFiles) {
     // The oldest, held open all along, stays behind.
-    std::memmove(ownedMediaFiles[0], ownedMediaFiles[1], (kMaxOwnedMediaFiles - 1) * MAX_PATH);
-    --ownedMediaFileCount;
+    std::memmove(media.ownedFiles[0], media.ownedFiles[1], (MediaState::kMaxOwnedFiles - 1) * MAX_PATH);
+    --media.ownedFileCount;
   }
-  lstrcpynA(ownedMediaFiles[ownedMediaFileCount++], name, MAX_PATH);
+  lstrcpynA(media.ownedFiles[media.ownedFileCount++], name, MAX_PATH);
 }
 
-// Writes media resource `id` to a new temporary file named in mediaFileName; 1 on success.
-int extractMedia(const QuizState& quiz, int id, QuizLayout layout) {
-  const ResourceBytes media = findResourceBytes(nullptr, id, kMediaResourceType);
-  if (media.state == ResourceState::kMissing) return 0;
-  if (media.state != ResourceState::kFound) {
+// Writes media resource `id` to a new temporary file named in media.fileName; 1 on success.
+int extractMedia(Player& player, int id, QuizLayout layout) {
+  MediaState& media = player.media;
+  const ResourceBytes stored = findResourceBytes(nullptr, id, kMediaResourceType);
+  if (stored.state == ResourceState::kMissing) return 0;
+  if (stored.state != ResourceState::kFound) {
     showLoadFailure(layout);
     return 0;
   }
-  if (media.bytes == nullptr) return 0;
+  if (stored.bytes == nullptr) return 0;
   char prefix[MAX_PATH];
   char suffix[8];
-  std::snprintf(prefix, sizeof prefix, "%szorvi%d", quiz.mediaFolder, id);
-  std::snprintf(suffix, sizeof suffix, ".%s", mediaTypeTag(media.bytes, media.size));
-  ScopedHandle file(createFreshFile(prefix, suffix, mediaFileName, sizeof mediaFileName));
+  std::snprintf(prefix, sizeof prefix, "%szorvi%d", player.quiz.mediaFolder, id);
+  std::snprintf(suffix, sizeof suffix, ".%s", mediaTypeTag(stored.bytes, stored.size));
+  ScopedHandle file(createFreshFile(prefix, suffix, media.fileName, sizeof media.fileName));
   if (!file) {
     showLoadFailure(layout);
     return 0;
   }
-  rememberOwnedMediaFile(mediaFileName);
-  const bool written = writeWhole(file, media.bytes, media.size);
+  rememberOwnedMediaFile(media, media.fileName);
+  const bool written = writeWhole(file, stored.bytes, stored.size);
   if (!file.close() || !written) {
-    deleteOwnedMediaFiles();
+    deleteOwnedMediaFiles(media);
     showLoadFailure(layout);
     return 0;
   }
   return 1;
 }
 
-void stopAll(int questionCount) {
+void stopAll(MediaState& media, int questionCount) {
   for (int i = 0; i < questionCount && i < kMaxQuestions; ++i) {
-    if (mediaSlots[i].controls) mediaSlots[i].controls->stop();
+    if (media.slots[i].controls) media.slots[i].controls->stop();
   }
 }
 
-void onPlay(QuizState& quiz, int j) {
-  stopAll(quiz.questionCount);
-  deleteOwnedMediaFiles();
-  currentMedia = j;
-  if (extractMedia(quiz, kQuestionMediaResourceBase + j, static_cast<QuizLayout>(quiz.layout)) == 0) return;
-  MediaSlot& slot = mediaSlots[j - 1];
+void onPlay(Player& player, int j) {
+  MediaState& media = player.media;
+  stopAll(media, player.quiz.questionCount);
+  deleteOwnedMediaFiles(media);
+  media.current = j;
+  if (extractMedia(player, kQuestionMediaResourceBase + j, static_cast<QuizLayout>(player.quiz.layout)) == 0) return;
+  MediaSlot& slot = media.slots[j - 1];
   if (!slot.player || !slot.controls) return;
-  slot.player->put_URL(wideString(mediaFileName).get());
+  slot.player->put_URL(wideString(media.fileName).get());
   slot.controls->play();
 }
 
-void onStop() {
-  if (currentMedia == 0) return;
-  MediaSlot& slot = mediaSlots[currentMedia - 1];
+void onStop(MediaState& media) {
+  if (media.current == 0) return;
+  MediaSlot& slot = media.slots[media.current - 1];
   if (!slot.controls) return;
   slot.controls->stop();
-  deleteOwnedMediaFiles();
+  deleteOwnedMediaFiles(media);
 }
 
-void releasePlayers() {
-  for (MediaSlot& slot : mediaSlots) {
+void releasePlayers(MediaState& media) {
+  for (MediaSlot& slot : media.slots) {
     slot.controls.reset();
     slot.player.reset();
     slot.host = nullptr;
@@ -138,28 +121,32 @@ void releasePlayers() {
 
 }  // namespace
 
-void initMedia(const QuizState& quiz) {
-  if (!isMediaLayout(quiz.layout)) return;
-  atlModule.reset(LoadLibraryA("atl.dll"));
-  if (!atlModule) return;
-  attachControl = reinterpret_cast<AttachControl>(GetProcAddress(atlModule.get(), "AtlAxAttachControl"));
-  comInitialised = SUCCEEDED(CoInitialize(nullptr));
+void initMedia(Player& player) {
+  if (!isMediaLayout(player.quiz.layout)) return;
+  MediaState& media = player.media;
+  media.atlModule.reset(LoadLibraryA("atl.dll"));
+  if (!media.atlModule) return;
+  media.attachControl =
+      reinterpret_cast<MediaState::AttachControl>(GetProcAddress(media.atlModule.get(), "AtlAxAttachControl"));
+  media.comInitialised = SUCCEEDED(CoInitialize(nullptr));
 }
 
-void shutdownMedia(const QuizState& quiz, HWND mainWindow) {
-  if (!isMediaLayout(quiz.layout)) return;
+void shutdownMedia(Player& player, HWND mainWindow) {
+  if (!isMediaLayout(player.quiz.layout)) return;
+  MediaState& media = player.media;
   // The hosts go with the main window; the player references kept here are ours to release.
   DestroyWindow(mainWindow);
-  releasePlayers();
-  if (comInitialised) CoUninitialize();
-  comInitialised = false;
-  attachControl = nullptr;
-  atlModule.reset();
+  releasePlayers(media);
+  if (media.comInitialised) CoUninitialize();
+  media.comInitialised = false;
+  media.attachControl = nullptr;
+  media.atlModule.reset();
 }
 
 bool createPlayer(HWND host, int questionIndex) {
   if (questionIndex < 0 || questionIndex >= kMaxQuestions) return false;
-  MediaSlot& slot = mediaSlots[questionIndex];
+  MediaState& media = playerOf(host).media;
+  MediaSlot& slot = media.slots[questionIndex];
   slot.controls.reset();
   slot.player.reset();
   slot.host = host;
@@ -168,8 +155,8 @@ bool createPlayer(HWND host, int questionIndex) {
                                      CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER,
                                      kMediaPlayerInterface, reinterpret_cast<void**>(&made));
   ComPtr<IWMPPlayer> player(made);
-  if (created != S_OK || !player || attachControl == nullptr) return false;
-  attachControl(player.get(), host, nullptr);
+  if (created != S_OK || !player || media.attachControl == nullptr) return false;
+  media.attachControl(player.get(), host, nullptr);
   IWMPControls* controls = nullptr;
   player->get_controls(&controls);
   slot.controls.reset(controls);
@@ -178,16 +165,16 @@ bool createPlayer(HWND host, int questionIndex) {
   return true;
 }
 
-void onMediaCommand(QuizState& quiz, WPARAM command) {
-  if (!isMediaLayout(quiz.layout)) return;
+void onMediaCommand(Player& player, WPARAM command) {
+  if (!isMediaLayout(player.quiz.layout)) return;
   // Compared whole: only a plain click (notification code 0) acts.
   if (command > kPlayButtonBase && command <= kPlayButtonBase + kMaxQuestions) {
-    onPlay(quiz, static_cast<int>(command - kPlayButtonBase));
+    onPlay(player, static_cast<int>(command - kPlayButtonBase));
   } else if (command > kStopButtonBase && command <= kStopButtonBase + kMaxQuestions) {
-    onStop();
+    onStop(player.media);
   }
 }
 
-void deleteMediaFile() { deleteOwnedMediaFiles(); }
+void deleteMediaFile(Player& player) { deleteOwnedMediaFiles(player.media); }
 
 }  // namespace zorvi

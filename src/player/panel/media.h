@@ -3,22 +3,22 @@
 
 #include <windows.h>
 
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi {
 
 // Loads the control-hosting library and initialises COM, in the media layouts only.
-void initMedia(const QuizState& quiz);
+void initMedia(Player& player);
 // Destroys the main window and releases COM and the library, in the media layouts only.
-void shutdownMedia(const QuizState& quiz, HWND mainWindow);
+void shutdownMedia(Player& player, HWND mainWindow);
 
 // Creates and attaches the player of card q (from 0) inside `host`; false stops construction.
 bool createPlayer(HWND host, int questionIndex);
 
 // Play (6001..6096) and stop (7001..7096) buttons; anything else is ignored.
-void onMediaCommand(QuizState& quiz, WPARAM command);
+void onMediaCommand(Player& player, WPARAM command);
 
 // Deletes the temporary files this run wrote (when the panel closes); one still in use stays.
-void deleteMediaFile();
+void deleteMediaFile(Player& player);
 
 }  // namespace zorvi

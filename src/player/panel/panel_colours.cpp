@@ -58,12 +58,12 @@ INT_PTR onPanelCtlColorStatic(const Player& player, HDC context, HWND control) {
   return 0;
 }
 
-void onPanelClose() { deleteMediaFile(); }
+void onPanelClose(Player& player) { deleteMediaFile(player); }
 
 void onPanelDestroy(Player& player, HWND panel) {
   player.panel.greenBrush.reset();
   releaseCardPictures(panel);
-  deleteMediaFile();
+  deleteMediaFile(player);
 }
 
 }  // namespace zorvi

@@ -18,7 +18,7 @@ INT_PTR onPanelCtlColorDlg(const Player& player);
 INT_PTR onPanelCtlColorStatic(const Player& player, HDC context, HWND control);
 
 // Deletes the last temporary media file.
-void onPanelClose();
+void onPanelClose(Player& player);
 
 // Releases the green brush and the card pictures, and deletes the last temporary media file.
 void onPanelDestroy(Player& player, HWND panel);

@@ -392,14 +392,14 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
       if (wParam == kDeferredPictureTimer) onWaitingPictureTimer(panel);
       return 0;
     case WM_COMMAND:
-      onMediaCommand(player.quiz, wParam);
+      onMediaCommand(player, wParam);
       return 0;
     case WM_CTLCOLORDLG:
       return onPanelCtlColorDlg(player);
     case WM_CTLCOLORSTATIC:
       return onPanelCtlColorStatic(player, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CLOSE:
-      onPanelClose();
+      onPanelClose(player);
       return 0;
     case WM_DESTROY:
       forgetWaitingPictures(panel);

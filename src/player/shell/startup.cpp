@@ -87,7 +87,7 @@ int runMessageLoop(const Player& player) {
 void closePlayerWindows(Player& player, HWND mainWindow) {
   EndDialog(player.quiz.questionPanel, 0);
   DestroyWindow(player.quiz.headerPanel);
-  shutdownMedia(player.quiz, mainWindow);
+  shutdownMedia(player, mainWindow);
   player.footerBrush.reset();
 }
 
@@ -97,9 +97,9 @@ int runZorvi(HINSTANCE instance) {
     return 0;
   }
   const auto player = std::make_unique<Player>();
-  HWND mainWindow = startPlayer(instance, *player, [](QuizState& quiz) {
+  HWND mainWindow = startPlayer(instance, *player, [&player](QuizState& quiz) {
     loadQuizContent(quiz);
-    initMedia(quiz);
+    initMedia(*player);
   });
   int exitCode = mainWindow != nullptr ? runMessageLoop(*player) : 0;
   closePlayerWindows(*player, mainWindow);
