@@ -63,6 +63,14 @@ struct MediaState {
   bool comInitialised = false;
 };
 
+// Saving after every judged answer tells a failure once, not at every answer (failureTold, until a
+// save works again), and tells it from the message loop.
+struct SavingState {
+  bool failureTold = false;
+  bool failurePending = false;
+  char pendingName[kTextSize] = "";
+};
+
 struct Player {
   // Both where the media player's interfaces are known.
   Player();
@@ -75,6 +83,7 @@ struct Player {
   bool closing = false;  // the main window is saving before it closes
   HeaderPanelState header;
   QuestionPanelState panel;
+  SavingState saving;
   MediaState media;
 };
 

@@ -72,6 +72,15 @@ TEST_F(AnswersFileTest, ClosingSavesAndTheNextStartRestores) {
   EXPECT_EQ(readAnswersFile(), "\r\nrome\r\n\r\n");
 }
 
+// The game still holds the texts, but the fields are gone: nothing is there to save.
+TEST_F(AnswersFileTest, ASaveAfterThePanelHasClosedKeepsTheFile) {
+  openCapitals();
+  answer(panel(), 2, "rome");
+  SendMessageA(mainWindow(), WM_CLOSE, 0, 0);
+  saveAnswers(quiz());
+  EXPECT_EQ(readAnswersFile(), "\r\nrome\r\n\r\n");
+}
+
 struct RestoreCase {
   const char* name;
   std::string file;  // "<missing>" for no file at all

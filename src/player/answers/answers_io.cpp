@@ -5,6 +5,7 @@
 
 #include "core/answers/field_map.h"
 #include "player/content/fresh_file.h"
+#include "player/player.h"
 #include "core/panel/control_ids.h"
 
 namespace zorvi {
@@ -22,10 +23,10 @@ bool ownAnswersFileName(char (&name)[kTextSize]) {
   return answersFileName(modulePath, name);
 }
 
-// A panel whose construction stopped early lacks fields, and one of a quiz that did not load has
-// none: saving either would blank the answers an earlier run kept.
+// A panel whose construction stopped early lacks fields, one of a quiz that did not load has
+// none, and one that has closed has none left: saving any of them would blank the answers.
 bool panelHasEveryField(const QuizState& quiz) {
-  return quiz.questionPanel != nullptr && quiz.game->holdsEveryField();
+  return quiz.questionPanel != nullptr && IsWindow(quiz.questionPanel) && quiz.game->holdsEveryField();
 }
 
 // What the player typed and has not had judged yet (a field that still has the focus) is saved
@@ -116,45 +117,45 @@ void tellSaveFailed(const char* name, SaveMoment moment) {
   MessageBoxA(nullptr, text, kCaption, MB_OK);
 }
 
-// Set once a failure has been told, until a save succeeds again: saving after every judged answer
-// tells a failure once, not at every answer.
-bool failureTold = false;
-
 // A judged answer is saved while its field loses the focus; a message box shown in the middle of
 // that focus change would take the focus with it. Its failure is told just after, from the
-// message loop, unless another message has told it first.
-UINT_PTR pendingFailureTimer = 0;
-char pendingFailureName[kTextSize];
+// message loop (a timer of the main window), unless another message has told it first.
+constexpr UINT_PTR kPendingFailureTimer = 1;
 
-void cancelPendingFailure() {
-  if (pendingFailureTimer != 0) KillTimer(nullptr, pendingFailureTimer);
-  pendingFailureTimer = 0;
+void cancelPendingFailure(SavingState& saving, HWND mainWindow) {
+  if (saving.failurePending) KillTimer(mainWindow, kPendingFailureTimer);
+  saving.failurePending = false;
 }
 
-void CALLBACK tellPendingFailure(HWND, UINT, UINT_PTR, DWORD) {
-  cancelPendingFailure();
-  tellSaveFailed(pendingFailureName, SaveMoment::kJudged);
+void CALLBACK tellPendingFailure(HWND mainWindow, UINT, UINT_PTR, DWORD) {
+  SavingState& saving = playerOf(mainWindow).saving;
+  cancelPendingFailure(saving, mainWindow);
+  tellSaveFailed(saving.pendingName, SaveMoment::kJudged);
 }
 
 void saveAndTell(const QuizState& quiz, SaveMoment moment) {
   char name[kTextSize];
   const SaveOutcome outcome = writeAnswers(quiz, name);
+  if (outcome == SaveOutcome::kNothingToSave) return;
+  // Only a panel with all its fields saves or fails, and it leads to the player.
+  HWND mainWindow = GetAncestor(quiz.questionPanel, GA_ROOT);
+  SavingState& saving = playerOf(mainWindow).saving;
   if (outcome == SaveOutcome::kSaved) {
     markFieldsSaved(quiz);
-    failureTold = false;
-    cancelPendingFailure();  // saved after all: nothing is lost
+    saving.failureTold = false;
+    cancelPendingFailure(saving, mainWindow);  // saved after all: nothing is lost
+    return;
   }
-  if (outcome != SaveOutcome::kFailed) return;
   if (moment == SaveMoment::kJudged) {
-    if (failureTold) return;
-    failureTold = true;
-    lstrcpynA(pendingFailureName, name, sizeof pendingFailureName);
-    pendingFailureTimer = SetTimer(nullptr, 0, 0, tellPendingFailure);
-    if (pendingFailureTimer != 0) return;
+    if (saving.failureTold) return;
+    saving.failureTold = true;
+    lstrcpynA(saving.pendingName, name, sizeof saving.pendingName);
+    saving.failurePending = SetTimer(mainWindow, kPendingFailureTimer, 0, tellPendingFailure) != 0;
+    if (saving.failurePending) return;
   }
   // Set before the box shows: answers judged while it is up are not told again.
-  failureTold = true;
-  cancelPendingFailure();
+  saving.failureTold = true;
+  cancelPendingFailure(saving, mainWindow);
   tellSaveFailed(name, moment);
 }
 
