@@ -3,23 +3,13 @@
 #include <string>
 
 #include "core/panel/control_ids.h"
+#include "player/panel/control_styles.h"
 #include "player/panel/media.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 
 namespace zorvi::testing {
 namespace {
-
-constexpr DWORD kNumberStyle = WS_CHILD | WS_VISIBLE | SS_RIGHT;
-constexpr DWORD kBoxedStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTERIMAGE | SS_CENTER;
-constexpr DWORD kCardFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL;
-constexpr DWORD kListFieldStyle = kCardFieldStyle | 0x0200;
-constexpr DWORD kPictureStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_BITMAP | SS_CENTERIMAGE;
-constexpr DWORD kHostStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr DWORD kPromptStyle = kBoxedStyle | SS_NOPREFIX;
-constexpr DWORD kCaptionStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
-constexpr DWORD kCodeStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
-constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_ICON | BS_DEFPUSHBUTTON;
 
 int childCount(HWND parent) {
   int count = 0;
@@ -55,7 +45,7 @@ TEST_F(PanelLayoutTest, ListRowsFollowEachOther) {
     expectControl(numbers[j - 1], {"Static", number.c_str(), kNumberStyle, {22, y + 2, 23, 17}}, row + " number");
     expectControl(questions[j - 1], {"Static", prompts[j - 1], kPromptStyle, {50, y, 550, 20}}, row + " question");
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kListFieldStyle, {610, y, 170, 20}}, row + " field");
-    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {790, y, 100, 20}}, row + " verdict");
+    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedTextStyle, {790, y, 100, 20}}, row + " verdict");
     EXPECT_EQ(fontOf(numbers[j - 1]), nullptr) << row;
     EXPECT_EQ(fontOf(questions[j - 1]), quiz().questionFont.get()) << row;
     EXPECT_EQ(fontOf(item(kAnswerFieldBase + j)), quiz().questionFont.get()) << row;
@@ -107,10 +97,10 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
     expectControl(item(kNumberLabelBase + j), {"Static", number.c_str(), kNumberStyle, {x - 21, y + 2, 20, 17}},
                   card + " number");
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kCardFieldStyle, {x + 20, y, 240, 20}}, card + " field");
-    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {x + 20, y + 19, 240, 20}},
+    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedTextStyle, {x + 20, y + 19, 240, 20}},
                   card + " verdict");
-    expectControl(item(kPlayButtonBase + j), {"Button", "", kButtonStyle, {x, y, 20, 20}}, card + " play");
-    expectControl(item(kStopButtonBase + j), {"Button", "", kButtonStyle, {x, y + 20, 20, 19}}, card + " stop");
+    expectControl(item(kPlayButtonBase + j), {"Button", "", kMediaButtonStyle, {x, y, 20, 20}}, card + " play");
+    expectControl(item(kStopButtonBase + j), {"Button", "", kMediaButtonStyle, {x, y + 20, 20, 19}}, card + " stop");
     EXPECT_NE(SendMessageA(item(kPlayButtonBase + j), BM_GETIMAGE, IMAGE_ICON, 0), 0) << card;
     EXPECT_NE(SendMessageA(item(kStopButtonBase + j), BM_GETIMAGE, IMAGE_ICON, 0), 0) << card;
     EXPECT_EQ(SendMessageA(item(kAnswerFieldBase + j), EM_GETLIMITTEXT, 0, 0), 55) << card;
@@ -143,12 +133,12 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
   expectControl(item(kCodeLabelBase + 1), {"Static", "Fritz Lang", kCodeStyle & ~WS_VISIBLE, {106, 261, 260, 65}},
                 "reward label, hidden");
   expectControl(item(kAnswerFieldBase + 1), {"Edit", "", kCardFieldStyle, {126, 215, 181, 20}}, "first field");
-  expectControl(item(kVerdictLabelBase + 1), {"Static", "?", kBoxedStyle, {306, 215, 68, 20}}, "first verdict");
+  expectControl(item(kVerdictLabelBase + 1), {"Static", "?", kBoxedTextStyle, {306, 215, 68, 20}}, "first verdict");
   expectControl(item(kAnswerFieldBase + 2), {"Edit", "", kCardFieldStyle, {126, 234, 181, 20}}, "second field");
-  expectControl(item(kVerdictLabelBase + 2), {"Static", "?", kBoxedStyle, {306, 234, 68, 20}}, "second verdict");
+  expectControl(item(kVerdictLabelBase + 2), {"Static", "?", kBoxedTextStyle, {306, 234, 68, 20}}, "second verdict");
   EXPECT_EQ(fontOf(item(kCodeLabelBase + 1)), guiFont());
   EXPECT_EQ(fontOf(item(kVerdictLabelBase + 1)), guiFont());
-  expectControl(item(kPlayButtonBase + 1), {"Button", "", kButtonStyle, {106, 215, 20, 20}}, "play");
+  expectControl(item(kPlayButtonBase + 1), {"Button", "", kMediaButtonStyle, {106, 215, 20, 20}}, "play");
 
   // Question 2 has one answer: its second field holds "-", is hidden and is right.
   expectControl(item(kAnswerFieldBase + 4), {"Edit", "-", kCardFieldStyle & ~WS_VISIBLE, {416, 234, 181, 20}},
@@ -178,7 +168,7 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
     EXPECT_EQ(SendMessageA(item(kPictureBoxBase + j), STM_GETIMAGE, IMAGE_BITMAP, 0) != 0, hasPicture) << card;
     expectControl(item(kAnswerFieldBase + j), {"Edit", "", kCardFieldStyle, {x, textYs[j - 1], 260, 20}},
                   card + " field");
-    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedStyle, {x, textYs[j - 1] + 19, 260, 20}},
+    expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedTextStyle, {x, textYs[j - 1] + 19, 260, 20}},
                   card + " verdict");
   }
   EXPECT_EQ(quiz().rowHeights[0], 260);
