@@ -41,10 +41,21 @@ int primaryBitsOf(Alphabet alphabet) {
   return 0;
 }
 
+// Bytes with their bits in reverse order: table codes are looked up first bit lowest.
+struct ReversedBytes {
+  uint8_t of[256];
+  constexpr ReversedBytes() : of() {
+    for (int i = 0; i < 256; i++) {
+      for (int bit = 0; bit < 8; bit++) of[i] = static_cast<uint8_t>(of[i] | ((i >> bit & 1) << (7 - bit)));
+    }
+  }
+};
+constexpr ReversedBytes kReversed;
+
+// The low `count` bits of `value` (count <= 15) in reverse order.
 uint32_t reverseBits(uint32_t value, int count) {
-  uint32_t reversed = 0;
-  for (int i = 0; i < count; i++, value >>= 1) reversed = reversed << 1 | (value & 1);
-  return reversed;
+  const uint32_t reversed16 = uint32_t{kReversed.of[value & 255]} << 8 | kReversed.of[value >> 8 & 255];
+  return reversed16 >> (16 - count);
 }
 
 // One code as the canonical walk assigns it (first bit most significant).
@@ -54,23 +65,6 @@ struct Code {
   int symbol;
 };
 
-// Every code the bit-serial walk can reach, in its order: by length, then by value. Codes that
-// an over-full list of lengths numbers past 2^length are never matched there and are left out.
-int reachableCodes(const HuffmanCode& huffman, Code* codes) {
-  int n = 0;
-  uint32_t first = 0;
-  int index = 0;
-  for (int length = 1; length <= kMaxCodeBits; length++) {
-    const int count = huffman.count[length];
-    for (int k = 0; k < count && first + k < (1u << length); k++) {
-      codes[n++] = Code{first + static_cast<uint32_t>(k), length, huffman.symbol[index + k]};
-    }
-    index += count;
-    first = (first + static_cast<uint32_t>(count)) << 1;
-  }
-  return n;
-}
-
 // Writes `entry` wherever the low `length` bits of the index are `reversed`.
 void fill(uint32_t* entries, uint32_t size, uint32_t reversed, int length, uint32_t entry) {
   for (uint32_t i = reversed; i < size; i += 1u << length) entries[i] = entry;
@@ -78,14 +72,14 @@ void fill(uint32_t* entries, uint32_t size, uint32_t reversed, int length, uint3
 
 // The codes longer than the first level, in the walk's order, share their first bits in runs:
 // one second level per run, as deep as its longest (last) code.
-void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, int begin, int end) {
+void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, int count) {
   const int bits = table.primaryBits;
   uint32_t used = 1u << bits;
   const auto capacity = static_cast<uint32_t>(capacityOf(alphabet));
-  for (int run = begin; run < end;) {
+  for (int run = 0; run < count;) {
     const uint32_t prefix = codes[run].value >> (codes[run].length - bits);
     int last = run;
-    while (last + 1 < end && codes[last + 1].value >> (codes[last + 1].length - bits) == prefix) last++;
+    while (last + 1 < count && codes[last + 1].value >> (codes[last + 1].length - bits) == prefix) last++;
     const int depth = codes[last].length - bits;
     const uint32_t size = 1u << depth;
     uint32_t& pointer = table.entries[reverseBits(prefix, bits)];
@@ -107,37 +101,70 @@ void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, 
   }
 }
 
-// A run of codes sharing their first bits counts once: its pointer fills one entry.
-uint32_t reachedEntries(const Code* codes, int count, int bits) {
-  uint32_t reached = 0;
-  for (int k = 0; k < count; k++) {
-    if (codes[k].length <= bits) {
-      reached += 1u << (bits - codes[k].length);
-    } else if (k == 0 || codes[k - 1].length <= bits ||
-               codes[k - 1].value >> (codes[k - 1].length - bits) != codes[k].value >> (codes[k].length - bits)) {
-      reached++;
-    }
+// How many codes of each length: four counts side by side, so that runs of equal lengths do not
+// wait on one counter.
+void countLengths(const uint8_t* lengths, int symbols, uint16_t (&count)[kMaxCodeBits + 1]) {
+  uint16_t counts[4][kMaxCodeBits + 1] = {};
+  int s = 0;
+  for (; s + 4 <= symbols; s += 4) {
+    for (int k = 0; k < 4; k++) counts[k][lengths[s + k]]++;
   }
-  return reached;
+  for (; s < symbols; s++) counts[0][lengths[s]]++;
+  for (int length = 0; length <= kMaxCodeBits; length++) {
+    count[length] = static_cast<uint16_t>(counts[0][length] + counts[1][length] + counts[2][length] + counts[3][length]);
+  }
 }
 
 }  // namespace
 
+// The walk's first code and first symbol of each length give every symbol its code in one pass;
+// codes that an over-full list of lengths numbers past 2^length are never matched by the walk and
+// fill nothing. A code whose reachable codes leave no bit pattern unmatched reaches every entry of
+// the first level, directly or through a second level: only another code needs it cleared.
 void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* lengths, int symbols) {
-  buildCode(table.huffman, lengths, symbols);
+  HuffmanCode& huffman = table.huffman;
+  countLengths(lengths, symbols, huffman.count);
   table.primaryBits = primaryBitsOf(alphabet);
   const int bits = table.primaryBits;
   const uint32_t size = 1u << bits;
 
-  Code codes[kMaxLiteralLengthCodes];
-  const int count = reachableCodes(table.huffman, codes);
-  if (reachedEntries(codes, count, bits) < size) std::memset(table.entries, 0, size * sizeof table.entries[0]);
-  int k = 0;
-  for (; k < count && codes[k].length <= bits; k++) {
-    fill(table.entries, size, reverseBits(codes[k].value, codes[k].length), codes[k].length,
-         entryOf(alphabet, codes[k].symbol) | static_cast<uint32_t>(codes[k].length));
+  uint32_t first[kMaxCodeBits + 1];
+  int index[kMaxCodeBits + 1];
+  uint32_t nextCode[kMaxCodeBits + 1];
+  int nextIndex[kMaxCodeBits + 1];
+  uint32_t reached = 0;  // in units of a 15-bit pattern
+  uint32_t code = 0;
+  int position = 0;
+  for (int length = 1; length <= kMaxCodeBits; length++) {
+    const uint32_t count = huffman.count[length];
+    first[length] = nextCode[length] = code;
+    index[length] = nextIndex[length] = position;
+    const uint32_t room = code < (1u << length) ? (1u << length) - code : 0;
+    reached += (count < room ? count : room) << (kMaxCodeBits - length);
+    code = (code + count) << 1;
+    position += static_cast<int>(count);
   }
-  fillSecondLevels(table, alphabet, codes, k, count);
+  if (reached < (1u << kMaxCodeBits)) std::memset(table.entries, 0, size * sizeof table.entries[0]);
+
+  for (int s = 0; s < symbols; s++) {
+    const int length = lengths[s];
+    if (length == 0) continue;
+    const uint32_t value = nextCode[length]++;
+    huffman.symbol[nextIndex[length]++] = static_cast<uint16_t>(s);
+    if (length <= bits && value < (1u << length)) {
+      fill(table.entries, size, reverseBits(value, length), length,
+           entryOf(alphabet, s) | static_cast<uint32_t>(length));
+    }
+  }
+
+  Code longCodes[kMaxLiteralLengthCodes];
+  int longCount = 0;
+  for (int length = bits + 1; length <= kMaxCodeBits; length++) {
+    for (uint32_t k = 0; k < huffman.count[length] && first[length] + k < (1u << length); k++) {
+      longCodes[longCount++] = Code{first[length] + k, length, huffman.symbol[index[length] + static_cast<int>(k)]};
+    }
+  }
+  fillSecondLevels(table, alphabet, longCodes, longCount);
 }
 
 namespace {

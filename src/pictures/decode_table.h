@@ -49,11 +49,13 @@ struct DecodeTable {
 void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* lengths, int symbols);
 
 // The entry of the next input bits, through the second level where the first points to one.
-inline uint32_t lookUp(const DecodeTable& table, uint64_t bits) {
-  uint32_t entry = table.entries[bits & ((1u << table.primaryBits) - 1)];
+// The first level's size is a constant, as the fast loop wants it.
+template <int kPrimaryBits>
+inline uint32_t lookUp(const uint32_t* entries, uint64_t bits) {
+  uint32_t entry = entries[bits & ((1u << kPrimaryBits) - 1)];
   if (entry & kSecondLevel) {
-    const uint32_t index = static_cast<uint32_t>(bits >> table.primaryBits) & ((1u << (entry >> 8 & 15)) - 1);
-    entry = table.entries[valueOf(entry) + index];
+    const uint32_t index = static_cast<uint32_t>(bits >> kPrimaryBits) & ((1u << (entry >> 8 & 15)) - 1);
+    entry = entries[valueOf(entry) + index];
   }
   return entry;
 }

@@ -246,10 +246,10 @@ InflateResult decodeOneSymbol(Inflation& s, const DecodeTable& literals, const D
 }
 
 // The fast loop goes on while every iteration can read two words of input from the run in hand
-// and write two literals and the longest match rounded up to whole words: bounds are checked
+// and write three literals and the longest match rounded up to whole words: bounds are checked
 // once an iteration.
 constexpr ptrdiff_t kFastInput = 16;
-constexpr size_t kFastRoom = 2 + 264;
+constexpr size_t kFastRoom = 3 + 264;
 
 uint64_t lowBits(uint64_t bits, uint32_t count) { return bits & ((uint64_t{1} << count) - 1); }
 
@@ -259,7 +259,9 @@ uint64_t lowBits(uint64_t bits, uint32_t count) { return bits & ((uint64_t{1} <<
 void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
   const uint8_t* from = to - distance;
   if (distance >= 8) {
-    for (size_t i = 0; i < length; i += 8) std::memcpy(to + i, from + i, 8);
+    std::memcpy(to, from, 8);
+    std::memcpy(to + 8, from + 8, 8);
+    for (size_t i = 16; i < length; i += 8) std::memcpy(to + i, from + i, 8);
     return;
   }
   if (distance == 1) {
@@ -276,55 +278,75 @@ void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
 // been consumed then.
 InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
                          bool& blockEnded) {
+  // In locals: the stores into the output could otherwise alias the tables' fields, which would
+  // then be read again after every byte written.
+  const uint32_t* const literalEntries = literals.entries;
+  const uint32_t* const distanceEntries = distances.entries;
+  const auto literalAt = [literalEntries](uint64_t bits) {
+    return lookUp<inflate::kLiteralPrimaryBits>(literalEntries, bits);
+  };
+  const auto distanceAt = [distanceEntries](uint64_t bits) {
+    return lookUp<inflate::kDistancePrimaryBits>(distanceEntries, bits);
+  };
   uint64_t bits = s.bits;
   uint32_t bitCount = static_cast<uint32_t>(s.bitCount);
   const uint8_t* next = s.next;
-  uint8_t* const output = s.output;
-  size_t length = s.length;
+  const uint8_t* const inputEnd = s.end;
+  uint8_t* out = s.output + s.length;
+  uint8_t* const outputStart = s.output;
+  uint8_t* const outputEnd = s.output + s.capacity;
   InflateResult result = InflateResult::kOk;
-  const auto refillFast = [&] {
+  const auto refill = [&] {
     bits |= readLittleEndian64(next) << bitCount;
     next += (63 - bitCount) >> 3;
     bitCount |= 56;
   };
-  while (s.end - next >= kFastInput && s.capacity - length >= kFastRoom) {
-    refillFast();
-    uint32_t entry = lookUp(literals, bits);
+  const auto consumeEntry = [&](uint32_t entry) {
+    bits >>= codeLengthOf(entry);
+    bitCount -= codeLengthOf(entry);
+  };
+  while (inputEnd - next >= kFastInput && static_cast<size_t>(outputEnd - out) >= kFastRoom) {
+    refill();
+    uint32_t entry = literalAt(bits);
     if (entry & inflate::kLiteral) {
-      bits >>= codeLengthOf(entry);
-      bitCount -= codeLengthOf(entry);
-      output[length++] = static_cast<uint8_t>(valueOf(entry));
-      entry = lookUp(literals, bits);
+      // Three codes of at most 15 bits fit the 56 bits of a refill.
+      consumeEntry(entry);
+      *out++ = static_cast<uint8_t>(valueOf(entry));
+      entry = literalAt(bits);
       if (entry & inflate::kLiteral) {
-        bits >>= codeLengthOf(entry);
-        bitCount -= codeLengthOf(entry);
-        output[length++] = static_cast<uint8_t>(valueOf(entry));
-        continue;
+        consumeEntry(entry);
+        *out++ = static_cast<uint8_t>(valueOf(entry));
+        entry = literalAt(bits);
+        if (entry & inflate::kLiteral) {
+          consumeEntry(entry);
+          *out++ = static_cast<uint8_t>(valueOf(entry));
+          continue;
+        }
       }
-      refillFast();
+      refill();
     }
     if (entry & inflate::kBase) {
+      // A length and a distance with their extra bits take at most 48 bits.
       uint32_t used = codeLengthOf(entry);
       const size_t matchLength = valueOf(entry) + lowBits(bits >> used, extraBitsOf(entry));
       used += extraBitsOf(entry);
-      const uint32_t far = lookUp(distances, bits >> used);
+      const uint32_t far = distanceAt(bits >> used);
       if ((far & inflate::kBase) == 0) break;
       used += codeLengthOf(far);
       const size_t distance = valueOf(far) + lowBits(bits >> used, extraBitsOf(far));
       used += extraBitsOf(far);
-      if (distance > length) {
+      if (distance > static_cast<size_t>(out - outputStart)) {
         result = InflateResult::kDistanceTooFar;
         break;
       }
       bits >>= used;
       bitCount -= used;
-      copyMatchFast(output + length, matchLength, distance);
-      length += matchLength;
+      copyMatchFast(out, matchLength, distance);
+      out += matchLength;
       continue;
     }
     if (entry & inflate::kBlockEnd) {
-      bits >>= codeLengthOf(entry);
-      bitCount -= codeLengthOf(entry);
+      consumeEntry(entry);
       blockEnded = true;
     }
     break;
@@ -334,7 +356,7 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
   s.bits = lowBits(bits, bitCount);
   s.bitCount = static_cast<int>(bitCount);
   s.next = next;
-  s.length = length;
+  s.length = static_cast<size_t>(out - outputStart);
   return result;
 }
 
