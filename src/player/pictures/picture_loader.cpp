@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "player/content/own_resource.h"
@@ -114,6 +115,16 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
                fitted);
 }
 
+// A JPEG or BMP header can declare far more pixels than its bytes hold, and the OLE loader would
+// make room for them all, in its picture and again in the copy: such a picture is refused like
+// one the loader cannot read, at the limit of the PNG decoder.
+bool declaresTooManyPixels(const uint8_t* bytes, size_t size) {
+  PictureDimensions dimensions;
+  if (!readPictureDimensions(bytes, size, dimensions)) return false;
+  const uint64_t pixels = static_cast<uint64_t>(std::llabs(dimensions.width)) * std::llabs(dimensions.height);
+  return pixels * 2 * 4 > kMaxDecodedBytes;
+}
+
 }  // namespace
 
 PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted) {
@@ -217,7 +228,7 @@ HBITMAP loadPicture(HMODULE module, int id, const char* type, int maxWidth, int 
   if (bytes == nullptr) return nullptr;
   std::memcpy(bytes, stored.bytes, stored.size);
   if (id > kScrambledPictureIds) unscramblePicture(bytes, stored.size);
-  HBITMAP bitmap = loadOlePicture(bytes, stored.size);
+  HBITMAP bitmap = declaresTooManyPixels(bytes, stored.size) ? nullptr : loadOlePicture(bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);
 }
