@@ -165,8 +165,10 @@ class QuizView {
       const f = perCard === 2 ? 2 * j - 2 + slot : j;
       const caption = perCard === 2 ? this.quiz.captions[slot - 1] : '';
       const line = element('div', {class: 'answer'});
-      if (caption) line.append(element('span', {class: 'caption', text: caption}));
+      const captionText = caption ? element('span', {class: 'caption', text: caption}) : null;
+      if (captionText) line.append(captionText);
       this.addField(line, f, j, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
+      this.fields.get(f).caption = captionText;
       card.append(line);
     }
     parts.label = element('p', {class: 'reward', hidden: ''});
@@ -218,6 +220,7 @@ class QuizView {
       shown.verdict.dataset.colour = field.colour;
       shown.input.hidden = !field.shown;
       shown.verdict.hidden = !field.shown;
+      if (shown.caption) shown.caption.hidden = !field.shown;
     }
     for (const question of state.questions) this.showCard(question);
     this.score.textContent = state.score;

@@ -163,6 +163,8 @@ describe('answers in the page', () => {
     assert.deepEqual(await tab.locator('li.card').first().locator('.caption').allTextContents(), ['Ville', 'Pays']);
     assert.equal(await tab.locator('#field-4').isVisible(), false);
     assert.equal(await tab.locator('#verdict-4').isVisible(), false);
+    // Nor is its caption left alone without a field.
+    assert.deepEqual(await tab.locator('li.card').nth(1).locator('.caption:visible').allTextContents(), ['Ville']);
 
     await answer(tab, 1, 'paris', 'Tab');
     await waitVerdict(tab, 1, 'BRAVO');
