@@ -141,8 +141,11 @@ function ownAddress(url) {
 
 // A page of its own context (storage, downloads), watched from the first request on. `faults`
 // gathers what the page must never do; check() asserts there were none.
-async function openPage(browser, page, viewport = DESKTOP) {
+// With `axe`, axe-core is there before the page's own scripts: a script tag added later would be
+// refused by the page's policy.
+async function openPage(browser, page, viewport = DESKTOP, {axe = false} = {}) {
   const context = await browser.newContext({viewport, acceptDownloads: true});
+  if (axe) await context.addInitScript({path: require.resolve('axe-core')});
   const faults = [];
   await context.route('**/*', (route) => {
     const url = route.request().url();
@@ -150,10 +153,9 @@ async function openPage(browser, page, viewport = DESKTOP) {
     faults.push(`request to ${url}`);
     return route.abort();
   });
+  // Routing sees every request that would go out; one the policy stops never gets this far
+  // (Playwright still reports it as a request, failed with "csp").
   const tab = await context.newPage();
-  tab.on('request', (request) => {
-    if (!ownAddress(request.url())) faults.push(`request to ${request.url()}`);
-  });
   tab.on('console', (message) => {
     if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
   });
