@@ -75,6 +75,7 @@ class QuizView {
     this.progress = new Progress(quiz.id);
     this.fields = new Map();    // f → {input, verdict}
     this.cards = new Map();     // j → {card, picture, label}
+    this.players = [];          // the cards' <audio> and <video>
   }
 
   build() {
@@ -157,6 +158,11 @@ class QuizView {
       const tag = question.media.kind === 'video' ? 'video' : 'audio';
       const media = element(tag, {controls: '', preload: 'metadata', src: question.media.src,
                                   'aria-label': `Carte ${j}`});
+      // One card plays at a time, as on Windows: starting one stops the one playing.
+      media.addEventListener('play', () => {
+        for (const other of this.players) if (other !== media) other.pause();
+      });
+      this.players.push(media);
       card.append(element('div', {class: `media-box ${tag}`}, media));
     }
     card.append(element('span', {class: 'number', text: `${j}.`}));
