@@ -154,6 +154,25 @@ describe('answers in the page', () => {
     check();
   });
 
+  test('author texts are shown as text and never run', async (t) => {
+    const hostile = '</script><script>alert(1)</script> & <b onmouseover="alert(2)">co</b>';
+    const page = packQuiz(quizToml([{prompt: hostile, answer: 'Paris', reward: hostile}],
+                                   {title: hostile, explanation: hostile, author: hostile, layout: 'list'}));
+    const {tab, faults, check} = await opened(page, t);
+    tab.on('dialog', (dialog) => {
+      faults.push(`dialog: ${dialog.message()}`);
+      return dialog.dismiss();
+    });
+    assert.deepEqual(await tab.evaluate(() => [document.title, document.querySelector('h1').textContent,
+      document.querySelector('.explanation').textContent, document.querySelector('.prompt').textContent,
+      document.querySelectorAll('b, main script, header script').length]),
+    [hostile, hostile, hostile, hostile, 0]);
+    assert.equal(await tab.locator('.author').textContent(), `Par : ${hostile}`);
+    await answer(tab, 1, 'Paris', 'Enter');
+    await waitVerdict(tab, 1, 'BRAVO');
+    check();
+  });
+
   test('two answers a card, one question of a single answer', async (t) => {
     const questions = [{prompt: 'Q1', answer: 'Paris', answer2: 'France', reward: 'Bien vu'},
       {prompt: 'Q2', answer: 'Rome', answer2: '-', reward: 'Et de deux'}];

@@ -73,6 +73,24 @@ describe('progress and the answers file', () => {
     check();
   });
 
+  test('from the keyboard alone: Tab reaches Sauver and Ouvrir, Enter presses them', async (t) => {
+    const {tab, check} = await page(capitals, t);
+    await answer(tab, 1, 'Paris', 'Enter');
+    await waitVerdict(tab, 1, 'BRAVO');
+    // Back from the first field through the header: the link, then Ouvrir, then Sauver.
+    const reached = [];
+    while (reached.length < 6 && reached[reached.length - 1] !== 'Sauver') {
+      await tab.keyboard.press('Shift+Tab');
+      reached.push(await tab.evaluate(() => document.activeElement.textContent || document.activeElement.id));
+    }
+    assert.deepEqual(reached.slice(-2), ['Ouvrir', 'Sauver']);
+    const [download] = await Promise.all([tab.waitForEvent('download'), tab.keyboard.press('Enter')]);
+    assert.deepEqual(fs.readFileSync(await download.path()), Buffer.from('Paris\r\n\r\n\r\n', 'latin1'));
+    await tab.keyboard.press('Tab');
+    await Promise.all([tab.waitForEvent('filechooser'), tab.keyboard.press('Enter')]);
+    check();
+  });
+
   test('progress is kept across a reload, judged and rewarded again', async (t) => {
     const {tab, check} = await page(rewarded, t);
     await answer(tab, 1, 'Paris', 'Tab');
