@@ -185,24 +185,19 @@ describe('answers in the page', () => {
     // Nor is its caption left alone without a field.
     assert.deepEqual(await tab.locator('li.card').nth(1).locator('.caption:visible').allTextContents(), ['Ville']);
 
-    await answer(tab, 1, 'paris', 'Tab');
-    await waitVerdict(tab, 1, 'BRAVO');
-    assert.equal((await header(tab))[0], ' 0 / 2');
-    assert.deepEqual(await shownRewards(tab), [false, false]);
-
-    // Tab went to the second answer of the card.
-    assert.equal(await focusedId(tab), 'field-2');
-    await tab.keyboard.type('France');
-    await tab.keyboard.press('Tab');
-    await waitVerdict(tab, 2, 'BRAVO');
-    assert.equal((await header(tab))[0], ' 1 / 2');
-    assert.deepEqual(await shownRewards(tab), [true, false]);
-
-    assert.equal(await focusedId(tab), 'field-3');
-    await tab.keyboard.type('Rome');
-    await tab.keyboard.press('Enter');
-    await waitVerdict(tab, 3, 'BRAVO');
-    assert.deepEqual(await shownRewards(tab), [true, true]);
+    // [field, typed, key, score, rewards shown]: Tab goes on to the card's second answer, then
+    // past the hidden one to the next card.
+    const steps = [[1, 'paris', 'Tab', ' 0 / 2', [false, false]], [2, 'France', 'Tab', ' 1 / 2', [true, false]],
+      [3, 'Rome', 'Enter', ' 2 / 2', [true, true]]];
+    await tab.locator('#field-1').click();
+    for (const [f, typed, key, score, rewards] of steps) {
+      assert.equal(await focusedId(tab), `field-${f}`);
+      await tab.keyboard.type(typed);
+      await tab.keyboard.press(key);
+      await waitVerdict(tab, f, 'BRAVO');
+      assert.equal((await header(tab))[0], score);
+      assert.deepEqual(await shownRewards(tab), rewards);
+    }
     assert.deepEqual(await header(tab), [' 2 / 2', 'Deux']);
     check();
   });
