@@ -9,7 +9,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const {
-  DESKTOP, PHONE, answer, examplePage, exampleNames, header, launchBrowser, openPage, screenshot, waitVerdict,
+  DESKTOP, PHONE, answer, examplePage, exampleNames, header, launchBrowser, openPage, screenshot, waitFor,
+  waitVerdict,
 } = require('./support');
 
 const kExamples = path.resolve(__dirname, '..', '..', 'examples');
@@ -55,6 +56,8 @@ describe('the examples as pages', () => {
         assert.ok(await tab.evaluate(() => document.documentElement.scrollWidth) <= viewport.width,
                   'nothing runs off the side of the screen');
         await tab.evaluate(() => Promise.all(Array.from(document.images, (picture) => picture.decode())));
+        await waitFor(tab, 'every video\'s first picture', () =>
+          Array.from(document.querySelectorAll('video')).every((video) => video.readyState >= 2));
         await screenshot(tab, `${name}-${size}`);
         assert.deepEqual(await axeViolations(tab), []);
 
