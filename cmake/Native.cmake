@@ -67,6 +67,17 @@ foreach(testFile ${endToEndTests})
     LABELS wine RESOURCE_LOCK display ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
 endforeach()
 
+# Browser tests: the pages zorvi html writes, played in the system's Chromium with playwright-core
+# (tests/web, installed by scripts/setup), one test per file.
+find_program(NODE_PROGRAM node REQUIRED)
+file(GLOB webTests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.test.js)
+foreach(testFile ${webTests})
+  get_filename_component(testName ${testFile} NAME_WE)
+  add_test(NAME web.${testName} COMMAND ${NODE_PROGRAM} --test ${testFile}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+  set_tests_properties(web.${testName} PROPERTIES LABELS web ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
+endforeach()
+
 # The one-way lines of the source layout: core → nothing, player and authoring → core.
 add_test(NAME layout.includes
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layout/check_includes.py ${CMAKE_SOURCE_DIR}/src)

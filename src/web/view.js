@@ -75,6 +75,7 @@ class QuizView {
     this.progress = new Progress(quiz.id);
     this.fields = new Map();    // f → {input, verdict}
     this.cards = new Map();     // j → {card, picture, label}
+    this.players = [];          // the cards' <audio> and <video>
   }
 
   build() {
@@ -147,16 +148,21 @@ class QuizView {
 
   buildCard(question, j) {
     const card = element('li', {class: 'card'});
-    const parts = {card, picture: null, label: null, question};
+    const parts = {card, picture: null, shownPicture: null, label: null, question};
     if (this.quiz.layout === 'pictures') {
       parts.picture = element('img', {class: 'picture', alt: `Image de la carte ${j}`});
       parts.picture.addEventListener('load', () => fitToCard(parts.picture));
-      if (question.picture) parts.picture.src = question.picture;
+      if (question.picture) parts.picture.src = parts.shownPicture = question.picture;
       card.append(element('div', {class: 'picture-box'}, parts.picture));
     } else if (question.media) {
       const tag = question.media.kind === 'video' ? 'video' : 'audio';
       const media = element(tag, {controls: '', preload: 'metadata', src: question.media.src,
                                   'aria-label': `Carte ${j}`});
+      // One card plays at a time, as on Windows: starting one stops the one playing.
+      media.addEventListener('play', () => {
+        for (const other of this.players) if (other !== media) other.pause();
+      });
+      this.players.push(media);
       card.append(element('div', {class: `media-box ${tag}`}, media));
     }
     card.append(element('span', {class: 'number', text: `${j}.`}));
@@ -234,7 +240,11 @@ class QuizView {
     if (parts.picture) {
       const wanted = question.rewardPicture && parts.question.rewardPicture ? parts.question.rewardPicture
                                                                          : parts.question.picture;
-      if (wanted && parts.picture.getAttribute('src') !== wanted) parts.picture.src = wanted;
+      // Compared with what was set, not read back: each read copies a whole data address.
+      if (wanted && parts.shownPicture !== wanted) {
+        parts.picture.src = wanted;
+        parts.shownPicture = wanted;
+      }
     }
     const label = question.rewardLabel;
     parts.label.hidden = label === null || !question.rewardLabelShown || hidden;

@@ -61,6 +61,15 @@ Bytes pngWithUnknownCriticalChunk() {
   return png;
 }
 
+// The same PNG with another size in its header: the data that follows no longer fills it.
+Bytes pngDeclaring(Bytes png, uint32_t width, uint32_t height) {
+  for (int k = 0; k < 4; k++) {
+    png[16 + k] = static_cast<uint8_t>(width >> (24 - 8 * k));
+    png[20 + k] = static_cast<uint8_t>(height >> (24 - 8 * k));
+  }
+  return png;
+}
+
 const Bytes kJpeg = bytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
 const Bytes kGif = joined(textBytes("GIF89a"), bytesOf({2, 0, 2, 0}));
 const Bytes kBmp = bytesOf({'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0}, 70);
@@ -310,6 +319,10 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
       {"PNG cut short", pictures, "picture", firstBytes(testPng(), 60),
        "quiz.toml:8:11: error: question 2: picture file.dat is a PNG picture that the player cannot show: "
        "the file has no IDAT chunk\n",
+       0},
+      {"PNG of a few bytes declaring 40000 x 40000 pixels", pictures, "picture", pngDeclaring(testPng(), 40000, 40000),
+       "quiz.toml:8:11: error: question 2: picture file.dat is a PNG picture that the player cannot show: "
+       "the image is too large: its pixels would take more than 200 MB to decode\n",
        0},
       {"empty picture", pictures, "picture", {}, "quiz.toml:8:11: error: question 2: picture file.dat is empty\n", 0},
       {"JPEG cut short", pictures, "reward_picture", firstBytes(photo("baseline.jpg"), 3000),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "authoring/cli/exit_codes.h"
@@ -69,6 +70,12 @@ TEST(PictureCommand, SaysWhatItCannotShow) {
   cut.resize(40);
   ASSERT_TRUE(writeFileBytes(folder + "/cut.png", cut));
   writeTextFile(folder, "notes.png", "not a picture");
+  // A few bytes that declare 12000 x 12000 truecolour pixels.
+  Bytes huge;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/red-blue.png", huge));
+  const uint8_t size[8] = {0, 0, 0x2E, 0xE0, 0, 0, 0x2E, 0xE0};
+  std::copy(size, size + 8, huge.begin() + 16);
+  ASSERT_TRUE(writeFileBytes(folder + "/huge.png", huge));
   struct Case {
     std::string png;
     std::string err;
@@ -79,6 +86,8 @@ TEST(PictureCommand, SaysWhatItCannotShow) {
       {folder + "/photo.png", folder + "/photo.png: error: this is a JPEG picture, which Windows reads for the player: "
                                        "only PNG pictures go through its own decoder\n"},
       {folder + "/cut.png", folder + "/cut.png: error: the player cannot show it: the file has no IDAT chunk\n"},
+      {folder + "/huge.png", folder + "/huge.png: error: the player cannot show it: the image is too large: its "
+                                      "pixels would take more than 200 MB to decode\n"},
   };
   for (const Case& entry : cases) {
     const Drawn drawn = draw(entry.png, folder + "/out.bmp");

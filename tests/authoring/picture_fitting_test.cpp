@@ -239,7 +239,11 @@ TEST(PictureFitting, SaysWhyAPictureCannotBeRead) {
        "it is damaged: a marker is missing or broken"},
       {"JPEG whose frame header is an unknown marker", overwritten(jpeg, frame + 1, 1, 0xB0), "it has no frame header"},
       {"JPEG whose Huffman table is damaged", overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xC4}) + 4, 1, 0x55),
-       "it is damaged or of a kind that zorvi cannot read (the decoder says: bad DHT header)"},
+       "it is damaged: a Huffman table is broken"},
+      // The scan decodes its AC values with table 3, which the file never gives.
+      {"JPEG whose scan names a Huffman table it lacks",
+       overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xDA}) + 6, 1, 0x03),
+       "it is damaged: a part of it needs a Huffman table that it does not hold"},
       // 16 + 16 × 255 codes: the decoder would write them past its table of 256.
       {"JPEG whose Huffman table counts too many codes", overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xC4}) + 5, 16, 0xFF),
        "it is damaged: a Huffman table is broken"},

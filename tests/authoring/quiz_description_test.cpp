@@ -204,6 +204,9 @@ const BadDescription kBadDescriptions[] = {
     {"accent after a line-ending backslash", "title = \"\"\"a \\  \n\n  \xC3\xA9t\xC3\xA9\"\"\"\n",
      "quiz.toml:3:3: error: after a backslash that ends a line, the text cannot go on with a character outside ASCII: "
      "remove that backslash and join the lines\n"},
+    // A malformed line is told by its ASCII shadow: toml++ never sees what follows its mistake.
+    {"a quote after a second equals sign", "l=2='=2=g\xD7\x82\xD0\x82",
+     "quiz.toml:1:4: error: Error while parsing floating-point: expected decimal digit, saw '='\n"},
     {"not UTF-8", "title = \"T\"\n# \xC3\xA9t\xC3\xA9\nauthor = \"Ren\xE9\"\n",
      "quiz.toml:3:14: error: this file is not UTF-8 text (line 3 is the first that is not): save the file as UTF-8\n"},
     {"a byte-order mark is not a character", "\xEF\xBB\xBFtitle = 3\n",

@@ -1,4 +1,5 @@
 // The inflater and the PNG decoder on large pictures, against zlib and libpng.
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -125,6 +126,19 @@ bool decodeWithLibpng(const Picture& picture, uint8_t* pixels) {
   return true;
 }
 
+void inflateWithLibdeflate(benchmark::State& state, Picture* picture) {
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  for (auto _ : state) {
+    size_t produced = 0;
+    libdeflate_result result = libdeflate_zlib_decompress(decompressor, picture->imageData.data(),
+                                                          picture->imageData.size(), picture->raw.data(),
+                                                          picture->raw.size(), &produced);
+    benchmark::DoNotOptimize(result);
+    benchmark::ClobberMemory();
+  }
+  libdeflate_free_decompressor(decompressor);
+}
+
 void decodeBenchmark(benchmark::State& state, Picture* picture, bool zorvi) {
   Bytes pixels(picture->pixels.size());
   for (auto _ : state) {
@@ -145,6 +159,37 @@ bool decodersAgree(const Picture& picture) {
 
 std::deque<Picture> pictures;
 
+// The goals: inflate within 1.3 × libdeflate, decode no slower than libpng; the framings that
+// cost most per byte within 1.5 × libpng.
+constexpr double kInflateGoal = 1.3;
+constexpr double kDecodeGoal = 1.0;
+constexpr double kFramingDecodeGoal = 1.5;
+// The picture whose framings are benchmarked too.
+constexpr char kFramedPicture[] = "photo-1024x768-level6";
+
+bool addPicture(NamedPng named, double decodeGoal, std::vector<Comparison>& inflates,
+                std::vector<Comparison>& decodes) {
+  Picture& picture = pictures.emplace_back();
+  picture.name = std::move(named.name);
+  picture.file = std::move(named.file);
+  if (!prepare(picture) || !decodersAgree(picture)) {
+    std::cerr << picture.name << ": the decoders cannot read it alike\n";
+    return false;
+  }
+  const std::string inflate = "inflate/" + picture.name;
+  const std::string decode = "png/" + picture.name;
+  benchmark::RegisterBenchmark((inflate + "/zorvi").c_str(), inflateWithZorvi, &picture);
+  benchmark::RegisterBenchmark((inflate + "/zlib").c_str(), inflateWithZlib, &picture);
+  benchmark::RegisterBenchmark((inflate + "/libdeflate").c_str(), inflateWithLibdeflate, &picture);
+  benchmark::RegisterBenchmark((decode + "/zorvi").c_str(), decodeBenchmark, &picture, true);
+  benchmark::RegisterBenchmark((decode + "/libpng").c_str(), decodeBenchmark, &picture, false);
+  inflates.push_back({"inflate " + picture.name, inflate + "/zorvi", inflate + "/libdeflate", "libdeflate",
+                      kInflateGoal});
+  inflates.push_back({"", inflate + "/zorvi", inflate + "/zlib", "zlib", 0});
+  decodes.push_back({"PNG to DIB " + picture.name, decode + "/zorvi", decode + "/libpng", "libpng", decodeGoal});
+  return true;
+}
+
 }  // namespace
 
 bool addPictureBenchmarks(const std::string& folder, std::vector<Comparison>& comparisons) {
@@ -153,23 +198,22 @@ bool addPictureBenchmarks(const std::string& folder, std::vector<Comparison>& co
     if (entry.path().extension() == ".png") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  std::vector<NamedPng> framed;
+  std::vector<Comparison> inflates;
   std::vector<Comparison> decodes;
   for (const std::filesystem::path& path : files) {
-    Picture& picture = pictures.emplace_back();
-    picture.name = path.stem().string();
-    if (!readFile(path, picture.file) || !prepare(picture) || !decodersAgree(picture)) {
-      std::cerr << path << ": the decoders cannot read it alike\n";
+    NamedPng named{path.stem().string(), {}};
+    if (!readFile(path, named.file)) {
+      std::cerr << path << ": cannot be read\n";
       return false;
     }
-    const std::string inflate = "inflate/" + picture.name;
-    const std::string decode = "png/" + picture.name;
-    benchmark::RegisterBenchmark((inflate + "/zorvi").c_str(), inflateWithZorvi, &picture);
-    benchmark::RegisterBenchmark((inflate + "/zlib").c_str(), inflateWithZlib, &picture);
-    benchmark::RegisterBenchmark((decode + "/zorvi").c_str(), decodeBenchmark, &picture, true);
-    benchmark::RegisterBenchmark((decode + "/libpng").c_str(), decodeBenchmark, &picture, false);
-    comparisons.push_back({"inflate " + picture.name, inflate + "/zorvi", inflate + "/zlib", "zlib", 1.5});
-    decodes.push_back({"PNG to DIB " + picture.name, decode + "/zorvi", decode + "/libpng", "libpng", 1.5});
+    if (named.name == kFramedPicture) framed = flushedPictures(named);
+    if (!addPicture(std::move(named), kDecodeGoal, inflates, decodes)) return false;
   }
+  for (NamedPng& named : framed) {
+    if (!addPicture(std::move(named), kFramingDecodeGoal, inflates, decodes)) return false;
+  }
+  comparisons.insert(comparisons.end(), inflates.begin(), inflates.end());
   comparisons.insert(comparisons.end(), decodes.begin(), decodes.end());
   return true;
 }

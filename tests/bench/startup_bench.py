@@ -29,6 +29,10 @@ QUESTIONS = 96
 START_TIMEOUT = 120.0
 LAST_PICTURE_BOX = 9900 + QUESTIONS
 POLL_INTERVAL = 0.005
+FLOOR = "trivial window program (floor)"
+# The list and the PNG cards open within this many times the floor (scripts/bench pins the session
+# to one CPU, where the figures repeat).
+GOAL = 1.5
 
 
 def make_pictures(photo: Path, folder: Path, extension: str) -> list[str]:
@@ -107,7 +111,7 @@ def main() -> int:
     tool = build / "src" / "authoring" / "zorvi"
     driver_exe = build / "windows" / "bin" / "zorvi-driver.exe"
     floor = build / "tests" / "bench" / "floor_window.exe"
-    programs = {"trivial window program (floor)": floor, **make_quizzes(tool, work, photo, large_photo)}
+    programs = {FLOOR: floor, **make_quizzes(tool, work, photo, large_photo)}
 
     session = WineSession.start(REPOSITORY / "scripts" / "wine-session")
     try:
@@ -119,13 +123,17 @@ def main() -> int:
 
     fastest = {name: (min(shown for shown, _ in times), min(complete for _, complete in times))
                for name, times in runs.items()}
-    floor_time = fastest["trivial window program (floor)"][0]
+    floor_time = fastest[FLOOR][0]
     png_last = fastest["96 picture cards, PNG 1024x768"][1]
     print(f"\n{'start-up under Wine':44} {'shown':>10} {'ratio to floor':>16} {'last picture in':>17}")
     for name, (shown, complete) in fastest.items():
-        goal = "  <= 3.0 " + ("met" if shown / floor_time <= 3 else "MISSED") if "cards" in name else ""
-        if "JPEG" in name:  # photos, stored fitted: the last one in place within 2 x the PNG cards' time
-            goal += f", last <= 2 x PNG {'met' if complete <= 2 * png_last else 'MISSED'} ({complete / png_last:.2f})"
+        if "JPEG" in name:  # photos, stored fitted: within 3 x the floor, the last in place within 2 x PNG's
+            goal = ("  <= 3.0 " + ("met" if shown / floor_time <= 3 else "MISSED") +
+                    f", last <= 2 x PNG {'met' if complete <= 2 * png_last else 'MISSED'} ({complete / png_last:.2f})")
+        elif name != FLOOR:
+            goal = f"  <= {GOAL} " + ("met" if shown / floor_time <= GOAL else "MISSED")
+        else:
+            goal = ""
         last = f"{complete * 1000:14.0f} ms" if complete else " " * 17
         print(f"{name:44} {shown * 1000:7.0f} ms {shown / floor_time:16.2f} {last}{goal}")
     return 0

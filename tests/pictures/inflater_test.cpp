@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -24,7 +25,9 @@ struct InflateRun {
   size_t unread;  // bytes of the stream left in the source
 };
 
-// The stream in runs of seven bytes, so that runs end inside codes and fields.
+// The stream in runs of kRun bytes: seven, so that runs end inside codes and fields, or the whole
+// stream at once, so that the fast loop decodes all but its end.
+template <size_t kRun>
 class RunSource final : public ByteSource {
  public:
   explicit RunSource(const Bytes& bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
@@ -34,7 +37,7 @@ class RunSource final : public ByteSource {
     return true;
   }
   size_t nextBytes(const uint8_t*& bytes) override {
-    const size_t count = std::min<size_t>(7, static_cast<size_t>(end_ - next_));
+    const size_t count = std::min<size_t>(kRun, static_cast<size_t>(end_ - next_));
     bytes = next_;
     next_ += count;
     return count;
@@ -62,12 +65,15 @@ InflateRun inflateWith(Inflate inflate, const Bytes& stream, size_t capacity) {
 // The inflater, read a byte at a time and in runs, and checked against the bit-serial one.
 InflateRun inflateBytes(const Bytes& stream, size_t capacity) {
   InflateRun reference = inflateWith<MemorySource>(inflateBitSerially, stream, capacity);
-  InflateRun inRuns = inflateWith<RunSource>(inflateImageData, stream, capacity);
+  InflateRun inRuns = inflateWith<RunSource<7>>(inflateImageData, stream, capacity);
+  InflateRun whole = inflateWith<RunSource<SIZE_MAX>>(inflateImageData, stream, capacity);
   InflateRun run = inflateWith<MemorySource>(inflateImageData, stream, capacity);
   EXPECT_EQ(run.result, reference.result) << "against the bit-serial inflater";
   EXPECT_EQ(run.output, reference.output) << "against the bit-serial inflater";
   EXPECT_EQ(inRuns.result, run.result) << "read in runs";
   EXPECT_EQ(inRuns.output, run.output) << "read in runs";
+  EXPECT_EQ(whole.result, run.result) << "read in one run";
+  EXPECT_EQ(whole.output, run.output) << "read in one run";
   return run;
 }
 
@@ -155,8 +161,21 @@ TEST(InflaterResultText, EveryResultHasItsOwnText) {
   EXPECT_EQ(texts.count("unknown result"), 0u);
 }
 
+// Bytes whose frequencies halve from one value to the next, in a shuffled order: their codes
+// reach 15 bits, past the first level of the tables.
+Bytes skewedBytes() {
+  Bytes data;
+  for (int value = 0; value < 40; value++) data.insert(data.end(), value < 15 ? size_t{1} << (15 - value) : 1, static_cast<uint8_t>(value));
+  uint32_t state = 777;
+  for (size_t i = data.size() - 1; i > 0; i--) {
+    state = state * 1103515245 + 12345;
+    std::swap(data[i], data[(state >> 8) % (i + 1)]);
+  }
+  return data;
+}
+
 // Streams from zlib with every level and strategy, so that stored, fixed and dynamic blocks of
-// every shape occur; the data mixes text, runs and noise.
+// every shape occur; the data mixes text, runs, noise and bytes of very long codes.
 Bytes sampleData() {
   Bytes data;
   const std::string text = "Le vif zephyr jubile sur les kumquats du clown gracieux. ";
@@ -167,6 +186,8 @@ Bytes sampleData() {
     noise = noise * 1103515245 + 12345;
     data.push_back(static_cast<uint8_t>(noise >> 16));
   }
+  const Bytes skewed = skewedBytes();
+  data.insert(data.end(), skewed.begin(), skewed.end());
   return data;
 }
 

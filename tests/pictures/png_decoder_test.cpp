@@ -100,6 +100,10 @@ std::vector<Broken> brokenFiles() {
        PngResult::kBadImageData},
       {"sizes beyond 32 bits", simplePng(headerData(0xFFFFFFFF, 0xFFFFFFFF, 8, kGrey), kGreyRows),
        Step::kInflate, PngResult::kTooLarge},
+      {"a few bytes declaring 40000 x 40000 grey pixels", simplePng(headerData(40000, 40000, 8, kGrey), kGreyRows),
+       Step::kInflate, PngResult::kTooLarge},
+      {"a few bytes declaring 20000 x 20000 truecolour pixels",
+       simplePng(headerData(20000, 20000, 8, kTruecolour), kGreyRows), Step::kInflate, PngResult::kTooLarge},
       {"filter type 5", simplePng(kGreyHeader, {0, 10, 20, 5, 30, 40}), Step::kWrite,
        PngResult::kBadFilter},
   };

@@ -45,15 +45,16 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
                                "own decoder",
                 context);
   }
-  DecodedPng decoded;
-  const PngResult result = decodePng(file, decoded);
+  DibFormat dib;
+  Bytes bmpFile;
+  const PngResult result = decodePngToBmp(file, dib, bmpFile);
   if (result != PngResult::kOk) return reportError(png, std::string("the player cannot show it: ") + pngResultText(result), context);
-  if (!writeFileBytes(bmp, bmpFileOf(decoded))) return reportError(bmp, "cannot write the file", context);
+  if (!writeFileBytes(bmp, bmpFile)) return reportError(bmp, "cannot write the file", context);
 
-  const int32_t height = std::abs(decoded.format.height);
-  const FittedSize shown = fitSize(decoded.format.width, height, kCardWidth, kCardWidth);
-  context.out << "Wrote " << bmp << ": " << decoded.format.width << " x " << height << " pixels, "
-              << decoded.format.bitCount << " bits per pixel; the player shows it at " << shown.width << " x "
+  const int32_t height = std::abs(dib.height);
+  const FittedSize shown = fitSize(dib.width, height, kCardWidth, kCardWidth);
+  context.out << "Wrote " << bmp << ": " << dib.width << " x " << height << " pixels, "
+              << dib.bitCount << " bits per pixel; the player shows it at " << shown.width << " x "
               << shown.height << "\n";
   return kExitOk;
 }

@@ -144,6 +144,19 @@ std::string_view withoutByteOrderMark(std::string_view document) {
                                                                        : document;
 }
 
+std::string asciiShadow(std::string_view document) {
+  std::string shadow;
+  shadow.reserve(document.size());
+  for (char c : document) {
+    if (isAscii(c)) {
+      shadow += c;
+    } else if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) {
+      shadow += 'x';  // the first byte of a character; the bytes that continue it are dropped
+    }
+  }
+  return shadow;
+}
+
 bool screenDescription(std::string_view document, ScreeningProblem& problem) {
   if (findMalformedUtf8(document, problem)) return false;
   return screenOutsideQuotes(document, problem);

@@ -22,4 +22,8 @@ std::string_view withoutByteOrderMark(std::string_view document);
 // False with the first problem found, in file order.
 bool screenDescription(std::string_view document, ScreeningProblem& problem);
 
+// The document with every character outside ASCII made 'x': the same syntax, each line and column
+// where it was, and nothing toml++ can trip over while it finds a mistake in a malformed one.
+std::string asciiShadow(std::string_view document);
+
 }  // namespace zorvi

@@ -442,6 +442,10 @@ QuizDescription parseQuizDescription(std::string_view written, const std::string
   }
   toml::table root;
   try {
+    // The screening follows quotes as a well-formed document has them; a malformed one is told
+    // by its shadow, which holds no character that toml++ could mishandle while it looks for
+    // the mistake.
+    toml::parse(asciiShadow(document), std::string_view(diagnostics.file));
     root = toml::parse(document, std::string_view(diagnostics.file));
   } catch (const toml::parse_error& failure) {
     reader.error(positionOf(failure.source()), std::string(failure.description()));

@@ -6,6 +6,8 @@ namespace zorvi {
 
 namespace {
 
+constexpr uint32_t kMaxFileAlignment = 0x10000;
+
 constexpr size_t kLfanewField = 0x3C;
 constexpr size_t kCoffHeaderSize = 20;
 constexpr uint16_t kPe32PlusMagic = 0x20B;
@@ -94,7 +96,12 @@ PeStatus readPeLayout(const Bytes& image, PeLayout& layout) {
   layout.sizeOfHeaders = readLe32(image, optional + kSizeOfHeadersField);
   layout.dataDirectoryCount = std::min<uint32_t>(readLe32(image, optional + kDirectoryCountField),
                                                  (optionalHeaderSize - kDataDirectoriesField) / 8);
-  if (!isPowerOfTwo(layout.sectionAlignment) || !isPowerOfTwo(layout.fileAlignment)) return PeStatus::kBadHeaders;
+  // Windows loads no image whose file alignment is above 64 KB; a larger one would also make a
+  // rewritten resource section as large as the alignment.
+  if (!isPowerOfTwo(layout.sectionAlignment) || !isPowerOfTwo(layout.fileAlignment) ||
+      layout.fileAlignment > kMaxFileAlignment) {
+    return PeStatus::kBadHeaders;
+  }
 
   layout.sectionTableOffset = optional + optionalHeaderSize;
   if (!fits(image, layout.sectionTableOffset, uint64_t{sectionCount} * kSectionHeaderSize)) {

@@ -65,26 +65,60 @@ int exifOrientation(const uint8_t* segment, size_t size) {
   return 1;
 }
 
+// Huffman tables by class (0 DC, 1 AC) and number (0 to 3), one bit each.
+uint8_t tableBit(int tableClass, int number) {
+  return tableClass <= 1 && number <= 3 ? static_cast<uint8_t>(1u << (tableClass * 4 + number)) : 0;
+}
+
 // Each table: its class and number, 16 counts of codes by length, then that many symbols. The
 // decoder fills one slot per code into a table of 256 without counting them first.
-bool huffmanTablesWhole(const uint8_t* segment, size_t size) {
+bool huffmanTablesWhole(const uint8_t* segment, size_t size, uint8_t& defined) {
   size_t at = 0;
   while (at < size) {
     if (size - at < 17) return false;
     size_t codes = 0;
     for (size_t k = 1; k <= 16; ++k) codes += segment[at + k];
-    if (codes > 256 || size - at - 17 < codes) return false;
+    const uint8_t bit = tableBit(segment[at] >> 4, segment[at] & 15);
+    if (bit == 0 || codes > 256 || size - at - 17 < codes) return false;
+    defined |= bit;
     at += 17 + codes;
   }
   return true;
 }
 
-void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts& facts, bool& exifSeen) {
-  if (marker == kExifSegment && !exifSeen && size >= 6 && std::memcmp(segment, "Exif", 4) == 0) {
-    exifSeen = true;
+// A scan header: its components, each with its DC and AC table numbers, then the spectral range
+// and the successive approximation. The decoder does not check that a scan's tables were ever
+// given, and decodes with whatever its memory held instead.
+bool scanHasItsTables(const uint8_t* segment, size_t size, uint8_t defined) {
+  if (size < 1 || size < 1 + 2 * size_t{segment[0]} + 3) return false;
+  const size_t count = segment[0];
+  const uint8_t spectralStart = segment[1 + 2 * count];
+  const uint8_t spectralEnd = segment[2 + 2 * count];
+  const bool refinesDc = spectralStart == 0 && (segment[3 + 2 * count] >> 4) != 0;
+  for (size_t k = 0; k < count; ++k) {
+    const uint8_t tables = segment[2 + 2 * k];
+    // DC values are decoded with a DC table, save in a refining scan; AC values with an AC table.
+    const uint8_t needed = (spectralStart == 0 && !refinesDc ? tableBit(0, tables >> 4) : 0) |
+                           (spectralEnd > 0 ? tableBit(1, tables & 15) : 0);
+    if ((needed & ~defined) != 0) return false;
+  }
+  return true;
+}
+
+// What the walk carries from one segment to the next.
+struct SegmentWalk {
+  bool exifSeen = false;
+  uint8_t tablesDefined = 0;
+};
+
+void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts& facts, SegmentWalk& walk) {
+  if (marker == kExifSegment && !walk.exifSeen && size >= 6 && std::memcmp(segment, "Exif", 4) == 0) {
+    walk.exifSeen = true;
     facts.orientation = exifOrientation(segment, size);
   } else if (marker == kHuffmanTables) {
-    facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size);
+    facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size, walk.tablesDefined);
+  } else if (marker == kStartOfScan) {
+    facts.scansHaveTheirTables = facts.scansHaveTheirTables && scanHasItsTables(segment, size, walk.tablesDefined);
   } else if (marker == kAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
     facts.adobeTransform = segment[11];
   } else if (isFrameMarker(marker) && facts.frameMarker == 0 && size >= 6) {
@@ -113,7 +147,7 @@ JpegFacts readJpegFacts(const uint8_t* bytes, size_t size) {
     facts.ending = JpegEnding::kDamaged;
     return facts;
   }
-  bool exifSeen = false;
+  SegmentWalk walk;
   size_t at = 2;
   while (true) {
     if (at >= size) return facts;
@@ -130,7 +164,7 @@ JpegFacts readJpegFacts(const uint8_t* bytes, size_t size) {
     const size_t length = static_cast<size_t>(bytes[at] << 8 | bytes[at + 1]);
     if (length < 2) break;
     if (size - at < length) return facts;
-    readSegment(marker, bytes + at + 2, length - 2, facts, exifSeen);
+    readSegment(marker, bytes + at + 2, length - 2, facts, walk);
     at += length;
     if (marker == kStartOfScan) at = endOfEntropyCodedData(bytes, size, at);
   }

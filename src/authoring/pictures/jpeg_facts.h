@@ -20,6 +20,7 @@ struct JpegFacts {
   int components = 0;
   int adobeTransform = -1;  // the colour transform of an Adobe APP14 segment, -1 without one
   bool huffmanTablesWhole = true;  // no table counts more than 256 codes or runs past its segment
+  bool scansHaveTheirTables = true;  // every scan decodes with Huffman tables defined before it
   JpegEnding ending = JpegEnding::kCutShort;
 };
 

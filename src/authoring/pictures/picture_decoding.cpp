@@ -22,14 +22,16 @@ const char* unreadFrameKind(uint8_t marker) {
 }
 
 // What the decoder would pass over in silence: stb_image reads a cut JPEG as if grey followed,
-// takes any four-component JPEG without an Adobe colour transform for YCbCr, and writes past its
-// table for a Huffman table of more than 256 codes.
+// takes any four-component JPEG without an Adobe colour transform for YCbCr, writes past its
+// table for a Huffman table of more than 256 codes, and decodes a scan whose Huffman table the
+// file never gives with whatever its memory held.
 std::string checkJpeg(const Bytes& file, DecodedPicture& decoded) {
   const JpegFacts facts = readJpegFacts(file.data(), file.size());
   if (facts.ending == JpegEnding::kDamaged) return "it is damaged: a marker is missing or broken";
   if (!facts.huffmanTablesWhole) return "it is damaged: a Huffman table is broken";
   if (facts.frameMarker == 0) return facts.ending == JpegEnding::kCutShort ? "the file is cut short" : "it has no frame header";
   if (const char* kind = unreadFrameKind(facts.frameMarker)) return kind;
+  if (!facts.scansHaveTheirTables) return "it is damaged: a part of it needs a Huffman table that it does not hold";
   if (facts.precision != 8) {
     return "its samples have " + std::to_string(facts.precision) + " bits; zorvi reads 8-bit JPEG only";
   }

@@ -9,15 +9,6 @@ namespace zorvi {
 
 namespace {
 
-// Runs the steps that need a loaded decoder; the caller releases it.
-PngResult decodeLoaded(PngDecoder& decoder, DecodedPng& decoded) {
-  PngResult result = inflate(decoder);
-  if (result == PngResult::kOk) result = describeDib(decoder, decoded.format);
-  if (result != PngResult::kOk) return result;
-  decoded.pixels.assign(decoded.format.imageSize, 0);
-  return writeDibPixels(decoder, decoded.pixels.data(), decoded.format.stride);
-}
-
 // The player blits a 32-bit DIB and its fourth byte goes unused, but a viewer of a 32-bit .bmp
 // may blend by it: the file gets the three colour bytes only.
 DecodedPng withoutFourthByte(const DecodedPng& decoded) {
@@ -40,23 +31,46 @@ DecodedPng withoutFourthByte(const DecodedPng& decoded) {
   return solid;
 }
 
-}  // namespace
-
-PngResult decodePng(const Bytes& file, DecodedPng& decoded) {
+// Runs `write` on a decoder loaded from the file, inflated and described, and releases it.
+template <typename Write>
+PngResult decodeWith(const Bytes& file, DibFormat& format, Write write) {
   if (file.size() > std::numeric_limits<uint32_t>::max()) return PngResult::kTooLarge;
   PngDecoder decoder;
   reset(decoder);
   PngResult result = loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size()));
-  if (result == PngResult::kOk) result = decodeLoaded(decoder, decoded);
+  if (result == PngResult::kOk) result = inflate(decoder);
+  if (result == PngResult::kOk) result = describeDib(decoder, format);
+  if (result == PngResult::kOk) result = write(decoder);
   release(decoder);
   return result;
 }
 
-Bytes bmpFileOf(const DecodedPng& decoded) {
-  if (decoded.format.bitCount == 32) return bmpFileOf(withoutFourthByte(decoded));
-  Bytes file(bmpFileSize(decoded.format));
-  writeBmpFile(decoded.format, decoded.pixels.data(), file.data());
-  return file;
+PngResult writeDecoded(const PngDecoder& decoder, DecodedPng& decoded) {
+  decoded.pixels.assign(decoded.format.imageSize, 0);
+  return writeDibPixels(decoder, decoded.pixels.data(), decoded.format.stride);
+}
+
+}  // namespace
+
+PngResult decodePng(const Bytes& file, DecodedPng& decoded) {
+  return decodeWith(file, decoded.format, [&decoded](const PngDecoder& decoder) { return writeDecoded(decoder, decoded); });
+}
+
+PngResult decodePngToBmp(const Bytes& file, DibFormat& format, Bytes& bmp) {
+  return decodeWith(file, format, [&format, &bmp](const PngDecoder& decoder) {
+    if (format.bitCount == 32) {
+      DecodedPng decoded;
+      decoded.format = format;
+      const PngResult result = writeDecoded(decoder, decoded);
+      const DecodedPng solid = withoutFourthByte(decoded);
+      format = solid.format;
+      bmp.assign(bmpFileSize(format), 0);
+      writeBmpFile(format, solid.pixels.data(), bmp.data());
+      return result;
+    }
+    bmp.assign(bmpFileSize(format), 0);
+    return writeDibPixels(decoder, writeBmpHeaders(format, bmp.data()), format.stride);
+  });
 }
 
 }  // namespace zorvi

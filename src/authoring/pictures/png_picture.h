@@ -17,7 +17,8 @@ struct DecodedPng {
 // Runs the player's decoder over the whole file: chunk walk, inflate, unfiltering, conversion.
 PngResult decodePng(const Bytes& file, DecodedPng& decoded);
 
-// The decoded picture as the bytes of a .bmp file.
-Bytes bmpFileOf(const DecodedPng& decoded);
+// The same decode written straight into the pixels of a .bmp file, with no copy of the picture
+// between: the bitmap's format and the whole file.
+PngResult decodePngToBmp(const Bytes& file, DibFormat& format, Bytes& bmp);
 
 }  // namespace zorvi

@@ -33,14 +33,20 @@ VerdictChoice decided(const char* verdict, const char* rule, ...) {
   return choice;
 }
 
-bool sameLetters(const char (&accepted)[kTextSize], const char (&typed)[kTextSize]) {
-  char acceptedLetters[kTextSize];
-  char typedLetters[kTextSize];
-  std::memcpy(acceptedLetters, accepted, sizeof acceptedLetters);
-  std::memcpy(typedLetters, typed, sizeof typedLetters);
-  sortLetters(acceptedLetters);
-  sortLetters(typedLetters);
-  return editDistance(acceptedLetters, typedLetters) == 0;
+// Whether the two texts hold the same bytes, each as often, in any order: what sorting both and
+// comparing them would tell, by counting instead.
+bool sameLetters(const char* accepted, const char* typed) {
+  int counts[256] = {};
+  for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(accepted); *byte != 0; ++byte) {
+    ++counts[*byte];
+  }
+  for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(typed); *byte != 0; ++byte) {
+    if (--counts[*byte] < 0) return false;
+  }
+  for (const int count : counts) {
+    if (count != 0) return false;
+  }
+  return true;
 }
 
 // Tenths of a percent, rounded: only for the rule text, the thresholds use exact products.

@@ -26,7 +26,7 @@ size_t pixelOffset(const DibFormat& format) {
 
 size_t bmpFileSize(const DibFormat& format) { return pixelOffset(format) + format.imageSize; }
 
-void writeBmpFile(const DibFormat& format, const uint8_t* pixels, uint8_t* file) {
+uint8_t* writeBmpHeaders(const DibFormat& format, uint8_t* file) {
   FieldWriter out{file};
   out.put('B' | 'M' << 8, 2);
   out.put(static_cast<uint32_t>(bmpFileSize(format)), 4);
@@ -52,7 +52,11 @@ void writeBmpFile(const DibFormat& format, const uint8_t* pixels, uint8_t* file)
     *out.at++ = colour.red;
     *out.at++ = colour.reserved;
   }
-  std::memcpy(out.at, pixels, format.imageSize);
+  return out.at;
+}
+
+void writeBmpFile(const DibFormat& format, const uint8_t* pixels, uint8_t* file) {
+  std::memcpy(writeBmpHeaders(format, file), pixels, format.imageSize);
 }
 
 }  // namespace zorvi

@@ -12,8 +12,11 @@ namespace zorvi {
 // The size of the whole file.
 size_t bmpFileSize(const DibFormat& format);
 
-// Writes the file into `file` (bmpFileSize bytes). `pixels` are format.imageSize bytes of rows of
-// format.stride bytes, copied as they are.
+// Writes the headers and the colour table at the start of `file` (bmpFileSize bytes) and returns
+// where its pixels go: format.imageSize bytes of rows of format.stride bytes.
+uint8_t* writeBmpHeaders(const DibFormat& format, uint8_t* file);
+
+// Writes the whole file into `file` (bmpFileSize bytes), the pixels copied as they are.
 void writeBmpFile(const DibFormat& format, const uint8_t* pixels, uint8_t* file);
 
 }  // namespace zorvi

@@ -2,64 +2,23 @@
 
 #include <cstring>
 
+#include "core/pictures/decode_table.h"
 #include "core/pictures/deflate_format.h"
 
 namespace zorvi {
 namespace {
 
 using namespace deflate;
+using inflate::Alphabet;
+using inflate::codeLengthOf;
+using inflate::DecodeTable;
+using inflate::extraBitsOf;
+using inflate::lookUp;
+using inflate::valueOf;
 
-// Bits looked up at once. A code no longer than this is decoded by one look in its table; a
-// longer one goes on bit by bit from there, as the bit-serial inflater would.
-constexpr int kLiteralTableBits = 10;
-constexpr int kDistanceTableBits = 8;
-constexpr int kCodeLengthTableBits = 7;
 // The bit buffer is filled to at least this many bits while the input lasts: enough for any code
 // or field read at once.
 constexpr int kRefillBits = 56;
-
-// A canonical code with a table over the next `bits` input bits (first bit lowest). An entry is
-// the symbol the bits start with, and in bits 16 and up the length of its code; length 0 means
-// that no code of `bits` bits or fewer matches.
-struct LookupCode {
-  HuffmanCode huffman;
-  int bits;
-  int firstAfter;  // the first code of length bits + 1, where the bit-serial walk goes on
-  int indexAfter;  // its position in huffman.symbol
-  uint32_t entries[1 << kLiteralTableBits];
-};
-
-uint32_t reverseBits(uint32_t value, int count) {
-  uint32_t reversed = 0;
-  for (int i = 0; i < count; i++, value >>= 1) reversed = reversed << 1 | (value & 1);
-  return reversed;
-}
-
-// Every code of length L up to `bits` fills the entries whose first L bits are its code; the codes
-// an over-full list of lengths leaves without a bit pattern of their own are never reached, as in
-// the bit-serial walk.
-void buildLookup(LookupCode& code, const uint8_t* lengths, int symbols, int bits) {
-  buildCode(code.huffman, lengths, symbols);
-  code.bits = bits;
-  const uint32_t size = 1u << bits;
-  std::memset(code.entries, 0, size * sizeof code.entries[0]);
-  int first = 0;
-  int index = 0;
-  for (int length = 1; length <= bits; length++) {
-    const int count = code.huffman.count[length];
-    for (int k = 0; k < count && first + k < (1 << length); k++) {
-      const uint32_t entry = code.huffman.symbol[index + k] | static_cast<uint32_t>(length) << 16;
-      const uint32_t step = 1u << length;
-      for (uint32_t i = reverseBits(static_cast<uint32_t>(first + k), length); i < size; i += step) {
-        code.entries[i] = entry;
-      }
-    }
-    index += count;
-    first = (first + count) << 1;
-  }
-  code.firstAfter = first;
-  code.indexAfter = index;
-}
 
 // The state of one call: the run of input in hand, the bit buffer (next bit lowest; the bits
 // above bitCount are zero) and the output written so far.
@@ -76,9 +35,15 @@ struct Inflation {
 };
 
 uint64_t readLittleEndian64(const uint8_t* bytes) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  uint64_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+#else
   uint64_t value = 0;
   for (int i = 7; i >= 0; i--) value = value << 8 | bytes[i];
   return value;
+#endif
 }
 
 bool takeRun(Inflation& s) {
@@ -130,19 +95,19 @@ bool readBits(Inflation& s, int count, uint32_t& value) {
   return true;
 }
 
-// The first `code.bits` bits matched no code: goes on a bit at a time from there.
-InflateResult decodeLongCode(Inflation& s, const LookupCode& code, int& symbol) {
-  int value = static_cast<int>(reverseBits(static_cast<uint32_t>(s.bits), code.bits));
-  consume(s, code.bits);
-  int first = code.firstAfter;
-  int index = code.indexAfter;
-  for (int length = code.bits + 1; length <= kMaxCodeBits; length++) {
-    if (s.bitCount == 0) return InflateResult::kInputEnded;
-    value = value << 1 | static_cast<int>(s.bits & 1);
-    consume(s, 1);
-    const int count = code.huffman.count[length];
+// Goes through the code a bit at a time, first bit most significant, exactly as the bit-serial
+// inflater does: for what the tables cannot tell at once.
+InflateResult walkCode(Inflation& s, const HuffmanCode& code, int& symbol) {
+  int value = 0;
+  int first = 0;
+  int index = 0;
+  for (int length = 1; length <= kMaxCodeBits; length++) {
+    if (length > s.bitCount) return InflateResult::kInputEnded;
+    value = value << 1 | static_cast<int>(s.bits >> (length - 1) & 1);
+    const int count = code.count[length];
     if (value < first + count) {
-      symbol = code.huffman.symbol[index + (value - first)];
+      consume(s, length);
+      symbol = code.symbol[index + (value - first)];
       return InflateResult::kOk;
     }
     index += count;
@@ -153,17 +118,16 @@ InflateResult decodeLongCode(Inflation& s, const LookupCode& code, int& symbol) 
 
 // After the refill the buffer holds 15 bits or more unless the input has ended, so a code that
 // needs more bits than there are cannot be completed: the bit-serial walk would run out too.
-InflateResult decodeSymbol(Inflation& s, const LookupCode& code, int& symbol) {
+// Literals, code-length symbols and the end of a block come from the table; the rest is walked.
+InflateResult decodeSymbol(Inflation& s, const DecodeTable& table, int& symbol) {
   if (s.bitCount < kMaxCodeBits) refill(s);
-  const uint32_t entry = code.entries[s.bits & ((1u << code.bits) - 1)];
-  const int length = static_cast<int>(entry >> 16);
-  if (length == 0) {
-    if (s.bitCount < code.bits) return InflateResult::kInputEnded;
-    return decodeLongCode(s, code, symbol);
+  const uint32_t entry = table.entries[s.bits & ((1u << table.primaryBits) - 1)];
+  const auto length = static_cast<int>(codeLengthOf(entry));
+  if ((entry & (inflate::kLiteral | inflate::kBlockEnd)) == 0 || length > s.bitCount) {
+    return walkCode(s, table.huffman, symbol);
   }
-  if (length > s.bitCount) return InflateResult::kInputEnded;
   consume(s, length);
-  symbol = static_cast<int>(entry & 0xFFFF);
+  symbol = entry & inflate::kBlockEnd ? deflate::kEndOfBlock : static_cast<int>(valueOf(entry));
   return InflateResult::kOk;
 }
 
@@ -249,47 +213,169 @@ InflateResult readExtra(Inflation& s, int base, int extraBits, size_t& value) {
   return InflateResult::kOk;
 }
 
-InflateResult decodeHuffmanBlock(Inflation& s, const LookupCode& literals, const LookupCode& distances) {
-  for (;;) {
-    int symbol;
-    InflateResult result = decodeSymbol(s, literals, symbol);
-    if (result != InflateResult::kOk) return result;
-    if (symbol < kEndOfBlock) {
-      if (s.length == s.capacity) return InflateResult::kNoRoom;
-      s.output[s.length++] = static_cast<uint8_t>(symbol);
+// One literal, match or end of block, every field read and checked as the bit-serial inflater
+// reads it: where the fast loop cannot go on (the end of the input or of the room is near, or the
+// tables cannot tell the code at once).
+InflateResult decodeOneSymbol(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
+                              bool& blockEnded) {
+  int symbol;
+  InflateResult result = decodeSymbol(s, literals, symbol);
+  if (result != InflateResult::kOk) return result;
+  if (symbol < kEndOfBlock) {
+    if (s.length == s.capacity) return InflateResult::kNoRoom;
+    s.output[s.length++] = static_cast<uint8_t>(symbol);
+    return InflateResult::kOk;
+  }
+  if (symbol == kEndOfBlock) {
+    blockEnded = true;
+    return InflateResult::kOk;
+  }
+  symbol -= kFirstLengthSymbol;
+  if (symbol >= kLengthSymbols) return InflateResult::kBadSymbol;
+  size_t length;
+  result = readExtra(s, kLengthBase[symbol], kLengthExtraBits[symbol], length);
+  if (result != InflateResult::kOk) return result;
+
+  result = decodeSymbol(s, distances, symbol);
+  if (result != InflateResult::kOk) return result;
+  if (symbol >= kDistanceSymbols) return InflateResult::kBadSymbol;
+  size_t distance;
+  result = readExtra(s, kDistanceBase[symbol], kDistanceExtraBits[symbol], distance);
+  if (result != InflateResult::kOk) return result;
+  return copyMatch(s, length, distance);
+}
+
+// The fast loop goes on while every iteration can read two words of input from the run in hand
+// and write three literals and the longest match rounded up to whole words: bounds are checked
+// once an iteration.
+constexpr ptrdiff_t kFastInput = 16;
+constexpr size_t kFastRoom = 3 + 264;
+
+uint64_t lowBits(uint64_t bits, uint32_t count) { return bits & ((uint64_t{1} << count) - 1); }
+
+// Copies a match that the fast loop has room for, a word at a time; a distance under a word first
+// repeats its pattern over a word byte by byte, then copies words from the nearest multiple of
+// the distance that is a whole word back.
+void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
+  const uint8_t* from = to - distance;
+  if (distance >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + 8, from + 8, 8);
+    for (size_t i = 16; i < length; i += 8) std::memcpy(to + i, from + i, 8);
+    return;
+  }
+  if (distance == 1) {
+    std::memset(to, *from, length < 8 ? 8 : length);
+    return;
+  }
+  for (size_t i = 0; i < 8; i++) to[i] = from[i];
+  const size_t period = (8 + distance - 1) / distance * distance;
+  for (size_t i = 8; i < length; i += 8) std::memcpy(to + i, to + i - period, 8);
+}
+
+// Decodes literals and matches while the input and the room last. Returns kOk when the block
+// ended (blockEnded) or when the next symbol needs decodeOneSymbol; nothing of that symbol has
+// been consumed then.
+InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
+                         bool& blockEnded) {
+  // In locals: the stores into the output could otherwise alias the tables' fields, which would
+  // then be read again after every byte written.
+  const uint32_t* const literalEntries = literals.entries;
+  const uint32_t* const distanceEntries = distances.entries;
+  const auto literalAt = [literalEntries](uint64_t bits) {
+    return lookUp<inflate::kLiteralPrimaryBits>(literalEntries, bits);
+  };
+  const auto distanceAt = [distanceEntries](uint64_t bits) {
+    return lookUp<inflate::kDistancePrimaryBits>(distanceEntries, bits);
+  };
+  uint64_t bits = s.bits;
+  uint32_t bitCount = static_cast<uint32_t>(s.bitCount);
+  const uint8_t* next = s.next;
+  const uint8_t* const inputEnd = s.end;
+  uint8_t* out = s.output + s.length;
+  uint8_t* const outputStart = s.output;
+  uint8_t* const outputEnd = s.output + s.capacity;
+  InflateResult result = InflateResult::kOk;
+  const auto refill = [&] {
+    bits |= readLittleEndian64(next) << bitCount;
+    next += (63 - bitCount) >> 3;
+    bitCount |= 56;
+  };
+  const auto consumeEntry = [&](uint32_t entry) {
+    bits >>= codeLengthOf(entry);
+    bitCount -= codeLengthOf(entry);
+  };
+  while (inputEnd - next >= kFastInput && static_cast<size_t>(outputEnd - out) >= kFastRoom) {
+    refill();
+    uint32_t entry = literalAt(bits);
+    if (entry & inflate::kLiteral) {
+      // Three codes of at most 15 bits fit the 56 bits of a refill.
+      consumeEntry(entry);
+      *out++ = static_cast<uint8_t>(valueOf(entry));
+      entry = literalAt(bits);
+      if (entry & inflate::kLiteral) {
+        consumeEntry(entry);
+        *out++ = static_cast<uint8_t>(valueOf(entry));
+        entry = literalAt(bits);
+        if (entry & inflate::kLiteral) {
+          consumeEntry(entry);
+          *out++ = static_cast<uint8_t>(valueOf(entry));
+          continue;
+        }
+      }
+      refill();
+    }
+    if (entry & inflate::kBase) {
+      // A length and a distance with their extra bits take at most 48 bits.
+      uint32_t used = codeLengthOf(entry);
+      const size_t matchLength = valueOf(entry) + lowBits(bits >> used, extraBitsOf(entry));
+      used += extraBitsOf(entry);
+      const uint32_t far = distanceAt(bits >> used);
+      if ((far & inflate::kBase) == 0) break;
+      used += codeLengthOf(far);
+      const size_t distance = valueOf(far) + lowBits(bits >> used, extraBitsOf(far));
+      used += extraBitsOf(far);
+      if (distance > static_cast<size_t>(out - outputStart)) {
+        result = InflateResult::kDistanceTooFar;
+        break;
+      }
+      bits >>= used;
+      bitCount -= used;
+      copyMatchFast(out, matchLength, distance);
+      out += matchLength;
       continue;
     }
-    if (symbol == kEndOfBlock) return InflateResult::kOk;
-    symbol -= kFirstLengthSymbol;
-    if (symbol >= kLengthSymbols) return InflateResult::kBadSymbol;
-    size_t length;
-    result = readExtra(s, kLengthBase[symbol], kLengthExtraBits[symbol], length);
-    if (result != InflateResult::kOk) return result;
+    if (entry & inflate::kBlockEnd) {
+      consumeEntry(entry);
+      blockEnded = true;
+    }
+    break;
+  }
+  // The bits above bitCount are input the buffer has seen but not counted: the slower reads
+  // expect zero there.
+  s.bits = lowBits(bits, bitCount);
+  s.bitCount = static_cast<int>(bitCount);
+  s.next = next;
+  s.length = static_cast<size_t>(out - outputStart);
+  return result;
+}
 
-    result = decodeSymbol(s, distances, symbol);
-    if (result != InflateResult::kOk) return result;
-    if (symbol >= kDistanceSymbols) return InflateResult::kBadSymbol;
-    size_t distance;
-    result = readExtra(s, kDistanceBase[symbol], kDistanceExtraBits[symbol], distance);
-    if (result != InflateResult::kOk) return result;
-
-    result = copyMatch(s, length, distance);
-    if (result != InflateResult::kOk) return result;
+InflateResult decodeHuffmanBlock(Inflation& s, const DecodeTable& literals, const DecodeTable& distances) {
+  for (bool blockEnded = false;;) {
+    InflateResult result = decodeFast(s, literals, distances, blockEnded);
+    if (result != InflateResult::kOk || blockEnded) return result;
+    result = decodeOneSymbol(s, literals, distances, blockEnded);
+    if (result != InflateResult::kOk || blockEnded) return result;
   }
 }
 
 InflateResult decodeFixedBlock(Inflation& s) {
-  uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
-  fixedCodeLengths(lengths);
-  LookupCode literals, distances;
-  buildLookup(literals, lengths, kMaxLiteralLengthCodes, kLiteralTableBits);
-  buildLookup(distances, lengths + kMaxLiteralLengthCodes, kMaxDistanceCodes, kDistanceTableBits);
-  return decodeHuffmanBlock(s, literals, distances);
+  return decodeHuffmanBlock(s, inflate::fixedLiteralTable(), inflate::fixedDistanceTable());
 }
 
 // Reads the HLIT + HDIST code lengths, which form one sequence: a run may cross from the
 // literal/length lengths into the distance lengths.
-InflateResult readCodeLengths(Inflation& s, const LookupCode& lengthCode, uint8_t* lengths, int total) {
+InflateResult readCodeLengths(Inflation& s, const DecodeTable& lengthCode, uint8_t* lengths, int total) {
   int n = 0;
   while (n < total) {
     int symbol;
@@ -330,16 +416,23 @@ InflateResult decodeDynamicBlock(Inflation& s) {
     if (!readBits(s, 3, length)) return InflateResult::kInputEnded;
     codeLengthLengths[kCodeLengthOrder[i]] = static_cast<uint8_t>(length);
   }
-  LookupCode lengthCode;
-  buildLookup(lengthCode, codeLengthLengths, kCodeLengthCodes, kCodeLengthTableBits);
+  uint32_t lengthEntries[inflate::kCodeLengthEntries];
+  DecodeTable lengthCode;
+  lengthCode.entries = lengthEntries;
+  buildDecodeTable(lengthCode, Alphabet::kCodeLength, codeLengthLengths, kCodeLengthCodes);
 
   uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
   InflateResult result = readCodeLengths(s, lengthCode, lengths, literalCount + distanceCount);
   if (result != InflateResult::kOk) return result;
 
-  LookupCode literals, distances;
-  buildLookup(literals, lengths, literalCount, kLiteralTableBits);
-  buildLookup(distances, lengths + literalCount, distanceCount, kDistanceTableBits);
+  uint32_t literalEntries[inflate::kLiteralEntries];
+  uint32_t distanceEntries[inflate::kDistanceEntries];
+  DecodeTable literals;
+  DecodeTable distances;
+  literals.entries = literalEntries;
+  distances.entries = distanceEntries;
+  buildDecodeTable(literals, Alphabet::kLiteralLength, lengths, literalCount);
+  buildDecodeTable(distances, Alphabet::kDistance, lengths + literalCount, distanceCount);
   return decodeHuffmanBlock(s, literals, distances);
 }
 

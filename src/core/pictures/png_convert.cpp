@@ -22,7 +22,20 @@ void expandTwoBitToFour(const uint8_t* row, uint32_t pixels, uint8_t* out) {
   }
 }
 
+// The commonest conversion, R, G, B to B, G, R, with its offsets known when compiling.
+void swapRedAndBlue(const uint8_t* row, uint32_t pixels, uint8_t* out) {
+  for (uint32_t x = 0; x < pixels; x++, row += 3, out += 3) {
+    out[0] = row[2];
+    out[1] = row[1];
+    out[2] = row[0];
+  }
+}
+
 void pickBytes(const PngFormat& format, const uint8_t* row, uint32_t pixels, uint8_t* out) {
+  if (format.pngBits == 24) {
+    swapRedAndBlue(row, pixels, out);
+    return;
+  }
   unsigned pngBytes = format.pngBits / 8u;
   unsigned dibBytes = format.dibBits / 8u;
   for (uint32_t x = 0; x < pixels; x++, row += pngBytes) {

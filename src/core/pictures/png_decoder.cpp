@@ -75,7 +75,7 @@ const char* pngResultText(PngResult result) {
     case PngResult::kUnknownCriticalChunk: return "a critical chunk of an unknown type";
     case PngResult::kUnsupportedFormat: return "a colour type, bit depth or method PNG does not define";
     case PngResult::kNoImageData: return "the file has no IDAT chunk";
-    case PngResult::kTooLarge: return "the image is too large";
+    case PngResult::kTooLarge: return "the image is too large: its pixels would take more than 200 MB to decode";
     case PngResult::kOutOfMemory: return "out of memory";
     case PngResult::kBadImageData: return "the image data does not inflate";
     case PngResult::kBadFilter: return "a row filter type above 4";
@@ -110,7 +110,8 @@ PngResult inflate(PngDecoder& decoder) {
   if (decoder.firstImageData == nullptr) return PngResult::kNoImageData;
   const PngFormat& format = *findPngFormat(decoder.colourType, decoder.bitDepth);
   uint32_t size;
-  if (!rawImageSize(decoder.width, decoder.height, format.pngBits, decoder.interlace, size)) {
+  if (!rawImageSize(decoder.width, decoder.height, format.pngBits, decoder.interlace, size) ||
+      size + dibImageBytes(decoder.width, decoder.height, format.dibBits) > kMaxDecodedBytes) {
     return PngResult::kTooLarge;
   }
   auto* raw = static_cast<uint8_t*>(std::malloc(size));

@@ -25,7 +25,7 @@ enum class PngResult : int {
   kUnknownCriticalChunk = -5,  // a chunk with an upper-case first letter that is not known
   kUnsupportedFormat = -6,     // colour type and depth, compression, filter or interlace method
   kNoImageData = -7,           // no IDAT chunk
-  kTooLarge = -8,              // raw data or bitmap sizes beyond 32 bits
+  kTooLarge = -8,              // raw data and bitmap beyond kMaxDecodedBytes, or sizes beyond 32 bits
   kOutOfMemory = -9,
   kBadImageData = -10,         // the image data does not inflate
   kBadFilter = -11,            // a row filter type above 4
@@ -33,6 +33,13 @@ enum class PngResult : int {
 };
 
 const char* pngResultText(PngResult result);
+
+// The most that the inflated image data and the bitmap of one picture may take together. A file
+// of a few bytes can declare 40000 × 40000 pixels, and a card shows at most 260 × 260: a larger
+// picture is refused before anything is allocated, so that no picture makes the player or zorvi
+// use more than some 300 MB. A photo of 8-bit RGB pixels stays below it up to about 34
+// megapixels (for example 6000 × 5600).
+constexpr uint64_t kMaxDecodedBytes = uint64_t{200} << 20;
 
 // One decode; the caller holds it and clears it with `reset`.
 struct PngDecoder {
@@ -62,7 +69,8 @@ void reset(PngDecoder& decoder);
 PngResult loadFromBytes(PngDecoder& decoder, const uint8_t* data, uint32_t size);
 
 // Inflates the image data into rawData. Needs kPngHeaderParsed; on success the state is
-// kPngInflated. If the data ends short of the size the header implies, the rest is zero.
+// kPngInflated. If the data ends short of the size the header implies, the rest is zero. A
+// picture above kMaxDecodedBytes fails with kTooLarge before any allocation.
 PngResult inflate(PngDecoder& decoder);
 
 // The bitmap the caller must create: format, colour table and the size of its pixel memory.

@@ -61,6 +61,10 @@ uint32_t passHeight(const Pass& pass, uint32_t height) {
 
 uint64_t rowBytes(uint64_t pixels, unsigned bits) { return (pixels * bits + 7) / 8; }
 
+uint64_t dibImageBytes(uint32_t width, uint32_t height, unsigned bits) {
+  return (rowBytes(width, bits) + 3) / 4 * 4 * height;
+}
+
 bool rawImageSize(uint32_t width, uint32_t height, unsigned pngBits, uint8_t interlace,
                   uint32_t& size) {
   // Rows are at most 2^32 × 64 bits and passes at most 2^32 rows: check before multiplying.

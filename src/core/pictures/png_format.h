@@ -50,6 +50,9 @@ uint32_t passHeight(const Pass& pass, uint32_t height);
 // Bytes of `pixels` pixels of `bits` bits each, the last byte filled up.
 uint64_t rowBytes(uint64_t pixels, unsigned bits);
 
+// The bytes of a bitmap of width × height pixels of `bits` bits, its rows padded to 4 bytes.
+uint64_t dibImageBytes(uint32_t width, uint32_t height, unsigned bits);
+
 // The size of the inflated image data: every non-empty pass row with its filter byte. False if it
 // does not fit 32 bits.
 bool rawImageSize(uint32_t width, uint32_t height, unsigned pngBits, uint8_t interlace,

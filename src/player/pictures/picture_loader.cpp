@@ -4,6 +4,7 @@
 #include <olectl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "player/content/own_resource.h"
@@ -77,6 +78,16 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
   if (decoder.width > INT32_MAX || decoder.height > INT32_MAX) return PeekedPicture::kUnknown;
   return sized(static_cast<int32_t>(decoder.width), static_cast<int32_t>(decoder.height), maxWidth, maxHeight,
                fitted);
+}
+
+// A JPEG or BMP header can declare far more pixels than its bytes hold, and the OLE loader would
+// make room for them all, in its picture and again in the copy: such a picture is refused like
+// one the loader cannot read, at the limit of the PNG decoder.
+bool declaresTooManyPixels(const uint8_t* bytes, size_t size) {
+  PictureDimensions dimensions;
+  if (!readPictureDimensions(bytes, size, dimensions)) return false;
+  const uint64_t pixels = static_cast<uint64_t>(std::llabs(dimensions.width)) * std::llabs(dimensions.height);
+  return pixels * 2 * 4 > kMaxDecodedBytes;
 }
 
 }  // namespace
@@ -171,7 +182,8 @@ ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth,
   if (bytes == nullptr) return ScopedBitmap();
   std::memcpy(bytes, stored.bytes, stored.size);
   if (id > kScrambledPictureThreshold) unscramblePicture(bytes, stored.size);
-  const ScopedBitmap bitmap = loadOlePicture(bytes, stored.size);
+  const ScopedBitmap bitmap =
+      declaresTooManyPixels(bytes, stored.size) ? ScopedBitmap() : loadOlePicture(bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);
 }

@@ -1,0 +1,198 @@
+#include "core/pictures/decode_table.h"
+
+#include <cstring>
+
+namespace zorvi::inflate {
+namespace {
+
+using namespace deflate;
+
+// What an entry of `symbol` says, without its code length.
+uint32_t entryOf(Alphabet alphabet, int symbol) {
+  switch (alphabet) {
+    case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16;
+    case Alphabet::kDistance:
+      if (symbol >= kDistanceSymbols) return 0;
+      return kBase | uint32_t{kDistanceBase[symbol]} << 16 | uint32_t{kDistanceExtraBits[symbol]} << 4;
+    case Alphabet::kLiteralLength: break;
+  }
+  if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16;
+  if (symbol == deflate::kEndOfBlock) return kBlockEnd;
+  const int length = symbol - kFirstLengthSymbol;
+  if (length >= kLengthSymbols) return 0;
+  return kBase | uint32_t{kLengthBase[length]} << 16 | uint32_t{kLengthExtraBits[length]} << 4;
+}
+
+int capacityOf(Alphabet alphabet) {
+  switch (alphabet) {
+    case Alphabet::kLiteralLength: return kLiteralEntries;
+    case Alphabet::kDistance: return kDistanceEntries;
+    case Alphabet::kCodeLength: return kCodeLengthEntries;
+  }
+  return 0;
+}
+
+int primaryBitsOf(Alphabet alphabet) {
+  switch (alphabet) {
+    case Alphabet::kLiteralLength: return kLiteralPrimaryBits;
+    case Alphabet::kDistance: return kDistancePrimaryBits;
+    case Alphabet::kCodeLength: return kCodeLengthPrimaryBits;
+  }
+  return 0;
+}
+
+// Bytes with their bits in reverse order: table codes are looked up first bit lowest.
+struct ReversedBytes {
+  uint8_t of[256];
+  constexpr ReversedBytes() : of() {
+    for (int i = 0; i < 256; i++) {
+      for (int bit = 0; bit < 8; bit++) of[i] = static_cast<uint8_t>(of[i] | ((i >> bit & 1) << (7 - bit)));
+    }
+  }
+};
+constexpr ReversedBytes kReversed;
+
+// The low `count` bits of `value` (count <= 15) in reverse order.
+uint32_t reverseBits(uint32_t value, int count) {
+  const uint32_t reversed16 = uint32_t{kReversed.of[value & 255]} << 8 | kReversed.of[value >> 8 & 255];
+  return reversed16 >> (16 - count);
+}
+
+// One code as the canonical walk assigns it (first bit most significant).
+struct Code {
+  uint32_t value;
+  int length;
+  int symbol;
+};
+
+// Writes `entry` wherever the low `length` bits of the index are `reversed`.
+void fill(uint32_t* entries, uint32_t size, uint32_t reversed, int length, uint32_t entry) {
+  for (uint32_t i = reversed; i < size; i += 1u << length) entries[i] = entry;
+}
+
+// The codes longer than the first level, in the walk's order, share their first bits in runs:
+// one second level per run, as deep as its longest (last) code.
+void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, int count) {
+  const int bits = table.primaryBits;
+  uint32_t used = 1u << bits;
+  const auto capacity = static_cast<uint32_t>(capacityOf(alphabet));
+  for (int run = 0; run < count;) {
+    const uint32_t prefix = codes[run].value >> (codes[run].length - bits);
+    int last = run;
+    while (last + 1 < count && codes[last + 1].value >> (codes[last + 1].length - bits) == prefix) last++;
+    const int depth = codes[last].length - bits;
+    const uint32_t size = 1u << depth;
+    uint32_t& pointer = table.entries[reverseBits(prefix, bits)];
+    if (used + size > capacity) {
+      pointer = 0;
+    } else {
+      pointer = kSecondLevel | used << 16 | static_cast<uint32_t>(depth) << 8;
+      uint32_t* level = table.entries + used;
+      std::memset(level, 0, size * sizeof level[0]);
+      for (int k = run; k <= last; k++) {
+        const int rest = codes[k].length - bits;
+        const uint32_t low = codes[k].value & ((1u << rest) - 1);
+        fill(level, size, reverseBits(low, rest), rest,
+             entryOf(alphabet, codes[k].symbol) | static_cast<uint32_t>(codes[k].length));
+      }
+      used += size;
+    }
+    run = last + 1;
+  }
+}
+
+// How many codes of each length: four counts side by side, so that runs of equal lengths do not
+// wait on one counter.
+void countLengths(const uint8_t* lengths, int symbols, uint16_t (&count)[kMaxCodeBits + 1]) {
+  uint16_t counts[4][kMaxCodeBits + 1] = {};
+  int s = 0;
+  for (; s + 4 <= symbols; s += 4) {
+    for (int k = 0; k < 4; k++) counts[k][lengths[s + k]]++;
+  }
+  for (; s < symbols; s++) counts[0][lengths[s]]++;
+  for (int length = 0; length <= kMaxCodeBits; length++) {
+    count[length] = static_cast<uint16_t>(counts[0][length] + counts[1][length] + counts[2][length] + counts[3][length]);
+  }
+}
+
+}  // namespace
+
+// The walk's first code and first symbol of each length give every symbol its code in one pass;
+// codes that an over-full list of lengths numbers past 2^length are never matched by the walk and
+// fill nothing. A code whose reachable codes leave no bit pattern unmatched reaches every entry of
+// the first level, directly or through a second level: only another code needs it cleared.
+void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* lengths, int symbols) {
+  HuffmanCode& huffman = table.huffman;
+  countLengths(lengths, symbols, huffman.count);
+  table.primaryBits = primaryBitsOf(alphabet);
+  const int bits = table.primaryBits;
+  const uint32_t size = 1u << bits;
+
+  uint32_t first[kMaxCodeBits + 1];
+  int index[kMaxCodeBits + 1];
+  uint32_t nextCode[kMaxCodeBits + 1];
+  int nextIndex[kMaxCodeBits + 1];
+  uint32_t reached = 0;  // in units of a 15-bit pattern
+  uint32_t code = 0;
+  int position = 0;
+  for (int length = 1; length <= kMaxCodeBits; length++) {
+    const uint32_t count = huffman.count[length];
+    first[length] = nextCode[length] = code;
+    index[length] = nextIndex[length] = position;
+    const uint32_t room = code < (1u << length) ? (1u << length) - code : 0;
+    reached += (count < room ? count : room) << (kMaxCodeBits - length);
+    code = (code + count) << 1;
+    position += static_cast<int>(count);
+  }
+  if (reached < (1u << kMaxCodeBits)) std::memset(table.entries, 0, size * sizeof table.entries[0]);
+
+  for (int s = 0; s < symbols; s++) {
+    const int length = lengths[s];
+    if (length == 0) continue;
+    const uint32_t value = nextCode[length]++;
+    huffman.symbol[nextIndex[length]++] = static_cast<uint16_t>(s);
+    if (length <= bits && value < (1u << length)) {
+      fill(table.entries, size, reverseBits(value, length), length,
+           entryOf(alphabet, s) | static_cast<uint32_t>(length));
+    }
+  }
+
+  Code longCodes[kMaxLiteralLengthCodes];
+  int longCount = 0;
+  for (int length = bits + 1; length <= kMaxCodeBits; length++) {
+    for (uint32_t k = 0; k < huffman.count[length] && first[length] + k < (1u << length); k++) {
+      longCodes[longCount++] = Code{first[length] + k, length, huffman.symbol[index[length] + static_cast<int>(k)]};
+    }
+  }
+  fillSecondLevels(table, alphabet, longCodes, longCount);
+}
+
+namespace {
+
+struct FixedTables {
+  uint32_t literalEntries[kLiteralEntries];
+  uint32_t distanceEntries[kDistanceEntries];
+  DecodeTable literals;
+  DecodeTable distances;
+
+  FixedTables() {
+    uint8_t lengths[kMaxLiteralLengthCodes + kMaxDistanceCodes];
+    fixedCodeLengths(lengths);
+    literals.entries = literalEntries;
+    distances.entries = distanceEntries;
+    buildDecodeTable(literals, Alphabet::kLiteralLength, lengths, kMaxLiteralLengthCodes);
+    buildDecodeTable(distances, Alphabet::kDistance, lengths + kMaxLiteralLengthCodes, kMaxDistanceCodes);
+  }
+};
+
+const FixedTables& fixedTables() {
+  static const FixedTables tables;
+  return tables;
+}
+
+}  // namespace
+
+const DecodeTable& fixedLiteralTable() { return fixedTables().literals; }
+const DecodeTable& fixedDistanceTable() { return fixedTables().distances; }
+
+}  // namespace zorvi::inflate

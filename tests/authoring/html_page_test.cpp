@@ -1,0 +1,259 @@
+#include "authoring/html/html_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "authoring/files/file_bytes.h"
+#include "authoring/html/base64.h"
+#include "authoring/html/page_media.h"
+#include "authoring/html/page_quiz.h"
+#include "authoring/html/sha256.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+std::string hexDigest(std::string_view text) {
+  const std::array<uint8_t, 32> digest = sha256(text);
+  return hexOf(Bytes(digest.begin(), digest.end()));
+}
+
+// Runs a python3 program on `arguments` and gives what it printed.
+std::string python(const std::string& program, const std::vector<std::string>& arguments) {
+  std::string command = "/usr/bin/python3 -c '" + program + "'";
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  size_t count = 0;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return output;
+}
+
+// FIPS 180-4's examples, and lengths around the 55/56/64-byte block edges.
+TEST(PageSha256, GivesTheKnownDigests) {
+  const struct {
+    std::string text;
+    const char* digest;
+  } cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+      {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+      {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+  };
+  for (const auto& sample : cases) EXPECT_EQ(hexDigest(sample.text), sample.digest) << sample.text.size();
+}
+
+TEST(PageBase64, EncodesRfc4648sExamplesAndEveryByte) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},          {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xbf", "+/+/"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(base64Encode(Bytes(bytes.begin(), bytes.end())), text) << bytes;
+
+  Bytes every;
+  for (int byte = 0; byte < 256; ++byte) every.push_back(static_cast<uint8_t>(byte));
+  const std::string folder = makeTestFolder("base64");
+  ASSERT_TRUE(writeFileBytes(folder + "/every", every));
+  EXPECT_EQ(base64Encode(every) + "\n",
+            python("import base64,sys; print(base64.b64encode(open(sys.argv[1], \"rb\").read()).decode())",
+                   {folder + "/every"}));
+}
+
+// The fake converters: what they were asked, and a file where they were told to write one.
+std::vector<std::vector<std::string>> runs;
+
+int missingTool(const std::vector<std::string>& arguments) {
+  runs.push_back(arguments);
+  return kNotInstalled;
+}
+
+// ffmpeg's output is its last argument, FluidSynth's follows -F.
+int convertingTool(const std::vector<std::string>& arguments) {
+  runs.push_back(arguments);
+  std::string output = arguments.back();
+  for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "-F") output = arguments[i + 1];
+  }
+  return writeFileBytes(output, Bytes{'c', 'o', 'n', 'v', 'e', 'r', 't', 'e', 'd'}) ? 0 : 1;
+}
+
+struct WrittenPage {
+  std::string html;
+  Diagnostics diagnostics;
+  std::string folder;
+};
+
+// A quiz description with `questions` appended and the example files it names beside it.
+WrittenPage writePage(const std::string& settings, const std::string& questions, RunTool run,
+                      const std::vector<std::string>& exampleFiles = {}) {
+  WrittenPage written;
+  written.folder = makeTestFolder("page");
+  for (const std::string& file : exampleFiles) {
+    std::filesystem::copy_file(std::string(ZORVI_EXAMPLES) + "/" + file,
+                               written.folder + "/" + std::filesystem::path(file).filename().string());
+  }
+  const std::string path = writeTextFile(written.folder, "quiz.toml", settings + "\n" + questions);
+  const QuizDescription description = loadQuizDescription(path, written.diagnostics);
+  if (written.diagnostics.hasErrors()) return written;
+  PageQuiz page;
+  runs.clear();
+  makePageQuiz(description, "quiz", run, page, written.diagnostics);
+  if (!written.diagnostics.hasErrors()) written.html = htmlPage(page, "Quiz & co", builtInWebAssets());
+  return written;
+}
+
+const char kListQuiz[] = "title = \"Essai\"\nlayout = \"list\"\n";
+const char kQuestion[] = "[[question]]\nprompt = \"France\"\nanswer = \"Paris\"\n";
+
+// Every run of `text` between `open` and `close`.
+std::vector<std::string> between(const std::string& text, const std::string& open, const std::string& close) {
+  std::vector<std::string> found;
+  for (size_t start = text.find(open); start != std::string::npos; start = text.find(open, start)) {
+    start += open.size();
+    const size_t end = text.find(close, start);
+    if (end == std::string::npos) break;
+    found.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return found;
+}
+
+// The 'sha256-…' sources the policy names after `directive`.
+std::vector<std::string> policyHashes(const std::string& html, const std::string& directive) {
+  const std::vector<std::string> policies = between(html, "http-equiv=\"Content-Security-Policy\" content=\"", "\"");
+  EXPECT_EQ(policies.size(), 1U);
+  if (policies.empty()) return {};
+  const std::vector<std::string> sources = between(policies[0], directive + " ", ";");
+  EXPECT_EQ(sources.size(), 1U) << directive;
+  std::vector<std::string> hashes;
+  const std::regex hash("'sha256-([A-Za-z0-9+/=]+)'");
+  for (std::sregex_iterator at(sources[0].begin(), sources[0].end(), hash), end; at != end; ++at) {
+    hashes.push_back((*at)[1]);
+  }
+  return hashes;
+}
+
+// Hashed again by Python's hashlib from the page's own bytes: the policy lets exactly the
+// page's scripts and style run, and no change to them goes unnoticed.
+TEST(HtmlPage, ThePolicyNamesTheHashesOfTheScriptsAndTheStyleInThePage) {
+  const WrittenPage page = writePage(kListQuiz, kQuestion, missingTool);
+  ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
+  std::vector<std::string> pieces = between(page.html, "<script>", "</script>");
+  const std::vector<std::string> styles = between(page.html, "<style>", "</style>");
+  ASSERT_EQ(pieces.size(), 2U);
+  ASSERT_EQ(styles.size(), 1U);
+  pieces.push_back(styles[0]);
+  std::vector<std::string> files;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    files.push_back(page.folder + "/piece" + std::to_string(i));
+    ASSERT_TRUE(writeFileBytes(files.back(), Bytes(pieces[i].begin(), pieces[i].end())));
+  }
+  const std::string hashes = python(
+      "import base64,hashlib,sys\n"
+      "for name in sys.argv[1:]: print(base64.b64encode(hashlib.sha256(open(name, \"rb\").read()).digest()).decode())",
+      files);
+  std::vector<std::string> expected = policyHashes(page.html, "script-src");
+  for (const std::string& style : policyHashes(page.html, "style-src")) expected.push_back(style);
+  std::string named;
+  for (const std::string& hash : expected) named += hash + "\n";
+  EXPECT_EQ(hashes, named);
+  EXPECT_NE(page.html.find("connect-src 'none'"), std::string::npos);
+  EXPECT_NE(page.html.find("default-src 'none'"), std::string::npos);
+}
+
+TEST(HtmlPage, AuthorTextsStayTextInsideTheQuizScriptAndTheTitle) {
+  const std::string hostile = "</script><script>alert(1)</script> & <b>co</b>";
+  const WrittenPage page = writePage("title = \"" + hostile + "\"\nlayout = \"list\"\n",
+                                     "[[question]]\nprompt = \"" + hostile + "\"\nanswer = \"Paris\"\n", missingTool);
+  ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
+  EXPECT_EQ(page.html.find("<script>alert"), std::string::npos);
+  EXPECT_NE(page.html.find("<title>Quiz &amp; co</title>"), std::string::npos);
+
+  // The quiz's script holds no markup, and reads back as the author wrote it.
+  const std::vector<std::string> quiz =
+      between(page.html, "<script type=\"application/json\" id=\"zorvi-quiz\">", "</script>");
+  ASSERT_EQ(quiz.size(), 1U);
+  EXPECT_EQ(quiz[0].find('<'), std::string::npos);
+  const std::string path = page.folder + "/quiz.json";
+  ASSERT_TRUE(writeFileBytes(path, Bytes(quiz[0].begin(), quiz[0].end())));
+  EXPECT_EQ(python("import json,sys; q = json.load(open(sys.argv[1], encoding=\"utf-8\"));"
+                   " print(q[\"title\"]); print(q[\"questions\"][0][\"prompt\"])",
+                   {path}),
+            hostile + "\n" + hostile + "\n");
+}
+
+// A converter that is not installed stops the page with the card, the file and the package.
+TEST(HtmlPage, AMissingConverterNamesTheCardAndThePackageToInstall) {
+  const std::string folder = makeTestFolder("soundfont");
+  ASSERT_EQ(setenv("ZORVI_SOUNDFONT", writeTextFile(folder, "font.sf2", "font").c_str(), 1), 0);
+  const struct {
+    const char* layout;
+    const char* file;
+    const char* package;
+  } cases[] = {
+      {"audio", "chansons/frere-jacques.mid", "apt-get install fluidsynth"},
+      {"video", "mouvements/droite.avi", "apt-get install ffmpeg"},
+  };
+  for (const auto& sample : cases) {
+    const std::string name = std::filesystem::path(sample.file).filename().string();
+    const std::string questions = std::string(kQuestion) + "[[question]]\nanswer = \"b\"\nmedia = \"" + name + "\"\n";
+    const WrittenPage page =
+        writePage(std::string("title = \"Essai\"\nlayout = \"") + sample.layout + "\"\n", questions, missingTool,
+                  {sample.file});
+    const std::string errors = formatDiagnostics(page.diagnostics);
+    EXPECT_TRUE(page.html.empty());
+    EXPECT_NE(errors.find("question 2: media " + name), std::string::npos) << errors;
+    EXPECT_NE(errors.find(sample.package), std::string::npos) << errors;
+  }
+  unsetenv("ZORVI_SOUNDFONT");
+}
+
+// As in the Windows player, a card of the audio layout plays only the sound of a video.
+TEST(HtmlPage, AVideoInTheAudioLayoutBecomesItsSoundOnly) {
+  const Bytes avi = [] {
+    Bytes bytes;
+    EXPECT_TRUE(readFileBytes(std::string(ZORVI_EXAMPLES) + "/mouvements/droite.avi", bytes));
+    return bytes;
+  }();
+  const struct {
+    bool videoLayout;
+    const char* mime;
+    const char* output;
+  } cases[] = {{false, "audio/mpeg", ".mp3"}, {true, "video/mp4", ".mp4"}};
+  for (const auto& sample : cases) {
+    PageMedia media;
+    std::string error;
+    runs.clear();
+    ASSERT_TRUE(mediaForPage(avi, sample.videoLayout, convertingTool, media, error)) << error;
+    EXPECT_EQ(media.mime, sample.mime);
+    EXPECT_EQ(media.video, sample.videoLayout);
+    EXPECT_EQ(media.bytes, (Bytes{'c', 'o', 'n', 'v', 'e', 'r', 't', 'e', 'd'}));
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].front(), "ffmpeg");
+    EXPECT_EQ(std::filesystem::path(runs[0].back()).extension(), sample.output);
+    const bool dropsPicture = std::find(runs[0].begin(), runs[0].end(), "-vn") != runs[0].end();
+    EXPECT_EQ(dropsPicture, !sample.videoLayout);
+  }
+
+  // And so in the page: the card's media is a sound.
+  const WrittenPage page = writePage("title = \"Essai\"\nlayout = \"audio\"\n",
+                                     "[[question]]\nanswer = \"droite\"\nmedia = \"droite.avi\"\n", convertingTool,
+                                     {"mouvements/droite.avi"});
+  ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
+  EXPECT_NE(page.html.find("{\"src\":\"data:audio/mpeg;base64,Y29udmVydGVk\",\"kind\":\"audio\"}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvi
