@@ -32,7 +32,8 @@ void keepFieldVisible(HWND field) {
   GetClientRect(panel, &visible);
   MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&visible), 2);
   const int fieldTop = place.top - visible.top;
-  playerOf(field).panel.scrollTarget = fieldScrollTarget(GetScrollPos(panel, SB_VERT), fieldTop, place.bottom - place.top,
+  int& scrollTarget = playerOf(field).panel.scrollTarget;
+  scrollTarget = fieldScrollTarget(GetScrollPos(panel, SB_VERT), fieldTop, place.bottom - place.top,
                                    visible.bottom - visible.top);
   if (place.bottom > visible.bottom || place.top < visible.top) {
     SendMessageA(panel, WM_VSCROLL, kScrollToTarget, 0);

@@ -78,7 +78,8 @@ void waitForPicture(HWND box, int question) {
 }
 
 void startWaitingPictures(HWND panel) {
-  if (playerOf(panel).panel.pictures.waitingCount > 0) SetTimer(panel, kDeferredPictureTimer, kTickMilliseconds, nullptr);
+  if (playerOf(panel).panel.pictures.waitingCount == 0) return;
+  SetTimer(panel, kDeferredPictureTimer, kTickMilliseconds, nullptr);
 }
 
 void onWaitingPictureTimer(HWND panel) {
