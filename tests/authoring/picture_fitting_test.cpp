@@ -130,14 +130,14 @@ TEST(PictureFitting, ShrinksEveryKindAsAnIndependentBoxFilterDoes) {
       {"progressive.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance},
       {"grey.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance, false},
       {"cmyk.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance},
-      {"palette.gif", "GIF 520 x 390 fitted to 260 x 195", true, 1},
-      {"two-colours.gif", "GIF 520 x 390 fitted to 260 x 195", true, 1, false},
-      {"bmp-1.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1, false},
-      {"bmp-4.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-8.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-16.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-24.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-32.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
+      {"palette.gif", "GIF 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"two-colours.gif", "GIF 520 x 390 fitted to 260 x 195, stored as PNG", true, 1, false},
+      {"bmp-1.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1, false},
+      {"bmp-4.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-8.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-16.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-24.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-32.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
   };
   for (const FittingCase& entry : cases) {
     SCOPED_TRACE(entry.file);
