@@ -541,7 +541,7 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   const char* turned = "JPEG 390 x 520, turned upright, fitted to 260 x 195";
   EXPECT_EQ(packed.quiz.resources[0].format, turned);
   EXPECT_EQ(packed.quiz.resources[1].format, turned);
-  EXPECT_EQ(packed.quiz.resources[2].format, "GIF 520 x 390 fitted to 260 x 195");
+  EXPECT_EQ(packed.quiz.resources[2].format, "GIF 520 x 390 fitted to 260 x 195, stored as PNG");
 
   // A JPEG stays a JPEG for the OLE loader, scrambled as a reward; the GIF becomes a PNG.
   const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);

@@ -220,6 +220,28 @@ TEST(HtmlPage, AMissingConverterNamesTheCardAndThePackageToInstall) {
   unsetenv("ZORVI_SOUNDFONT");
 }
 
+// A sound font named by ZORVI_SOUNDFONT that is not there is said to be missing as named, not as
+// a package to install; none is looked for before a MIDI song needs it.
+TEST(HtmlPage, AMissingSoundFontIsNamedAsTheSettingNamesIt) {
+  const Bytes midi = [] {
+    Bytes bytes;
+    EXPECT_TRUE(readFileBytes(std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", bytes));
+    return bytes;
+  }();
+  const std::string missing = makeTestFolder("no-soundfont") + "/none.sf2";
+  ASSERT_EQ(setenv("ZORVI_SOUNDFONT", missing.c_str(), 1), 0);
+  PageMedia media;
+  std::string error;
+  runs.clear();
+  EXPECT_FALSE(mediaForPage(midi, false, convertingTool, media, error));
+  EXPECT_EQ(error, "the sound font that ZORVI_SOUNDFONT names, " + missing + ", is not there");
+  EXPECT_TRUE(runs.empty());
+  std::string why;
+  EXPECT_FALSE(canConvertForPage(midi, convertingTool, why));
+  EXPECT_EQ(why, error);
+  unsetenv("ZORVI_SOUNDFONT");
+}
+
 // As in the Windows player, a card of the audio layout plays only the sound of a video.
 TEST(HtmlPage, AVideoInTheAudioLayoutBecomesItsSoundOnly) {
   const Bytes avi = [] {

@@ -130,14 +130,14 @@ TEST(PictureFitting, ShrinksEveryKindAsAnIndependentBoxFilterDoes) {
       {"progressive.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance},
       {"grey.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance, false},
       {"cmyk.jpg", "JPEG 520 x 390 fitted to 260 x 195", false, kJpegTolerance},
-      {"palette.gif", "GIF 520 x 390 fitted to 260 x 195", true, 1},
-      {"two-colours.gif", "GIF 520 x 390 fitted to 260 x 195", true, 1, false},
-      {"bmp-1.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1, false},
-      {"bmp-4.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-8.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-16.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-24.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
-      {"bmp-32.bmp", "BMP 520 x 390 fitted to 260 x 195", true, 1},
+      {"palette.gif", "GIF 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"two-colours.gif", "GIF 520 x 390 fitted to 260 x 195, stored as PNG", true, 1, false},
+      {"bmp-1.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1, false},
+      {"bmp-4.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-8.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-16.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-24.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
+      {"bmp-32.bmp", "BMP 520 x 390 fitted to 260 x 195, stored as PNG", true, 1},
   };
   for (const FittingCase& entry : cases) {
     SCOPED_TRACE(entry.file);
@@ -247,6 +247,10 @@ TEST(PictureFitting, SaysWhyAPictureCannotBeRead) {
       // 16 + 16 × 255 codes: the decoder would write them past its table of 256.
       {"JPEG whose Huffman table counts too many codes", overwritten(jpeg, offsetOf(jpeg, {0xFF, 0xC4}) + 5, 16, 0xFF),
        "it is damaged: a Huffman table is broken"},
+      // 8224 x 8224 declared: more than the decoder can hold within zorvi's memory.
+      {"JPEG of more pixels than zorvi reads", overwritten(jpeg, frame + 5, 4, 0x20),
+       "its 8224 x 8224 pixels are more than zorvi reads (50 million): save it smaller, for example 4000 pixels "
+       "on its longest side"},
       {"JPEG with 12-bit samples", overwritten(jpeg, frame + 4, 1, 12),
        "its samples have 12 bits; zorvi reads 8-bit JPEG only"},
       {"JPEG with arithmetic coding", fixture("arithmetic.jpg"), "a JPEG with arithmetic coding, which zorvi cannot read"},

@@ -55,9 +55,15 @@ std::string missingConverter(const Converter& converter) {
 
 const char kUnknownMedia[] = "it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)";
 
-const char kMissingSoundFont[] =
-    "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
-    "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+// Empty when the sound font is there; else what to do about it.
+std::string soundFontProblem() {
+  const std::string font = soundFontPath();
+  if (fs::exists(fs::u8path(font))) return {};
+  const char* chosen = std::getenv("ZORVI_SOUNDFONT");
+  if (chosen != nullptr && *chosen != '\0') return "the sound font that ZORVI_SOUNDFONT names, " + font + ", is not there";
+  return "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
+         "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+}
 
 bool runConverter(const Converter& converter, const std::vector<std::string>& arguments, RunTool run,
                   std::string& error) {
@@ -95,11 +101,9 @@ bool readConverted(const std::string& path, PageMedia& media, std::string& error
 }
 
 bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media, std::string& error) {
+  error = soundFontProblem();
+  if (!error.empty()) return false;
   const std::string font = soundFontPath();
-  if (!fs::exists(fs::u8path(font))) {
-    error = kMissingSoundFont;
-    return false;
-  }
   ScratchFolder scratch;
   if (!scratch.made() || !writeFileBytes(scratch.file("song.mid"), file)) {
     error = "no temporary folder to convert it in";
@@ -150,10 +154,8 @@ bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::strin
     case MediaFormat::kMp3:
       return true;
     case MediaFormat::kMidi:
-      if (!fs::exists(fs::u8path(soundFontPath()))) {
-        why = kMissingSoundFont;
-        return false;
-      }
+      why = soundFontProblem();
+      if (!why.empty()) return false;
       return installed(kFluidSynth, run, why) && installed(kFfmpeg, run, why);
     case MediaFormat::kAvi:
     case MediaFormat::kMpeg:

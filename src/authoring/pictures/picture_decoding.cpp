@@ -106,7 +106,8 @@ std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPictur
   if (stbi_info_from_memory(file.data(), size, &width, &height, &components) &&
       static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestPicturePixels) {
     return "its " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels are more than zorvi reads (200 million)";
+           " pixels are more than zorvi reads (50 million): save it smaller, for example 4000 pixels on its "
+           "longest side";
   }
   decoded.rgba.reset(stbi_load_from_memory(file.data(), size, &width, &height, &components, kRgba));
   if (!decoded.rgba) {

@@ -23,8 +23,9 @@ struct DecodedPicture {
   int frames = 1;       // a GIF's frames: the player shows the first, which is the one decoded
 };
 
-// Pictures beyond this many pixels are refused rather than decoded into gigabytes.
-constexpr uint64_t kLargestPicturePixels = 200'000'000;
+// Pictures beyond this many pixels are refused rather than decoded: the decoder holds four bytes a
+// pixel and more besides, and zorvi stays under 300 MB. A 50-megapixel phone photo still passes.
+constexpr uint64_t kLargestPicturePixels = 50'000'000;
 
 // Decodes a JPEG, GIF or BMP file. An empty text on success; otherwise why the picture cannot be
 // used, for the author ("the file is cut short").

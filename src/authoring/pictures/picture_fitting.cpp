@@ -79,6 +79,7 @@ std::string preparePicture(Bytes file, PictureFormat format, int32_t box, Prepar
   prepared.format = std::string(pictureFormatName(format)) + " " + sizeText(decoded.width, decoded.height);
   if (turn) prepared.format += ", turned upright";
   if (fit) prepared.format += (turn ? ", fitted to " : " fitted to ") + sizeText(picture.width, picture.height);
+  if (prepared.png) prepared.format += ", stored as PNG";
   return {};
 }
 
