@@ -13,14 +13,14 @@ uint32_t entryOf(Alphabet alphabet, int symbol) {
     case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16;
     case Alphabet::kDistance:
       if (symbol >= kDistanceSymbols) return 0;
-      return kBase | uint32_t{kDistanceBase[symbol]} << 16 | uint32_t{kDistanceExtraBits[symbol]} << 4;
+      return kBase | uint32_t{kDistanceBase[symbol]} << 16 | uint32_t{kDistanceExtraBits[symbol]} << 8;
     case Alphabet::kLiteralLength: break;
   }
   if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16;
   if (symbol == deflate::kEndOfBlock) return kBlockEnd;
   const int length = symbol - kFirstLengthSymbol;
   if (length >= kLengthSymbols) return 0;
-  return kBase | uint32_t{kLengthBase[length]} << 16 | uint32_t{kLengthExtraBits[length]} << 4;
+  return kBase | uint32_t{kLengthBase[length]} << 16 | uint32_t{kLengthExtraBits[length]} << 8;
 }
 
 int capacityOf(Alphabet alphabet) {
@@ -100,6 +100,25 @@ void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, 
     run = last + 1;
   }
 }
+
+}  // namespace
+
+// Walking down, entries[i >> length] (at or below i) is read before it is turned into a pair.
+void pairLiterals(DecodeTable& table) {
+  uint32_t* const entries = table.entries;
+  const int bits = table.primaryBits;
+  for (uint32_t i = 1u << bits; i-- > 0;) {
+    const uint32_t first = entries[i];
+    if ((first & kLiteral) == 0) continue;
+    const uint32_t length = codeLengthOf(first);
+    const uint32_t second = entries[i >> length];
+    if ((second & kLiteral) == 0 || length + codeLengthOf(second) > static_cast<uint32_t>(bits)) continue;
+    entries[i] = kLiteral | kLiteralPair | (valueOf(first) | valueOf(second) << 8) << 16 |
+                 (length + codeLengthOf(second));
+  }
+}
+
+namespace {
 
 // How many codes of each length: four counts side by side, so that runs of equal lengths do not
 // wait on one counter.
