@@ -272,7 +272,10 @@ void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
     return;
   }
   for (size_t i = 0; i < 8; i++) to[i] = from[i];
-  const size_t period = (8 + distance - 1) / distance * distance;
+  // The smallest multiple of each distance from 2 to 7 that is at least a word: a division here
+  // would cost more than the copy.
+  static constexpr uint8_t kPeriods[8] = {0, 0, 8, 9, 8, 10, 12, 14};
+  const size_t period = kPeriods[distance];
   for (size_t i = 8; i < length; i += 8) std::memcpy(to + i, to + i - period, 8);
 }
 
