@@ -7,20 +7,25 @@ namespace {
 
 using namespace deflate;
 
-// What an entry of `symbol` says, without its code length.
-uint32_t entryOf(Alphabet alphabet, int symbol) {
+uint32_t baseEntry(uint32_t base, uint32_t extraBits, uint32_t codeLength) {
+  return kBase | base << 16 | codeLength << 8 | (codeLength + extraBits);
+}
+
+// The entry of `symbol`, whose code is `codeLength` bits long.
+uint32_t entryOf(Alphabet alphabet, int symbol, int codeLength) {
+  const auto length = static_cast<uint32_t>(codeLength);
   switch (alphabet) {
-    case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16;
+    case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16 | length;
     case Alphabet::kDistance:
       if (symbol >= kDistanceSymbols) return 0;
-      return kBase | uint32_t{kDistanceBase[symbol]} << 16 | uint32_t{kDistanceExtraBits[symbol]} << 8;
+      return baseEntry(kDistanceBase[symbol], kDistanceExtraBits[symbol], length);
     case Alphabet::kLiteralLength: break;
   }
-  if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16;
-  if (symbol == deflate::kEndOfBlock) return kBlockEnd;
-  const int length = symbol - kFirstLengthSymbol;
-  if (length >= kLengthSymbols) return 0;
-  return kBase | uint32_t{kLengthBase[length]} << 16 | uint32_t{kLengthExtraBits[length]} << 8;
+  if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16 | length;
+  if (symbol == deflate::kEndOfBlock) return kBlockEnd | length;
+  const int lengthSymbol = symbol - kFirstLengthSymbol;
+  if (lengthSymbol >= kLengthSymbols) return 0;
+  return baseEntry(kLengthBase[lengthSymbol], kLengthExtraBits[lengthSymbol], length);
 }
 
 int capacityOf(Alphabet alphabet) {
@@ -93,7 +98,7 @@ void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, 
         const int rest = codes[k].length - bits;
         const uint32_t low = codes[k].value & ((1u << rest) - 1);
         fill(level, size, reverseBits(low, rest), rest,
-             entryOf(alphabet, codes[k].symbol) | static_cast<uint32_t>(codes[k].length));
+             entryOf(alphabet, codes[k].symbol, codes[k].length));
       }
       used += size;
     }
@@ -172,7 +177,7 @@ void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* leng
     huffman.symbol[nextIndex[length]++] = static_cast<uint16_t>(s);
     if (length <= bits && value < (1u << length)) {
       fill(table.entries, size, reverseBits(value, length), length,
-           entryOf(alphabet, s) | static_cast<uint32_t>(length));
+           entryOf(alphabet, s, length));
     }
   }
 

@@ -12,18 +12,19 @@
 
 namespace zorvi::inflate {
 
-// An entry: bits 0-3 the length of its code (of the whole code in a second level), bits 4-5 zero
-// so that a shift by the low six bits consumes the code, bit 6 kLiteralPair, bits 8-11 the extra
-// bits that follow it or the bits of a second level it points to, bits 12-15 what it is, bits
-// 16-31 its value.
+// An entry: bits 0-5 the bits it consumes — the length of its code (of the whole code in a second
+// level), with the extra bits that follow for a length or a distance — so that one shift by them
+// consumes it; bit 6 kLiteralPair; bits 8-11 the length of a length or distance code, or the bits
+// of a second level it points to; bits 12-15 what it is; bits 16-31 its value.
 constexpr uint32_t kLiteralPair = 0x40;  // with kLiteral: two literal codes, the first byte lowest
 constexpr uint32_t kLiteral = 0x1000;   // value: the literal byte, or a code-length code symbol
 constexpr uint32_t kBase = 0x2000;      // value: the base of a length or a distance
 constexpr uint32_t kBlockEnd = 0x4000;
 constexpr uint32_t kSecondLevel = 0x8000;  // value: where the second level starts in `entries`
 
-inline uint32_t codeLengthOf(uint32_t entry) { return entry & 15; }
-inline uint32_t extraBitsOf(uint32_t entry) { return entry >> 8 & 15; }
+inline uint32_t codeLengthOf(uint32_t entry) { return entry & 15; }  // of a literal or the block's end
+inline uint32_t consumedBitsOf(uint32_t entry) { return entry & 63; }
+inline uint32_t baseCodeLengthOf(uint32_t entry) { return entry >> 8 & 15; }
 inline uint32_t secondLevelBitsOf(uint32_t entry) { return entry >> 8 & 15; }
 inline uint32_t valueOf(uint32_t entry) { return entry >> 16; }
 

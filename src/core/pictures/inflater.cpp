@@ -12,7 +12,8 @@ using namespace deflate;
 using inflate::Alphabet;
 using inflate::codeLengthOf;
 using inflate::DecodeTable;
-using inflate::extraBitsOf;
+using inflate::baseCodeLengthOf;
+using inflate::consumedBitsOf;
 using inflate::lookUp;
 using inflate::pairLiterals;
 using inflate::valueOf;
@@ -338,21 +339,21 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
       refill();
     }
     if (entry & inflate::kBase) {
-      // A length and a distance with their extra bits take at most 48 bits.
-      uint32_t used = codeLengthOf(entry);
-      const size_t matchLength = valueOf(entry) + lowBits(bits >> used, extraBitsOf(entry));
-      used += extraBitsOf(entry);
-      const uint32_t far = distanceAt(bits >> used);
+      // A length and a distance with their extra bits take at most 48 bits. The distance is
+      // looked up as soon as one shift has passed the length's code and extra bits.
+      const uint32_t lengthBits = consumedBitsOf(entry);
+      const uint64_t afterLength = bits >> lengthBits;
+      const uint32_t far = distanceAt(afterLength);
       if ((far & inflate::kBase) == 0) break;
-      used += codeLengthOf(far);
-      const size_t distance = valueOf(far) + lowBits(bits >> used, extraBitsOf(far));
-      used += extraBitsOf(far);
+      const size_t matchLength = valueOf(entry) + (lowBits(bits, lengthBits) >> baseCodeLengthOf(entry));
+      const uint32_t distanceBits = consumedBitsOf(far);
+      const size_t distance = valueOf(far) + (lowBits(afterLength, distanceBits) >> baseCodeLengthOf(far));
       if (distance > static_cast<size_t>(out - outputStart)) {
         result = InflateResult::kDistanceTooFar;
         break;
       }
-      bits >>= used;
-      bitCount -= used;
+      bits = afterLength >> distanceBits;
+      bitCount -= lengthBits + distanceBits;
       copyMatchFast(out, matchLength, distance);
       out += matchLength;
       continue;
