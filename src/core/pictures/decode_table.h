@@ -47,9 +47,8 @@ struct DecodeTable {
   uint32_t* entries;  // kLiteralEntries, kDistanceEntries or kCodeLengthEntries of them
 };
 
-// Builds both levels of the code of `symbols` lengths into table.entries. Only the entries its
-// codes reach are written, and the first level is cleared only when the codes leave some of it
-// unreached.
+// Builds both levels of the code of `symbols` lengths into table.entries: each code of the first
+// level is written once into a level that doubles from one code length to the next.
 void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* lengths, int symbols);
 
 // Where the bits after a literal's code in the first level of a literal/length table begin another
