@@ -1,5 +1,6 @@
 #include "core/pictures/inflater.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/pictures/decode_table.h"
@@ -380,9 +381,10 @@ constexpr size_t kPairingOutput = 8192;
 // `unpaired`, when given, is the literal table, paired once the block is long enough.
 InflateResult decodeHuffmanBlock(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
                                  DecodeTable* unpaired) {
-  size_t pairingAt = s.length + kPairingOutput;
+  const size_t pairingAt = s.length + kPairingOutput;
   for (bool blockEnded = false;;) {
-    const size_t limit = unpaired != nullptr && pairingAt + kFastRoom < s.capacity ? pairingAt + kFastRoom : s.capacity;
+    // Until the table is paired, the fast loop stops once the output passes pairingAt.
+    const size_t limit = unpaired != nullptr ? std::min(s.capacity, pairingAt + kFastRoom) : s.capacity;
     InflateResult result = decodeFast(s, literals, distances, limit, blockEnded);
     if (result != InflateResult::kOk || blockEnded) return result;
     if (unpaired != nullptr && s.length > pairingAt) {
