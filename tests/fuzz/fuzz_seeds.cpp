@@ -138,6 +138,18 @@ void writeQuizSeeds(SeedWriter& seeds, const fs::path& toml, const std::vector<B
   }
 }
 
+// A block of literals long enough for the inflater to pair its literal codes (after 8 KB): bytes
+// whose frequencies fall off quickly, so that many codes are short.
+void writeLongLiteralBlockSeed(SeedWriter& seeds) {
+  Bytes data;
+  uint32_t state = 2024;
+  while (data.size() < 24 * 1024) {
+    state = state * 1103515245 + 12345;
+    data.push_back(static_cast<uint8_t>(__builtin_ctz((state >> 8) | 0x10000) * 3));
+  }
+  seeds.write("inflate", "long-literal-block", inflateInput(data.size(), zlibStream(data, 6, Z_HUFFMAN_ONLY)));
+}
+
 // The image data of a PNG file as one zlib stream, with the size it inflates to.
 void writeImageDataSeed(SeedWriter& seeds, const fs::path& png) {
   Bytes file;
@@ -184,5 +196,6 @@ int main(int argc, char** argv) {
   for (const fs::directory_entry& entry : fs::directory_iterator(argv[3])) {
     if (entry.path().extension() == ".png") writeImageDataSeed(seeds, entry.path());
   }
+  writeLongLiteralBlockSeed(seeds);
   return seeds.failed() ? 1 : 0;
 }

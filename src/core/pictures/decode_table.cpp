@@ -7,20 +7,25 @@ namespace {
 
 using namespace deflate;
 
-// What an entry of `symbol` says, without its code length.
-uint32_t entryOf(Alphabet alphabet, int symbol) {
+uint32_t baseEntry(uint32_t base, uint32_t extraBits, uint32_t codeLength) {
+  return kBase | base << 16 | codeLength << 8 | (codeLength + extraBits);
+}
+
+// The entry of `symbol`, whose code is `codeLength` bits long.
+uint32_t entryOf(Alphabet alphabet, int symbol, int codeLength) {
+  const auto length = static_cast<uint32_t>(codeLength);
   switch (alphabet) {
-    case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16;
+    case Alphabet::kCodeLength: return kLiteral | static_cast<uint32_t>(symbol) << 16 | length;
     case Alphabet::kDistance:
       if (symbol >= kDistanceSymbols) return 0;
-      return kBase | uint32_t{kDistanceBase[symbol]} << 16 | uint32_t{kDistanceExtraBits[symbol]} << 4;
+      return baseEntry(kDistanceBase[symbol], kDistanceExtraBits[symbol], length);
     case Alphabet::kLiteralLength: break;
   }
-  if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16;
-  if (symbol == deflate::kEndOfBlock) return kBlockEnd;
-  const int length = symbol - kFirstLengthSymbol;
-  if (length >= kLengthSymbols) return 0;
-  return kBase | uint32_t{kLengthBase[length]} << 16 | uint32_t{kLengthExtraBits[length]} << 4;
+  if (symbol < deflate::kEndOfBlock) return kLiteral | static_cast<uint32_t>(symbol) << 16 | length;
+  if (symbol == deflate::kEndOfBlock) return kBlockEnd | length;
+  const int lengthSymbol = symbol - kFirstLengthSymbol;
+  if (lengthSymbol >= kLengthSymbols) return 0;
+  return baseEntry(kLengthBase[lengthSymbol], kLengthExtraBits[lengthSymbol], length);
 }
 
 int capacityOf(Alphabet alphabet) {
@@ -93,13 +98,32 @@ void fillSecondLevels(DecodeTable& table, Alphabet alphabet, const Code* codes, 
         const int rest = codes[k].length - bits;
         const uint32_t low = codes[k].value & ((1u << rest) - 1);
         fill(level, size, reverseBits(low, rest), rest,
-             entryOf(alphabet, codes[k].symbol) | static_cast<uint32_t>(codes[k].length));
+             entryOf(alphabet, codes[k].symbol, codes[k].length));
       }
       used += size;
     }
     run = last + 1;
   }
 }
+
+}  // namespace
+
+// Walking down, entries[i >> length] (at or below i) is read before it is turned into a pair.
+void pairLiterals(DecodeTable& table) {
+  uint32_t* const entries = table.entries;
+  const int bits = table.primaryBits;
+  for (uint32_t i = 1u << bits; i-- > 0;) {
+    const uint32_t first = entries[i];
+    if ((first & kLiteral) == 0) continue;
+    const uint32_t length = codeLengthOf(first);
+    const uint32_t second = entries[i >> length];
+    if ((second & kLiteral) == 0 || length + codeLengthOf(second) > static_cast<uint32_t>(bits)) continue;
+    entries[i] = kLiteral | kLiteralPair | (valueOf(first) | valueOf(second) << 8) << 16 |
+                 (length + codeLengthOf(second));
+  }
+}
+
+namespace {
 
 // How many codes of each length: four counts side by side, so that runs of equal lengths do not
 // wait on one counter.
@@ -117,44 +141,43 @@ void countLengths(const uint8_t* lengths, int symbols, uint16_t (&count)[kMaxCod
 
 }  // namespace
 
-// The walk's first code and first symbol of each length give every symbol its code in one pass;
-// codes that an over-full list of lengths numbers past 2^length are never matched by the walk and
-// fill nothing. A code whose reachable codes leave no bit pattern unmatched reaches every entry of
-// the first level, directly or through a second level: only another code needs it cleared.
+// The walk's first code and first symbol of each length give every symbol its code; codes that an
+// over-full list of lengths numbers past 2^length are never matched by the walk and fill nothing.
+// The first level is written a length at a time, in the walk's order: at length L it is 2^L
+// entries, each code of that length is written once, and the whole is then doubled for the next
+// length, where every entry repeats with the same low L bits. Canonical codes never overlap, so
+// nothing written is overwritten, and what no code reaches stays zero from the first two entries.
 void buildDecodeTable(DecodeTable& table, Alphabet alphabet, const uint8_t* lengths, int symbols) {
   HuffmanCode& huffman = table.huffman;
   countLengths(lengths, symbols, huffman.count);
   table.primaryBits = primaryBitsOf(alphabet);
   const int bits = table.primaryBits;
-  const uint32_t size = 1u << bits;
 
   uint32_t first[kMaxCodeBits + 1];
   int index[kMaxCodeBits + 1];
-  uint32_t nextCode[kMaxCodeBits + 1];
   int nextIndex[kMaxCodeBits + 1];
-  uint32_t reached = 0;  // in units of a 15-bit pattern
   uint32_t code = 0;
   int position = 0;
   for (int length = 1; length <= kMaxCodeBits; length++) {
     const uint32_t count = huffman.count[length];
-    first[length] = nextCode[length] = code;
+    first[length] = code;
     index[length] = nextIndex[length] = position;
-    const uint32_t room = code < (1u << length) ? (1u << length) - code : 0;
-    reached += (count < room ? count : room) << (kMaxCodeBits - length);
     code = (code + count) << 1;
     position += static_cast<int>(count);
   }
-  if (reached < (1u << kMaxCodeBits)) std::memset(table.entries, 0, size * sizeof table.entries[0]);
-
   for (int s = 0; s < symbols; s++) {
     const int length = lengths[s];
-    if (length == 0) continue;
-    const uint32_t value = nextCode[length]++;
-    huffman.symbol[nextIndex[length]++] = static_cast<uint16_t>(s);
-    if (length <= bits && value < (1u << length)) {
-      fill(table.entries, size, reverseBits(value, length), length,
-           entryOf(alphabet, s) | static_cast<uint32_t>(length));
+    if (length != 0) huffman.symbol[nextIndex[length]++] = static_cast<uint16_t>(s);
+  }
+
+  uint32_t* const entries = table.entries;
+  entries[0] = entries[1] = 0;
+  for (int length = 1; length <= bits; length++) {
+    for (uint32_t k = 0; k < huffman.count[length] && first[length] + k < (1u << length); k++) {
+      entries[reverseBits(first[length] + k, length)] =
+          entryOf(alphabet, huffman.symbol[index[length] + static_cast<int>(k)], length);
     }
+    if (length < bits) std::memcpy(entries + (1u << length), entries, (1u << length) * sizeof entries[0]);
   }
 
   Code longCodes[kMaxLiteralLengthCodes];

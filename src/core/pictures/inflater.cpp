@@ -1,5 +1,6 @@
 #include "core/pictures/inflater.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/pictures/decode_table.h"
@@ -12,8 +13,10 @@ using namespace deflate;
 using inflate::Alphabet;
 using inflate::codeLengthOf;
 using inflate::DecodeTable;
-using inflate::extraBitsOf;
+using inflate::baseCodeLengthOf;
+using inflate::consumedBitsOf;
 using inflate::lookUp;
+using inflate::pairLiterals;
 using inflate::valueOf;
 
 // The bit buffer is filled to at least this many bits while the input lasts: enough for any code
@@ -118,12 +121,14 @@ InflateResult walkCode(Inflation& s, const HuffmanCode& code, int& symbol) {
 
 // After the refill the buffer holds 15 bits or more unless the input has ended, so a code that
 // needs more bits than there are cannot be completed: the bit-serial walk would run out too.
-// Literals, code-length symbols and the end of a block come from the table; the rest is walked.
+// Single literals, code-length symbols and the end of a block come from the table; the rest is
+// walked.
 InflateResult decodeSymbol(Inflation& s, const DecodeTable& table, int& symbol) {
   if (s.bitCount < kMaxCodeBits) refill(s);
   const uint32_t entry = table.entries[s.bits & ((1u << table.primaryBits) - 1)];
   const auto length = static_cast<int>(codeLengthOf(entry));
-  if ((entry & (inflate::kLiteral | inflate::kBlockEnd)) == 0 || length > s.bitCount) {
+  if ((entry & (inflate::kLiteral | inflate::kBlockEnd)) == 0 || (entry & inflate::kLiteralPair) != 0 ||
+      length > s.bitCount) {
     return walkCode(s, table.huffman, symbol);
   }
   consume(s, length);
@@ -246,10 +251,10 @@ InflateResult decodeOneSymbol(Inflation& s, const DecodeTable& literals, const D
 }
 
 // The fast loop goes on while every iteration can read two words of input from the run in hand
-// and write three literals and the longest match rounded up to whole words: bounds are checked
-// once an iteration.
+// and write three literal pairs and the longest match rounded up to whole words: bounds are
+// checked once an iteration.
 constexpr ptrdiff_t kFastInput = 16;
-constexpr size_t kFastRoom = 3 + 264;
+constexpr size_t kFastRoom = 6 + 264;
 
 uint64_t lowBits(uint64_t bits, uint32_t count) { return bits & ((uint64_t{1} << count) - 1); }
 
@@ -269,14 +274,17 @@ void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
     return;
   }
   for (size_t i = 0; i < 8; i++) to[i] = from[i];
-  const size_t period = (8 + distance - 1) / distance * distance;
+  // The smallest multiple of each distance from 2 to 7 that is at least a word: a division here
+  // would cost more than the copy.
+  static constexpr uint8_t kPeriods[8] = {0, 0, 8, 9, 8, 10, 12, 14};
+  const size_t period = kPeriods[distance];
   for (size_t i = 8; i < length; i += 8) std::memcpy(to + i, to + i - period, 8);
 }
 
-// Decodes literals and matches while the input and the room last. Returns kOk when the block
-// ended (blockEnded) or when the next symbol needs decodeOneSymbol; nothing of that symbol has
-// been consumed then.
-InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
+// Decodes literals and matches while the input and the room last, and while the output stays
+// within `limit` bytes. Returns kOk when the block ended (blockEnded) or when the next symbol needs
+// decodeOneSymbol; nothing of that symbol has been consumed then.
+InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const DecodeTable& distances, size_t limit,
                          bool& blockEnded) {
   // In locals: the stores into the output could otherwise alias the tables' fields, which would
   // then be read again after every byte written.
@@ -294,53 +302,59 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
   const uint8_t* const inputEnd = s.end;
   uint8_t* out = s.output + s.length;
   uint8_t* const outputStart = s.output;
-  uint8_t* const outputEnd = s.output + s.capacity;
+  uint8_t* const outputEnd = s.output + limit;
   InflateResult result = InflateResult::kOk;
   const auto refill = [&] {
     bits |= readLittleEndian64(next) << bitCount;
     next += (63 - bitCount) >> 3;
     bitCount |= 56;
   };
+  // The low six bits of an entry are its code's length: the shift needs no mask of its own.
   const auto consumeEntry = [&](uint32_t entry) {
-    bits >>= codeLengthOf(entry);
+    bits >>= entry & 63;
     bitCount -= codeLengthOf(entry);
+  };
+  // One literal or a pair: both bytes are stored, the second overwritten later when single.
+  const auto putLiterals = [&](uint32_t entry) {
+    consumeEntry(entry);
+    const uint32_t value = valueOf(entry);
+    out[0] = static_cast<uint8_t>(value);
+    out[1] = static_cast<uint8_t>(value >> 8);
+    out += 1 + (entry & inflate::kLiteralPair ? 1 : 0);
   };
   while (inputEnd - next >= kFastInput && static_cast<size_t>(outputEnd - out) >= kFastRoom) {
     refill();
     uint32_t entry = literalAt(bits);
     if (entry & inflate::kLiteral) {
-      // Three codes of at most 15 bits fit the 56 bits of a refill.
-      consumeEntry(entry);
-      *out++ = static_cast<uint8_t>(valueOf(entry));
+      // Three entries of at most 15 bits fit the 56 bits of a refill.
+      putLiterals(entry);
       entry = literalAt(bits);
       if (entry & inflate::kLiteral) {
-        consumeEntry(entry);
-        *out++ = static_cast<uint8_t>(valueOf(entry));
+        putLiterals(entry);
         entry = literalAt(bits);
         if (entry & inflate::kLiteral) {
-          consumeEntry(entry);
-          *out++ = static_cast<uint8_t>(valueOf(entry));
+          putLiterals(entry);
           continue;
         }
       }
       refill();
     }
     if (entry & inflate::kBase) {
-      // A length and a distance with their extra bits take at most 48 bits.
-      uint32_t used = codeLengthOf(entry);
-      const size_t matchLength = valueOf(entry) + lowBits(bits >> used, extraBitsOf(entry));
-      used += extraBitsOf(entry);
-      const uint32_t far = distanceAt(bits >> used);
+      // A length and a distance with their extra bits take at most 48 bits. The distance is
+      // looked up as soon as one shift has passed the length's code and extra bits.
+      const uint32_t lengthBits = consumedBitsOf(entry);
+      const uint64_t afterLength = bits >> lengthBits;
+      const uint32_t far = distanceAt(afterLength);
       if ((far & inflate::kBase) == 0) break;
-      used += codeLengthOf(far);
-      const size_t distance = valueOf(far) + lowBits(bits >> used, extraBitsOf(far));
-      used += extraBitsOf(far);
+      const size_t matchLength = valueOf(entry) + (lowBits(bits, lengthBits) >> baseCodeLengthOf(entry));
+      const uint32_t distanceBits = consumedBitsOf(far);
+      const size_t distance = valueOf(far) + (lowBits(afterLength, distanceBits) >> baseCodeLengthOf(far));
       if (distance > static_cast<size_t>(out - outputStart)) {
         result = InflateResult::kDistanceTooFar;
         break;
       }
-      bits >>= used;
-      bitCount -= used;
+      bits = afterLength >> distanceBits;
+      bitCount -= lengthBits + distanceBits;
       copyMatchFast(out, matchLength, distance);
       out += matchLength;
       continue;
@@ -360,17 +374,31 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
   return result;
 }
 
-InflateResult decodeHuffmanBlock(Inflation& s, const DecodeTable& literals, const DecodeTable& distances) {
+// A block's literal pairs are made once it has given this many bytes: a short block would spend
+// more on the pass than it saves.
+constexpr size_t kPairingOutput = 8192;
+
+// `unpaired`, when given, is the literal table, paired once the block is long enough.
+InflateResult decodeHuffmanBlock(Inflation& s, const DecodeTable& literals, const DecodeTable& distances,
+                                 DecodeTable* unpaired) {
+  const size_t pairingAt = s.length + kPairingOutput;
   for (bool blockEnded = false;;) {
-    InflateResult result = decodeFast(s, literals, distances, blockEnded);
+    // Until the table is paired, the fast loop stops once the output passes pairingAt.
+    const size_t limit = unpaired != nullptr ? std::min(s.capacity, pairingAt + kFastRoom) : s.capacity;
+    InflateResult result = decodeFast(s, literals, distances, limit, blockEnded);
     if (result != InflateResult::kOk || blockEnded) return result;
+    if (unpaired != nullptr && s.length > pairingAt) {
+      pairLiterals(*unpaired);
+      unpaired = nullptr;
+      continue;
+    }
     result = decodeOneSymbol(s, literals, distances, blockEnded);
     if (result != InflateResult::kOk || blockEnded) return result;
   }
 }
 
 InflateResult decodeFixedBlock(Inflation& s) {
-  return decodeHuffmanBlock(s, inflate::fixedLiteralTable(), inflate::fixedDistanceTable());
+  return decodeHuffmanBlock(s, inflate::fixedLiteralTable(), inflate::fixedDistanceTable(), nullptr);
 }
 
 // Reads the HLIT + HDIST code lengths, which form one sequence: a run may cross from the
@@ -433,7 +461,7 @@ InflateResult decodeDynamicBlock(Inflation& s) {
   distances.entries = distanceEntries;
   buildDecodeTable(literals, Alphabet::kLiteralLength, lengths, literalCount);
   buildDecodeTable(distances, Alphabet::kDistance, lengths + literalCount, distanceCount);
-  return decodeHuffmanBlock(s, literals, distances);
+  return decodeHuffmanBlock(s, literals, distances, &literals);
 }
 
 InflateResult decodeBlocks(Inflation& s) {
