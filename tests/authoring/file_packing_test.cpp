@@ -9,7 +9,7 @@
 #include "authoring/packing/file_formats.h"
 #include "authoring/pictures/png_picture.h"
 #include "authoring/description/quiz_description.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "png_fixtures.h"
@@ -237,11 +237,11 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     Bytes data;
   };
   const Expected expected[] = {
-      {kRcData, kQuestionMediaBase + 1, testPng()},
-      {kImg, kRewardPictureBase + 1, scrambled(photo("small.jpg"))},
-      {kImg, kQuestionMediaBase + 2, photo("small.gif")},
-      {kRcData, kRewardPictureBase + 2, testPng()},  // PNG reward pictures are never scrambled
-      {kImg, kQuestionMediaBase + 3, photo("small.bmp")},
+      {kRcData, kQuestionMediaResourceBase + 1, testPng()},
+      {kImg, kRewardPictureResourceBase + 1, scrambled(photo("small.jpg"))},
+      {kImg, kQuestionMediaResourceBase + 2, photo("small.gif")},
+      {kRcData, kRewardPictureResourceBase + 2, testPng()},  // PNG reward pictures are never scrambled
+      {kImg, kQuestionMediaResourceBase + 3, photo("small.bmp")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -249,7 +249,7 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->data, entry.data);
   }
-  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaBase + 1), nullptr);
+  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1), nullptr);
 }
 
 TEST(FilePacking, LeavesOutWhatTheLayoutDoesNotShow) {
@@ -286,10 +286,10 @@ TEST(FilePacking, PacksMediaAsTheyAre) {
       "[[question]]\nanswer = \"B\"\nmedia = \"b.mid\"\n",
       {{"a.avi", kAvi}, {"b.mid", kMidi}});
   EXPECT_EQ(packed.diagnostics, "");
-  const Resource* video = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
+  const Resource* video = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1);
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->data, kAvi);
-  const Resource* tune = packedResource(packed.quiz, kImg, kQuestionMediaBase + 2);
+  const Resource* tune = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 2);
   ASSERT_NE(tune, nullptr);
   EXPECT_EQ(tune->data, kMidi);
 }
@@ -416,7 +416,7 @@ const PackedResource* packedPng(const PackedQuiz& packed, int id) {
   return nullptr;
 }
 
-const int kPictureIds[] = {kQuestionMediaBase + 1, kRewardPictureBase + 1};
+const int kPictureIds[] = {kQuestionMediaResourceBase + 1, kRewardPictureResourceBase + 1};
 
 // The R, G, B of DIB pixel (x, y) of a 24-bit picture.
 Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
@@ -516,7 +516,7 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
     SCOPED_TRACE(entry.name);
     const Packed packed = packPictureAndReward(libpngFile(entry.picture));
     EXPECT_EQ(packed.diagnostics, "");
-    const PackedResource* stored = packedPng(packed.quiz, kRewardPictureBase + 1);
+    const PackedResource* stored = packedPng(packed.quiz, kRewardPictureResourceBase + 1);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->format, "PNG 520 x 260 fitted to 260 x 130");
     DecodedPng decoded;
@@ -544,8 +544,8 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   EXPECT_EQ(packed.quiz.resources[2].format, "GIF 520 x 390 fitted to 260 x 195, stored as PNG");
 
   // A JPEG stays a JPEG for the OLE loader, scrambled as a reward; the GIF becomes a PNG.
-  const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
-  const Resource* reward = packedResource(packed.quiz, kImg, kRewardPictureBase + 1);
+  const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1);
+  const Resource* reward = packedResource(packed.quiz, kImg, kRewardPictureResourceBase + 1);
   ASSERT_NE(card, nullptr);
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(pictureFormatOf(card->data), PictureFormat::kJpeg);
@@ -555,7 +555,7 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   EXPECT_EQ(size.width, 260);
   EXPECT_EQ(size.height, 195);
 
-  const PackedResource* gif = packedPng(packed.quiz, kQuestionMediaBase + 2);
+  const PackedResource* gif = packedPng(packed.quiz, kQuestionMediaResourceBase + 2);
   ASSERT_NE(gif, nullptr);
   DecodedPng decoded;
   ASSERT_EQ(decodePng(gif->resource.data, decoded), PngResult::kOk);

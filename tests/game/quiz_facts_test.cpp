@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/answers/answers_file.h"
-#include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
 
 namespace zorvi {
 namespace {
 
-// The older names of the same facts, until every place takes them from quiz_facts.h.
-static_assert(kAnswerFieldLength == kAnswerFieldLimit);
-static_assert(kQuestionMediaResourceBase == kQuestionMediaBase);
-static_assert(kRewardPictureResourceBase == kRewardPictureBase);
 static_assert(kRewardPictureResourceBase > kScrambledPictureThreshold, "reward pictures are stored scrambled");
 
 struct MediaSample {

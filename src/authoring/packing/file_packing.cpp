@@ -9,7 +9,7 @@
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
 
 namespace zorvi {
@@ -221,15 +221,15 @@ void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, D
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     if (layoutShowsPictures(description) && question.picture.given()) {
-      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaBase + j}, packed,
+      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j}, packed,
                   diagnostics);
     }
     if (layoutShowsRewardPictures(description) && question.rewardPicture.given()) {
-      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureBase + j},
+      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureResourceBase + j},
                   packed, diagnostics);
     }
     if (layoutPlaysMedia(description) && question.media.given()) {
-      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaBase + j}, description.layout.value,
+      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j}, description.layout.value,
                 packed, diagnostics);
     }
   }

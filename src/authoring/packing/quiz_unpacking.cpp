@@ -6,7 +6,7 @@
 #include "authoring/packing/quiz_packing.h"
 #include "core/content/content_format.h"
 #include "core/content/scramble.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
 
 namespace zorvi {
@@ -20,7 +20,7 @@ const ResourceName kPatch = ResourceName::named(kContentResourceType);
 
 bool isQuestionFileId(uint16_t id) {
   const auto within = [id](int base) { return id > base && id <= base + kMaxQuestions; };
-  return within(kQuestionMediaBase) || within(kRewardPictureBase);
+  return within(kQuestionMediaResourceBase) || within(kRewardPictureResourceBase);
 }
 
 // Unpacking copies out only what a quiz holds: its two streams and its questions' files.
@@ -96,14 +96,14 @@ void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked)
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
     const std::string number = std::to_string(j);
     if (quiz.layout == kLayoutPictures) {
-      unpackPicture(resources, kQuestionMediaBase + j, "picture" + number, unpacked, names.picture);
+      unpackPicture(resources, kQuestionMediaResourceBase + j, "picture" + number, unpacked, names.picture);
       if (rewardPictures) {
-        unpackPicture(resources, kRewardPictureBase + j, "reward" + number, unpacked, names.rewardPicture);
+        unpackPicture(resources, kRewardPictureResourceBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }
     if (isMediaLayout(quiz.layout)) {
       const char* stem = quiz.layout == kLayoutAudio ? "sound" : "video";
-      unpackMedia(resources, kQuestionMediaBase + j, stem + number, unpacked, names.media);
+      unpackMedia(resources, kQuestionMediaResourceBase + j, stem + number, unpacked, names.media);
     }
   }
 }

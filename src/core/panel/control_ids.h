@@ -32,9 +32,7 @@ constexpr int kLinkBlockRule = 122;
 // Main window.
 constexpr int kFooterLabel = 8000;
 
-// Resources: pictures, sounds and videos are "IMG" 400 + j, reward pictures 10400 + j.
-constexpr int kQuestionMediaBase = 400;
-constexpr int kRewardPictureBase = 10400;
+// Resources.
 constexpr int kQuestionPanelTemplate = 1001;
 constexpr int kHeaderPanelTemplate = 1002;
 constexpr int kHandCursor = 1003;
