@@ -65,7 +65,7 @@ TEST(QuizDescription, ReadsEveryField) {
   EXPECT_EQ(formatDiagnostics(diagnostics), "");
   EXPECT_EQ(quiz.title.value, "Capitales d'Europe");
   EXPECT_EQ(quiz.author.value, "Camille");
-  EXPECT_EQ(quiz.layout.value, kLayoutPictures);
+  EXPECT_EQ(quiz.layout.value, QuizLayout::pictures);
   EXPECT_EQ(quiz.answersPerQuestion.value, 2);
   EXPECT_EQ(quiz.answerCaption1.value, "Ville");
   EXPECT_EQ(quiz.answerCaption2.value, "Pays");
@@ -96,7 +96,7 @@ TEST(QuizDescription, DefaultsMatchThePlayer) {
   const QuizDescription quiz = parse("title = \"T\"\n" + questions(1), diagnostics);
   EXPECT_FALSE(diagnostics.hasErrors());
   EXPECT_EQ(quiz.author.value, "");
-  EXPECT_EQ(quiz.layout.value, kLayoutList);
+  EXPECT_EQ(quiz.layout.value, QuizLayout::list);
   EXPECT_EQ(quiz.answersPerQuestion.value, 1);
   EXPECT_EQ(quiz.rewardMode.value, 0);
   EXPECT_EQ(quiz.background.value.red, 90);

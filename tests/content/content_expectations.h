@@ -23,7 +23,7 @@ struct ExpectedColour {
 
 // Starts as a freshly constructed record with no questions.
 struct ExpectedQuiz {
-  uint32_t layout = kLayoutList;
+  QuizLayout layout = QuizLayout::list;
   int questionCount = -1;  // -1: as many as `questions`
   int answersPerQuestion = 1;
   std::string title = "nom du zorvi";

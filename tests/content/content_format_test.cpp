@@ -42,7 +42,7 @@ std::vector<ContentCase> contentCases() {
   std::vector<ContentCase> cases;
 
   ExpectedQuiz list = base;
-  list.layout = kLayoutList;
+  list.layout = QuizLayout::list;
   list.questions = {{"Paris", "", "Capitale ?", ""}, {"Rome", "", "Et celle-ci ?", ""}};
   list.colour = {255, 255, 255};
   cases.push_back({"ListOneAnswerNoRewards",
@@ -51,7 +51,7 @@ std::vector<ContentCase> contentCases() {
                    list});
 
   ExpectedQuiz two = base;
-  two.layout = kLayoutPictures;
+  two.layout = QuizLayout::pictures;
   two.answersPerQuestion = 2;
   two.questions = {{"Paris", "France", "Capitale ?", ""}};
   two.colour = {1, 2, 3};
@@ -98,14 +98,14 @@ std::vector<ContentCase> contentCases() {
   }
 
   ExpectedQuiz noLayout = withEmptyTexts({});
-  noLayout.layout = 0xFFFFFFFFu;
+  noLayout.layout = static_cast<QuizLayout>(0xFFFFFFFFu);
   noLayout.questions = {{"", "", "", ""}};
   noLayout.colour = {9, 8, 7};
   cases.push_back({"LayoutByteZeroMatchesNoLayout", header(0, 1, 1) + "|||||||" + byte(0) + colour(9, 8, 7),
                    noLayout});
 
   ExpectedQuiz video = noLayout;
-  video.layout = kLayoutVideo;
+  video.layout = QuizLayout::video;
   cases.push_back({"LayoutByteFourIsVideo", header(4, 1, 1) + "|||||||" + byte(0) + colour(9, 8, 7), video});
 
   ExpectedQuiz cut = base;
@@ -124,13 +124,13 @@ std::vector<ContentCase> contentCases() {
                    header(1, 2, 1) + texts + "Paris|Capitale sans fin", unended});
 
   ExpectedQuiz bare = withEmptyTexts({});
-  bare.layout = kLayoutAudio;
+  bare.layout = QuizLayout::audio;
   bare.questions = {{"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}};
   bare.colour = {0, 0, 0};
   cases.push_back({"DataEndingAfterTheHeader", header(3, 3, 1), bare});
 
   ExpectedQuiz nothing = bare;
-  nothing.layout = 0xFFFFFFFFu;
+  nothing.layout = static_cast<QuizLayout>(0xFFFFFFFFu);
   nothing.answersPerQuestion = 0;
   nothing.questions = {};
   cases.push_back({"NoDataAtAll", "", nothing});

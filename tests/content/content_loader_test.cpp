@@ -37,7 +37,7 @@ void authorQuiz(QuizModel& quiz) {
   copyText(quiz.explanation, kTextSize, "Une ville et son pays");
   copyText(quiz.answerCaption1, kTextSize, "Ville");
   copyText(quiz.answerCaption2, kTextSize, "Pays");
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.questionCount = 2;
   quiz.answersPerQuestion = 2;
   quiz.rewardMode = 3;
@@ -58,7 +58,7 @@ ExpectedQuiz authoredExpectation() {
   quiz.explanation = "Une ville et son pays";
   quiz.answerCaption1 = "Ville";
   quiz.answerCaption2 = "Pays";
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.answersPerQuestion = 2;
   quiz.rewardMode = 3;
   quiz.colour = {200, 100, 0};
@@ -128,7 +128,7 @@ ExpectedQuiz testContent() {
   quiz.answerCaption2 = "TEST";
   quiz.rewardMode = 3;
   quiz.questionCount = 7;
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.colour = {51, 102, 255};
   quiz.questions = {{"TEST", "TEST", "emplacement", ""}, {"TEST", "TEST", "emplacement", ""}};
   quiz.linkText = kLink;

@@ -27,7 +27,7 @@ constexpr int32_t reward(QuizReward mode) { return static_cast<int32_t>(mode); }
 
 std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
   auto quiz = std::make_unique<QuizModel>();
-  quiz->layout = static_cast<uint32_t>(setup.layout);
+  quiz->layout = setup.layout;
   quiz->rewardMode = setup.reward;
   quiz->answersPerQuestion = setup.answersPerQuestion;
   quiz->questionCount = static_cast<int32_t>(setup.questions.size());

@@ -29,7 +29,7 @@ class CardHidingTest : public ::testing::Test {
  protected:
   void makeQuiz(int questionCount, int32_t rewardMode) {
     quiz_ = std::make_unique<QuizModel>();
-    quiz_->layout = kLayoutPictures;
+    quiz_->layout = QuizLayout::pictures;
     quiz_->questionCount = questionCount;
     quiz_->rewardMode = rewardMode;
     quiz_->rowHeights[0] = 100;

@@ -71,7 +71,7 @@ TEST_F(EvaluationTest, AnUnchangedVerdictChangesNothing) {
 
 TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.rewardMode = 2;
     quiz.questionCount = 1;
     addQuestion(quiz, "Paris", "");
@@ -87,7 +87,7 @@ TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
 
 TEST_F(EvaluationTest, TwoAnswersSolveAQuestionOnlyTogether) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.rewardMode = 2;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;
@@ -142,7 +142,7 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
   void SetUp() override {
     const int32_t mode = GetParam().mode;
     open([mode](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
+      quiz.layout = QuizLayout::pictures;
       quiz.rewardMode = mode;
       quiz.questionCount = 2;
       addQuestion(quiz, "Paris", "");
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, RewardModeTest,
 
 TEST_F(EvaluationTest, AllRightAtOnceShowsEveryRewardLabel) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.rewardMode = 4;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;

@@ -16,7 +16,7 @@ class HideSolvedTest : public PlayerTest {
  protected:
   void openCards(int32_t rewardMode) {
     open([rewardMode](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
+      quiz.layout = QuizLayout::pictures;
       quiz.rewardMode = rewardMode;
       quiz.questionCount = 6;
       for (const char* capital : {"Paris", "Rome", "Berlin", "Madrid", "Lisbonne", "Vienne"}) {

@@ -25,7 +25,7 @@ class PanelColoursTest : public PlayerTest {
  protected:
   void SetUp() override {
     open([](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
+      quiz.layout = QuizLayout::pictures;
       quiz.questionCount = 1;
       quiz.answersPerQuestion = 2;
       quiz.rewardMode = 2;

@@ -54,7 +54,7 @@ struct QuizDescription {
   LocatedText title;
   LocatedText author;
   LocatedText explanation;
-  Located<int32_t> layout{kLayoutList};
+  Located<QuizLayout> layout{QuizLayout::list};
   Located<int32_t> answersPerQuestion{1};
   LocatedText answerCaption1;
   LocatedText answerCaption2;
@@ -79,6 +79,8 @@ enum RewardMode : int32_t {
 // The words of the description for layouts 0 to 3 and reward modes 0 to 5.
 constexpr const char* kLayoutNames[] = {"list", "pictures", "audio", "video"};
 constexpr const char* kRewardModeNames[] = {"none", "picture", "text", "text+picture", "all-solved", "word-count"};
+
+constexpr const char* layoutName(QuizLayout layout) { return kLayoutNames[static_cast<uint32_t>(layout)]; }
 
 // Reads and checks the description in `path`; every problem lands in `diagnostics`, whose file
 // name becomes `path`. The record is usable only when no error was found.

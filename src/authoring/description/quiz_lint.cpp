@@ -13,7 +13,7 @@ struct Linter {
   const QuizDescription& quiz;
   Diagnostics& diagnostics;
 
-  bool cards() const { return quiz.layout.value != kLayoutList; }
+  bool cards() const { return quiz.layout.value != QuizLayout::list; }
   bool twoAnswers() const { return quiz.answersPerQuestion.value == 2; }
   bool showsRewardTexts() const {
     const int32_t mode = quiz.rewardMode.value;

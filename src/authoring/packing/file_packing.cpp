@@ -173,7 +173,7 @@ void warnAboutWavEncoding(const QuestionFile& file, uint16_t encoding, Diagnosti
 
 // The player saves media under an extension it takes from the first bytes and lets the media
 // player go by it: bytes it names wrongly may not play.
-void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout, Diagnostics& diagnostics) {
+void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, QuizLayout layout, Diagnostics& diagnostics) {
   const MediaFormat format = mediaFormatOf(bytes);
   const MediaFormatInfo& info = mediaFormatInfo(format);
   const std::string tag = playerMediaTag(bytes);
@@ -185,7 +185,7 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout
   } else if (tag != info.playerTag) {
     diagnostics.warning(file.path.position, nameOf(file) + " is " + info.name + ", but the player will save it as ." +
                                                 tag + " and it may not play");
-  } else if (info.video && layout == kLayoutAudio) {
+  } else if (info.video && layout == QuizLayout::audio) {
     diagnostics.warning(file.path.position,
                         nameOf(file) + " is " + info.name + ": the audio layout shows no picture, only its sound is heard");
   } else if (format == MediaFormat::kWav) {
@@ -193,7 +193,7 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout
   }
 }
 
-void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packMedia(const QuestionFile& file, QuizLayout layout, PackedQuiz& packed, Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
@@ -204,7 +204,7 @@ void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Dia
 }  // namespace
 
 bool layoutShowsPictures(const QuizDescription& description) {
-  return description.layout.value == kLayoutPictures;
+  return description.layout.value == QuizLayout::pictures;
 }
 
 bool layoutShowsRewardPictures(const QuizDescription& description) {

@@ -48,8 +48,8 @@ bool decodePatch(const std::vector<Resource>& resources, uint16_t id, const char
 
 // Values that a description can say; anything else was not packed by zorvi.
 bool describable(const QuizModel& quiz, std::string& error) {
-  if (quiz.layout > kLayoutVideo) {
-    error = "its layout (" + std::to_string(quiz.layout) + ") is none that zorvi knows";
+  if (quiz.layout > QuizLayout::video) {
+    error = "its layout (" + std::to_string(static_cast<uint32_t>(quiz.layout)) + ") is none that zorvi knows";
   } else if (quiz.answersPerQuestion != 1 && quiz.answersPerQuestion != 2) {
     error = "it asks " + std::to_string(quiz.answersPerQuestion) + " answers per question";
   } else if (quiz.rewardMode < kRewardNone || quiz.rewardMode > kRewardWordCount) {
@@ -95,14 +95,14 @@ void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked)
   for (int j = 1; j <= quiz.questionCount; ++j) {
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
     const std::string number = std::to_string(j);
-    if (quiz.layout == kLayoutPictures) {
+    if (quiz.layout == QuizLayout::pictures) {
       unpackPicture(resources, kQuestionMediaResourceBase + j, "picture" + number, unpacked, names.picture);
       if (rewardPictures) {
         unpackPicture(resources, kRewardPictureResourceBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }
     if (isMediaLayout(quiz.layout)) {
-      const char* stem = quiz.layout == kLayoutAudio ? "sound" : "video";
+      const char* stem = quiz.layout == QuizLayout::audio ? "sound" : "video";
       unpackMedia(resources, kQuestionMediaResourceBase + j, stem + number, unpacked, names.media);
     }
   }

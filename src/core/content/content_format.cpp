@@ -79,7 +79,7 @@ void readBuiltInBlock(const uint8_t* decoded, size_t size, QuizModel& quiz) {
 
 void readQuizContent(const uint8_t* decoded, size_t size, QuizModel& quiz) {
   ContentReader in{decoded, size, 1};
-  quiz.layout = static_cast<uint32_t>(readByte(in)) - 1;
+  quiz.layout = static_cast<QuizLayout>(static_cast<uint32_t>(readByte(in)) - 1);
   int storedCount = readByte(in);
   quiz.questionCount = std::min(storedCount, kMaxQuestions);
   quiz.answersPerQuestion = readByte(in);
@@ -121,7 +121,7 @@ void loadTestContent(QuizModel& quiz) {
   quiz.rewardMode = 3;
   quiz.answersPerQuestion = 1;
   quiz.questionCount = 7;
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.backgroundRed = 51;
   quiz.backgroundGreen = 102;
   quiz.backgroundBlue = 255;

@@ -27,16 +27,16 @@ int cardX(int column, int answersPerQuestion) {
   return kColumnPitch * column + (answersPerQuestion == 2 ? kCaptionedCardIndent : kCardIndent);
 }
 
-int cardFieldWidth(uint32_t layout) { return layout == kLayoutPictures ? kCardWidth : 240; }
+int cardFieldWidth(QuizLayout layout) { return layout == QuizLayout::pictures ? kCardWidth : 240; }
 
-int cardFieldX(uint32_t layout, int cardLeft) {
-  return layout == kLayoutPictures ? cardLeft : cardLeft + kMediaButtonWidth;
+int cardFieldX(QuizLayout layout, int cardLeft) {
+  return layout == QuizLayout::pictures ? cardLeft : cardLeft + kMediaButtonWidth;
 }
 
-int cardTextTop(uint32_t layout, int rowY, int rowHeight) {
+int cardTextTop(QuizLayout layout, int rowY, int rowHeight) {
   switch (layout) {
-    case kLayoutPictures: return rowY + rowHeight + kPictureGap;
-    case kLayoutVideo: return rowY + kVideoHeight + kVideoGap;
+    case QuizLayout::pictures: return rowY + rowHeight + kPictureGap;
+    case QuizLayout::video: return rowY + kVideoHeight + kVideoGap;
     default: return rowY;
   }
 }

@@ -268,7 +268,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   Card card{j, cardColumn(j), 0, 0, 0};
   card.x = cardX(card.column, answers);
   card.fieldX = cardFieldX(quiz.layout, card.x);
-  if (quiz.layout == kLayoutPictures) {
+  if (quiz.layout == QuizLayout::pictures) {
     createPictureBox(builder, card);
   } else if (!createPlayerHost(builder, card)) {
     return false;
@@ -284,7 +284,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   } else {
     createSingleAnswer(builder, card);
   }
-  if (quiz.layout == kLayoutPictures) {
+  if (quiz.layout == QuizLayout::pictures) {
     fillPictureBox(builder, card);
   } else {
     createMediaButtons(builder, card);
@@ -295,7 +295,7 @@ bool buildCard(PanelBuilder& builder, int j) {
 
 // False when construction has to stop here.
 bool buildQuestion(PanelBuilder& builder, int j) {
-  if (builder.quiz.layout == kLayoutList) {
+  if (builder.quiz.layout == QuizLayout::list) {
     buildListRow(builder, j);
     return true;
   }
