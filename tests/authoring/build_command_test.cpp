@@ -113,7 +113,7 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   EXPECT_EQ(quiz->layout, QuizLayout::pictures);
   EXPECT_EQ(quiz->questionCount, 3);
   EXPECT_EQ(quiz->answersPerQuestion, 2);
-  EXPECT_EQ(quiz->rewardMode, 2);
+  EXPECT_EQ(quiz->rewardMode, QuizReward::text);
   EXPECT_EQ(quiz->backgroundRed, 0x10);
   EXPECT_EQ(quiz->backgroundGreen, 0x20);
   EXPECT_EQ(quiz->backgroundBlue, 0x30);

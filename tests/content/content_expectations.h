@@ -32,7 +32,7 @@ struct ExpectedQuiz {
   std::string answerCaption1;
   std::string answerCaption2;
   std::vector<ExpectedQuestion> questions;  // the list, in order
-  int rewardMode = 0;
+  QuizReward rewardMode = QuizReward::none;
   ExpectedColour colour = {90, 95, 150};
   std::string linkText;
   std::string footerText;

@@ -66,7 +66,7 @@ std::vector<ContentCase> contentCases() {
 
   for (int mode : {2, 4}) {
     ExpectedQuiz rewarded = list;
-    rewarded.rewardMode = mode;
+    rewarded.rewardMode = static_cast<QuizReward>(mode);
     rewarded.questions[0].extra = "Bravo Paris";
     rewarded.questions[1].extra = "Bravo Rome";
     cases.push_back({mode == 2 ? "RewardMode2OneTextEach" : "RewardMode4OneTextEach",
@@ -76,7 +76,7 @@ std::vector<ContentCase> contentCases() {
   }
 
   ExpectedQuiz mode3 = list;
-  mode3.rewardMode = 3;
+  mode3.rewardMode = QuizReward::textAndPicture;
   mode3.questions[0].extra = "Bravo Paris";
   mode3.questions[1].extra = "Bravo Rome";
   cases.push_back({"RewardMode3TwoTextsEach",
@@ -87,7 +87,7 @@ std::vector<ContentCase> contentCases() {
   // Colour bytes of '|' show that no reward text is read in these modes.
   for (int mode : {0, 1, 5}) {
     ExpectedQuiz plain = list;
-    plain.rewardMode = mode;
+    plain.rewardMode = static_cast<QuizReward>(mode);
     plain.colour = {'|', '|', '|'};
     static const char* const names[] = {"RewardMode0NoTexts", "RewardMode1NoTexts", "", "", "",
                                         "RewardMode5NoTexts"};
@@ -144,7 +144,7 @@ std::vector<ContentCase> contentCases() {
   many += colour(10, 20, 30);
   for (int j = 1; j <= kMaxQuestions; ++j)
     kept.questions.push_back({"R" + std::to_string(j), "", "Q" + std::to_string(j), "E" + std::to_string(j)});
-  kept.rewardMode = 2;
+  kept.rewardMode = QuizReward::text;
   kept.colour = {10, 20, 30};
   cases.push_back({"MoreThan96QuestionsKeepTheFirst96", many, kept});
   return cases;

@@ -40,7 +40,7 @@ void authorQuiz(QuizModel& quiz) {
   quiz.layout = QuizLayout::pictures;
   quiz.questionCount = 2;
   quiz.answersPerQuestion = 2;
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.backgroundRed = 200;
   quiz.backgroundGreen = 100;
   quiz.backgroundBlue = 0;
@@ -60,7 +60,7 @@ ExpectedQuiz authoredExpectation() {
   quiz.answerCaption2 = "Pays";
   quiz.layout = QuizLayout::pictures;
   quiz.answersPerQuestion = 2;
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.colour = {200, 100, 0};
   quiz.questions = {{"Paris", "France", "Tour Eiffel ?", "Bravo !"}, {"Rome", "Italie", "Colis\xE9" "e ?", ""}};
   quiz.codes = {"1234", "5678"};
@@ -126,7 +126,7 @@ ExpectedQuiz testContent() {
   quiz.explanation = "Explications du zorvi";
   quiz.answerCaption1 = "TEST";
   quiz.answerCaption2 = "TEST";
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.questionCount = 7;
   quiz.layout = QuizLayout::pictures;
   quiz.colour = {51, 102, 255};
@@ -250,9 +250,9 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   QuizModel authored;
   authorQuiz(authored);
   authored.questionCount = kMaxQuestions;
-  authored.rewardMode = 2;
+  authored.rewardMode = QuizReward::text;
   ExpectedQuiz expected = authoredExpectation();
-  expected.rewardMode = 2;
+  expected.rewardMode = QuizReward::text;
   expected.questions[1].extra = "";
   for (int j = 3; j <= kMaxQuestions; ++j) {
     std::string text(kTextSize - 1, static_cast<char>('A' + j % 26));

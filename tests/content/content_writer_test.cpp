@@ -29,7 +29,7 @@ void fillQuiz(QuizModel& quiz, int count, int answersPerQuestion, int rewardMode
   quiz.layout = QuizLayout::video;
   quiz.questionCount = count;
   quiz.answersPerQuestion = answersPerQuestion;
-  quiz.rewardMode = rewardMode;
+  quiz.rewardMode = static_cast<QuizReward>(rewardMode);
   quiz.backgroundRed = 12;
   quiz.backgroundGreen = 34;
   quiz.backgroundBlue = 56;
@@ -37,7 +37,7 @@ void fillQuiz(QuizModel& quiz, int count, int answersPerQuestion, int rewardMode
     std::string n = std::to_string(j);
     appendQuestion(quiz, ("Ville " + n).c_str(), answersPerQuestion == 2 ? ("Pays " + n).c_str() : "",
                    ("Question " + n + " ?").c_str());
-    if (rewardTextsPerQuestion(rewardMode) > 0) copyText(questionAt(quiz, j)->extra, kTextSize, ("Bravo " + n).c_str());
+    if (rewardTextsPerQuestion(quiz.rewardMode) > 0) copyText(questionAt(quiz, j)->extra, kTextSize, ("Bravo " + n).c_str());
     copyText(quiz.codes[j - 1], kTextSize, ("CODE" + n).c_str());
   }
 }
@@ -136,7 +136,7 @@ const Fault kFaults[] = {
     {"NegativeQuestionCount", [](QuizModel& q) { q.questionCount = -1; }, WriteResult::kBadQuestionCount},
     {"FewerQuestionsThanCounted", [](QuizModel& q) { q.questionCount = 3; }, WriteResult::kBadQuestionCount},
     {"LayoutTooLarge", [](QuizModel& q) { q.layout = static_cast<QuizLayout>(255); }, WriteResult::kValueOutOfRange},
-    {"RewardModeTooLarge", [](QuizModel& q) { q.rewardMode = 256; }, WriteResult::kValueOutOfRange},
+    {"RewardModeTooLarge", [](QuizModel& q) { q.rewardMode = static_cast<QuizReward>(256); }, WriteResult::kValueOutOfRange},
     {"AnswersPerQuestionNegative", [](QuizModel& q) { q.answersPerQuestion = -1; }, WriteResult::kValueOutOfRange},
 };
 

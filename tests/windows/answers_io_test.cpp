@@ -123,7 +123,7 @@ TEST_F(AnswersFileTest, LineFeedsWithoutCarriageReturnsStayInTheFirstField) {
 TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
   open([](QuizState& quiz) {
     quiz.layout = QuizLayout::pictures;
-    quiz.rewardMode = 3;
+    quiz.rewardMode = QuizReward::textAndPicture;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "");
     addQuestion(quiz, "Rome", "");

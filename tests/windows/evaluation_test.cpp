@@ -72,7 +72,7 @@ TEST_F(EvaluationTest, AnUnchangedVerdictChangesNothing) {
 TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
   open([](QuizState& quiz) {
     quiz.layout = QuizLayout::pictures;
-    quiz.rewardMode = 2;
+    quiz.rewardMode = QuizReward::text;
     quiz.questionCount = 1;
     addQuestion(quiz, "Paris", "");
   });
@@ -88,7 +88,7 @@ TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
 TEST_F(EvaluationTest, TwoAnswersSolveAQuestionOnlyTogether) {
   open([](QuizState& quiz) {
     quiz.layout = QuizLayout::pictures;
-    quiz.rewardMode = 2;
+    quiz.rewardMode = QuizReward::text;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "", "Seine");
@@ -143,7 +143,7 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
     const int32_t mode = GetParam().mode;
     open([mode](QuizState& quiz) {
       quiz.layout = QuizLayout::pictures;
-      quiz.rewardMode = mode;
+      quiz.rewardMode = static_cast<QuizReward>(mode);
       quiz.questionCount = 2;
       addQuestion(quiz, "Paris", "");
       addQuestion(quiz, "Rome", "");
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, RewardModeTest,
 TEST_F(EvaluationTest, AllRightAtOnceShowsEveryRewardLabel) {
   open([](QuizState& quiz) {
     quiz.layout = QuizLayout::pictures;
-    quiz.rewardMode = 4;
+    quiz.rewardMode = QuizReward::allSolved;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "", "Seine");

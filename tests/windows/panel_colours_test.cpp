@@ -28,7 +28,7 @@ class PanelColoursTest : public PlayerTest {
       quiz.layout = QuizLayout::pictures;
       quiz.questionCount = 1;
       quiz.answersPerQuestion = 2;
-      quiz.rewardMode = 2;
+      quiz.rewardMode = QuizReward::text;
       copyText(quiz.answerCaption1, kTextSize, "Nom");
       addQuestion(quiz, kAnswer, "", kAnswer);
     });

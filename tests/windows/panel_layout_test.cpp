@@ -114,7 +114,7 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
     quiz.layout = QuizLayout::video;
     quiz.questionCount = 2;
     quiz.answersPerQuestion = 2;
-    quiz.rewardMode = 2;
+    quiz.rewardMode = QuizReward::text;
     copyText(quiz.answerCaption1, kTextSize, "Film");
     copyText(quiz.answerCaption2, kTextSize, "Année");
     addQuestion(quiz, "Metropolis", "", "1927");
@@ -181,7 +181,7 @@ TEST_F(PanelLayoutTest, WordCountHintsShowFromTheStart) {
   open([](QuizState& quiz) {
     quiz.layout = QuizLayout::pictures;
     quiz.questionCount = 3;
-    quiz.rewardMode = 5;
+    quiz.rewardMode = QuizReward::wordCount;
     addQuestion(quiz, "pomme de terre", "");
     addQuestion(quiz, "chat", "");
     addQuestion(quiz, "aujourd'hui", "");

@@ -63,7 +63,7 @@ void reportSummary(const BuildRequest& request, const QuizDescription& descripti
       << counted(packed.count(PackedKind::kRewardPicture), "reward picture", "reward pictures") << ", "
       << counted(packed.count(PackedKind::kMedia), "media file", "media files") << "\n";
   out << "  layout " << layoutName(description.layout.value) << ", reward "
-      << kRewardModeNames[description.rewardMode.value] << ", "
+      << rewardModeName(description.rewardMode.value) << ", "
       << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
   LinkAndFooter own;
   if (packed.hasBuiltInBlock && readLinkAndFooter(packed.builtInBlock, kBuiltInBlockSize, own)) {

@@ -390,7 +390,7 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   if (const toml::node* node = root.get("layout")) quiz.layout = readChoice<QuizLayout>(reader, *node, "layout", kLayoutNames);
   if (const toml::node* node = root.get("answers")) quiz.answersPerQuestion = readAnswerCount(reader, *node);
   if (const toml::node* node = root.get("captions")) readCaptions(reader, *node, quiz);
-  if (const toml::node* node = root.get("reward")) quiz.rewardMode = readChoice<int32_t>(reader, *node, "reward", kRewardModeNames);
+  if (const toml::node* node = root.get("reward")) quiz.rewardMode = readChoice<QuizReward>(reader, *node, "reward", kRewardModeNames);
   if (const toml::node* node = root.get("background")) quiz.background = readBackground(reader, *node);
   if (const toml::node* node = root.get("codes")) readCodes(reader, *node, quiz);
   if (const toml::node* node = root.get("link")) quiz.link = readLink(reader, *node);

@@ -208,8 +208,8 @@ bool layoutShowsPictures(const QuizDescription& description) {
 }
 
 bool layoutShowsRewardPictures(const QuizDescription& description) {
-  const int32_t mode = description.rewardMode.value;
-  return layoutShowsPictures(description) && (mode == kRewardPicture || mode == kRewardTextAndPicture);
+  const QuizReward mode = description.rewardMode.value;
+  return layoutShowsPictures(description) && (mode == QuizReward::picture || mode == QuizReward::textAndPicture);
 }
 
 bool layoutPlaysMedia(const QuizDescription& description) {

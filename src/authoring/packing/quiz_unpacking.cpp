@@ -52,8 +52,8 @@ bool describable(const QuizModel& quiz, std::string& error) {
     error = "its layout (" + std::to_string(static_cast<uint32_t>(quiz.layout)) + ") is none that zorvi knows";
   } else if (quiz.answersPerQuestion != 1 && quiz.answersPerQuestion != 2) {
     error = "it asks " + std::to_string(quiz.answersPerQuestion) + " answers per question";
-  } else if (quiz.rewardMode < kRewardNone || quiz.rewardMode > kRewardWordCount) {
-    error = "its reward mode (" + std::to_string(quiz.rewardMode) + ") is none that zorvi knows";
+  } else if (quiz.rewardMode < QuizReward::none || quiz.rewardMode > QuizReward::wordCount) {
+    error = "its reward mode (" + std::to_string(static_cast<int32_t>(quiz.rewardMode)) + ") is none that zorvi knows";
   } else {
     return true;
   }
@@ -90,7 +90,7 @@ void unpackMedia(const std::vector<Resource>& resources, int id, const std::stri
 // The files that the layout and reward mode show, as zorvi packs them.
 void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
   const QuizModel& quiz = *unpacked.quiz;
-  const bool rewardPictures = quiz.rewardMode == kRewardPicture || quiz.rewardMode == kRewardTextAndPicture;
+  const bool rewardPictures = quiz.rewardMode == QuizReward::picture || quiz.rewardMode == QuizReward::textAndPicture;
   unpacked.fileNames.resize(static_cast<size_t>(quiz.questionCount));
   for (int j = 1; j <= quiz.questionCount; ++j) {
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];

@@ -79,7 +79,7 @@ void describeQuiz(const UnpackedQuiz& unpacked, const LinkAndFooter& defaults, T
   if (quiz.layout != QuizLayout::list) out.raw("layout", tomlString(layoutName(quiz.layout)));
   if (quiz.answersPerQuestion == 2) out.raw("answers", "2");
   if (const std::string captions = captionsText(quiz); !captions.empty()) out.raw("captions", captions);
-  if (quiz.rewardMode != kRewardNone) out.raw("reward", tomlString(kRewardModeNames[quiz.rewardMode]));
+  if (quiz.rewardMode != QuizReward::none) out.raw("reward", tomlString(rewardModeName(quiz.rewardMode)));
   if (!isDefaultBackground(quiz)) out.raw("background", colourText(quiz));
   if (const std::string codes = codesText(quiz); !codes.empty()) out.raw("codes", codes);
   if (unpacked.hasLinkAndFooter && unpacked.linkAndFooter.link != defaults.link) {

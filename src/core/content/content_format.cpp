@@ -65,9 +65,9 @@ void readRewardTexts(ContentReader& in, QuizModel& quiz, int storedCount) {
 
 }  // namespace
 
-int rewardTextsPerQuestion(int rewardMode) {
-  if (rewardMode == 2 || rewardMode == 4) return 1;
-  if (rewardMode == 3) return 2;
+int rewardTextsPerQuestion(QuizReward rewardMode) {
+  if (rewardMode == QuizReward::text || rewardMode == QuizReward::allSolved) return 1;
+  if (rewardMode == QuizReward::textAndPicture) return 2;
   return 0;
 }
 
@@ -89,7 +89,7 @@ void readQuizContent(const uint8_t* decoded, size_t size, QuizModel& quiz) {
   readText(in, quiz.answerCaption1, kTextSize);
   readText(in, quiz.answerCaption2, kTextSize);
   readQuestions(in, quiz, storedCount);
-  quiz.rewardMode = readByte(in);
+  quiz.rewardMode = static_cast<QuizReward>(readByte(in));
   readRewardTexts(in, quiz, storedCount);
   quiz.backgroundRed = readByte(in);
   quiz.backgroundGreen = readByte(in);
@@ -118,7 +118,7 @@ void loadTestContent(QuizModel& quiz) {
   copyText(quiz.explanation, kTextSize, "Explications du zorvi");
   copyText(quiz.answerCaption1, kTextSize, "TEST");
   copyText(quiz.answerCaption2, kTextSize, "TEST");
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.answersPerQuestion = 1;
   quiz.questionCount = 7;
   quiz.layout = QuizLayout::pictures;

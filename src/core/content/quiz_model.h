@@ -49,7 +49,7 @@ struct QuizModel {
   int32_t questionCount = 2;
   int32_t answersPerQuestion = 1;
   char codes[kMaxQuestions][kTextSize] = {};
-  int32_t rewardMode = 0;
+  QuizReward rewardMode = QuizReward::none;
   int32_t allSolved = 0;
   int32_t rowHeights[kMaxCardRows] = {};
   // Indexed by the question number j from 1, hence one slot more than questions.

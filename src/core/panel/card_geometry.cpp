@@ -12,8 +12,6 @@ constexpr int kVideoGap = 10;
 constexpr int kMediaButtonWidth = 20;
 constexpr int kRewardLabelHeight = 65;
 
-bool hasRewardLabels(int32_t rewardMode) { return rewardMode > 1; }
-
 }  // namespace
 
 int panelQuestionCount(const QuizModel& quiz) {
@@ -41,11 +39,11 @@ int cardTextTop(QuizLayout layout, int rowY, int rowHeight) {
   }
 }
 
-int cardTextBlockHeight(int32_t rewardMode) { return hasRewardLabels(rewardMode) ? 140 : 60; }
+int cardTextBlockHeight(QuizReward rewardMode) { return hasRewardLabels(rewardMode) ? 140 : 60; }
 
 int contentRightMargin(int answersPerQuestion) { return answersPerQuestion == 2 ? 80 : 20; }
 
-int collapsedRowHeight(int rowHeight, int32_t rewardMode) {
+int collapsedRowHeight(int rowHeight, QuizReward rewardMode) {
   return rowHeight + (hasRewardLabels(rewardMode) ? kRewardLabelHeight : 0);
 }
 

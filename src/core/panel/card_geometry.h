@@ -36,13 +36,13 @@ int cardFieldX(QuizLayout layout, int cardLeft);
 int cardTextTop(QuizLayout layout, int rowY, int rowHeight);
 
 // Room below the top of the text block, more when the card carries a reward label.
-int cardTextBlockHeight(int32_t rewardMode);
+int cardTextBlockHeight(QuizReward rewardMode);
 
 // Margin added to the content width after the last question.
 int contentRightMargin(int answersPerQuestion);
 
 // How far the rows below a fully hidden row move up: the picture row, and the reward labels.
-int collapsedRowHeight(int rowHeight, int32_t rewardMode);
+int collapsedRowHeight(int rowHeight, QuizReward rewardMode);
 
 struct PicturePlace {
   int x;
