@@ -83,46 +83,46 @@ struct FormatCase {
   Bytes bytes;
   PictureFormat picture;
   MediaFormat media;
-  const char* playerTag;
+  MediaKind playerKind;
 };
 
 TEST(FileFormats, AreToldByTheirFirstBytes) {
   const FormatCase cases[] = {
-      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, "MP3"},
-      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, "MP3"},
-      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
-      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
-      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, "MP3"},
+      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, MediaKind::mp3},
+      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, MediaKind::mp3},
+      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
+      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
+      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, MediaKind::mp3},
       {"BM without a DIB header", textBytes("BMW and other cars"), PictureFormat::kUnknown, MediaFormat::kUnknown,
-       "MP3"},
-      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, "WAV"},
-      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, "AVI"},
+       MediaKind::mp3},
+      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, MediaKind::wav},
+      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, MediaKind::avi},
       {"RIFF MIDI", joined(textBytes("RIFF\x24\x00\x00\x00RMIDdata"), bytesOf({})), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, "MP3"},
+       MediaFormat::kUnknown, MediaKind::mp3},
       {"MP3 with ID3", joined(textBytes("ID3\x03\x00"), bytesOf({})), PictureFormat::kUnknown, MediaFormat::kMp3,
-       "MP3"},
-      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
-      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
+       MediaKind::mp3},
+      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
+      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
       {"sync with a reserved version", bytesOf({0xFF, 0xEB, 0x90, 0x64}), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, "MP3"},
-      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, "MPG"},
+       MediaFormat::kUnknown, MediaKind::mp3},
+      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mpeg},
       {"MPEG program stream", bytesOf({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1}), PictureFormat::kUnknown,
-       MediaFormat::kMpeg, "MPG"},
+       MediaFormat::kMpeg, MediaKind::mpeg},
       {"MPEG program stream the player takes for AVI", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'A', 0x80}),
-       PictureFormat::kUnknown, MediaFormat::kMpeg, "AVI"},
+       PictureFormat::kUnknown, MediaFormat::kMpeg, MediaKind::avi},
       {"MPEG video", bytesOf({0, 0, 1, 0xB3, 0x16, 0, 0xF0, 0x13}), PictureFormat::kUnknown, MediaFormat::kMpeg,
-       "MPG"},
+       MediaKind::mpeg},
       {"ASF", bytesOf({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C}),
-       PictureFormat::kUnknown, MediaFormat::kAsf, "WMV"},
-      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, "MID"},
-      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
-      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
+       PictureFormat::kUnknown, MediaFormat::kAsf, MediaKind::wmv},
+      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, MediaKind::midi},
+      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
+      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
   };
   for (const FormatCase& entry : cases) {
     SCOPED_TRACE(entry.name);
     EXPECT_EQ(pictureFormatOf(entry.bytes), entry.picture);
     EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
-    EXPECT_STREQ(playerMediaTag(entry.bytes), entry.playerTag);
+    EXPECT_EQ(playerMediaKind(entry.bytes), entry.playerKind);
   }
 }
 

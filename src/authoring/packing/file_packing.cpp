@@ -176,13 +176,14 @@ void warnAboutWavEncoding(const QuestionFile& file, uint16_t encoding, Diagnosti
 void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, QuizLayout layout, Diagnostics& diagnostics) {
   const MediaFormat format = mediaFormatOf(bytes);
   const MediaFormatInfo& info = mediaFormatInfo(format);
-  const std::string tag = playerMediaTag(bytes);
+  const MediaKind kind = playerMediaKind(bytes);
+  const std::string tag = mediaKindTag(kind);
   if (format == MediaFormat::kUnknown) {
     diagnostics.warning(file.path.position, nameOf(file) +
                                                 " is not a sound or video the player knows (WAV, MP3, MIDI, AVI, "
                                                 "MPEG, WMV): the player will save it as ." + tag +
                                                 " and it may not play");
-  } else if (tag != info.playerTag) {
+  } else if (kind != info.playerKind) {
     diagnostics.warning(file.path.position, nameOf(file) + " is " + info.name + ", but the player will save it as ." +
                                                 tag + " and it may not play");
   } else if (info.video && layout == QuizLayout::audio) {
