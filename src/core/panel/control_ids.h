@@ -32,13 +32,6 @@ constexpr int kLinkBlockRule = 122;
 // Main window.
 constexpr int kFooterLabel = 8000;
 
-// Resources.
-constexpr int kQuestionPanelTemplate = 1001;
-constexpr int kHeaderPanelTemplate = 1002;
-constexpr int kHandCursor = 1003;
-constexpr int kPlayIcon = 1004;
-constexpr int kStopIcon = 1005;
-
 // Scroll requests of the question panel, beside the standard SB_ codes.
 constexpr int kScrollDown50 = 500;
 constexpr int kScrollUp50 = 501;

@@ -7,6 +7,7 @@
 #include "core/answers/field_map.h"
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
+#include "player/resources/resource_ids.h"
 #include "core/quiz_facts.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/control_styles.h"

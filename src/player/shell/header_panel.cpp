@@ -3,6 +3,7 @@
 #include "player/answers/answers_io.h"
 #include "player/player.h"
 #include "core/panel/control_ids.h"
+#include "player/resources/resource_ids.h"
 #include "player/panel/game_view.h"
 
 namespace zorvi {
