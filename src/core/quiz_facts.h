@@ -15,6 +15,9 @@ enum class QuizLayout : uint32_t {
   video = 3,     // cards with a video area
 };
 
+// The sound and video cards, whose questions each carry a media player.
+constexpr bool isMediaLayout(QuizLayout layout) { return layout == QuizLayout::audio || layout == QuizLayout::video; }
+
 // What a right answer reveals. A stored value outside these counts as none of them.
 enum class QuizReward : int32_t {
   none = 0,

@@ -128,34 +128,34 @@ std::string written(const QuizModel& quiz, FieldTexts& fields) {
 }
 
 TEST(BuildAnswersFile, WritesOneCrLfLinePerSlot) {
-  const auto quiz = makeQuiz(kLayoutList, 1, 2);
+  const auto quiz = makeQuiz(QuizLayout::list, 1, 2);
   FieldTexts fields{{"Paris", ""}, {}};
   EXPECT_EQ(written(*quiz, fields), std::string("Paris\r\n\r\n"));
   EXPECT_EQ(written(*quiz, fields).size(), 9u);
 }
 
 TEST(BuildAnswersFile, KeepsTextsAsTyped) {
-  const auto quiz = makeQuiz(kLayoutPictures, 2, 2);
+  const auto quiz = makeQuiz(QuizLayout::pictures, 2, 2);
   FieldTexts fields{{"  paris ", "-", "\xE9t\xE9", "x\ny"}, {}};
   EXPECT_EQ(written(*quiz, fields), std::string("  paris \r\n-\r\n\xE9t\xE9\r\nx\ny\r\n"));
 }
 
 TEST(BuildAnswersFile, ListWithTwoAnswersWritesEmptyLinesForMissingFields) {
-  const auto quiz = makeQuiz(kLayoutList, 2, 3);
+  const auto quiz = makeQuiz(QuizLayout::list, 2, 3);
   FieldTexts fields{{"un", "deux", "trois"}, {}};
   EXPECT_EQ(written(*quiz, fields), std::string("un\r\ndeux\r\ntrois\r\n\r\n\r\n\r\n"));
   EXPECT_EQ(fields.asked, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(BuildAnswersFile, NeverLetsATextSplitItsLine) {
-  const auto quiz = makeQuiz(kLayoutList, 1, 2);
+  const auto quiz = makeQuiz(QuizLayout::list, 1, 2);
   FieldTexts fields{{"Paris\rLyon", std::string(300, 'a')}, {}};
   EXPECT_EQ(written(*quiz, fields), "Paris\r\n" + std::string(kTextSize - 1, 'a') + "\r\n");
 }
 
 TEST(BuildAnswersFile, RefusesAQuizItCannotHold) {
   // More questions than a quiz can have, each with a full 259-byte text.
-  const auto quiz = makeQuiz(kLayoutPictures, 2, kMaxQuestions + 1);
+  const auto quiz = makeQuiz(QuizLayout::pictures, 2, kMaxQuestions + 1);
   FieldTexts fields{std::vector<std::string>(2 * (kMaxQuestions + 1), std::string(259, 'a')), {}};
   auto file = std::make_unique<AnswersFileBytes>();
   EXPECT_FALSE(buildAnswersFile(*quiz, fieldText, &fields, *file));
@@ -169,10 +169,10 @@ TEST(BuildAnswersFile, RefusesAQuizItCannotHold) {
 // What the panel does on the next start: one line per field it creates, in field order.
 TEST(AnswersFile, EveryFieldGetsItsOwnTextBack) {
   struct Case {
-    uint32_t layout;
+    QuizLayout layout;
     int answersPerQuestion;
   };
-  const Case cases[] = {{kLayoutList, 1}, {kLayoutList, 2}, {kLayoutVideo, 1}, {kLayoutPictures, 2}};
+  const Case cases[] = {{QuizLayout::list, 1}, {QuizLayout::list, 2}, {QuizLayout::video, 1}, {QuizLayout::pictures, 2}};
   for (const Case& c : cases) {
     const auto quiz = makeQuiz(c.layout, c.answersPerQuestion, 4);
     FieldTexts fields;
@@ -182,7 +182,7 @@ TEST(AnswersFile, EveryFieldGetsItsOwnTextBack) {
     const Lines lines = readLines(data, answersFileLineCount(*quiz));
     for (int f = 1; f <= existingFieldCount(*quiz); ++f) {
       EXPECT_EQ(lines[static_cast<size_t>(answersFileLine(f) - 1)], fields.texts[static_cast<size_t>(f - 1)])
-          << "layout " << c.layout << ", field " << f;
+          << "layout " << static_cast<uint32_t>(c.layout) << ", field " << f;
     }
   }
 }

@@ -12,7 +12,7 @@ constexpr int kMostFields = 2 * kQuestions;
 
 struct MappingCase {
   const char* name;
-  uint32_t layout;
+  QuizLayout layout;
   int answersPerQuestion;
   int fields;
   int lines;
@@ -22,23 +22,23 @@ struct MappingCase {
 };
 
 const MappingCase kMappingCases[] = {
-    {"list, one answer", kLayoutList, 1, 3, 3,
+    {"list, one answer", QuizLayout::list, 1, 3, 3,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
     // One field per question, judged against answer1; the file keeps a line per answer slot.
-    {"list, two answers", kLayoutList, 2, 3, 6,
+    {"list, two answers", QuizLayout::list, 2, 3, 6,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
-    {"picture cards, one answer", kLayoutPictures, 1, 3, 3,
+    {"picture cards, one answer", QuizLayout::pictures, 1, 3, 3,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
-    {"picture cards, two answers", kLayoutPictures, 2, 6, 6,
+    {"picture cards, two answers", QuizLayout::pictures, 2, 6, 6,
      {"Q1-1", "Q1-2", "Q2-1", "Q2-2", "Q3-1", "Q3-2"}, {{1, 2}, {3, 2}, {5, 2}}},
-    {"audio cards, two answers", kLayoutAudio, 2, 6, 6,
+    {"audio cards, two answers", QuizLayout::audio, 2, 6, 6,
      {"Q1-1", "Q1-2", "Q2-1", "Q2-2", "Q3-1", "Q3-2"}, {{1, 2}, {3, 2}, {5, 2}}},
-    {"video cards, one answer", kLayoutVideo, 1, 3, 3,
+    {"video cards, one answer", QuizLayout::video, 1, 3, 3,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
     // Any stored value but 2 means one answer, as the content loader reads it.
-    {"cards, answers value 3", kLayoutPictures, 3, 3, 3,
+    {"cards, answers value 3", QuizLayout::pictures, 3, 3, 3,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
-    {"cards, answers value 0", kLayoutAudio, 0, 3, 3,
+    {"cards, answers value 0", QuizLayout::audio, 0, 3, 3,
      {"Q1-1", "Q2-1", "Q3-1", "", "", ""}, {{1, 1}, {2, 1}, {3, 1}}},
 };
 
@@ -66,7 +66,7 @@ TEST(FieldMap, MapsFieldsToQuestionsAnswersAndLines) {
 }
 
 TEST(FieldMap, FieldsAndQuestionsOutsideTheQuizMapToNothing) {
-  const auto quiz = makeQuiz(kLayoutPictures, 2, kQuestions);
+  const auto quiz = makeQuiz(QuizLayout::pictures, 2, kQuestions);
   for (int f : {0, -1, kMostFields + 1}) {
     EXPECT_FALSE(fieldExists(*quiz, f)) << f;
     EXPECT_EQ(fieldAnswer(*quiz, f).question, 0) << f;
@@ -81,12 +81,12 @@ TEST(FieldMap, FieldsAndQuestionsOutsideTheQuizMapToNothing) {
 
 TEST(FieldMap, CountedQuestionsBeyondTheListTakeTheLastQuestion) {
   // The built-in test content counts more questions than its list holds.
-  const auto quiz = makeQuiz(kLayoutList, 1, 2);
+  const auto quiz = makeQuiz(QuizLayout::list, 1, 2);
   quiz->questionCount = 7;
   EXPECT_EQ(existingFieldCount(*quiz), 7);
   EXPECT_STREQ(acceptedAnswer(*quiz, 7), "Q2-1");
 
-  const auto empty = makeQuiz(kLayoutList, 1, 0);
+  const auto empty = makeQuiz(QuizLayout::list, 1, 0);
   empty->questionCount = 2;
   EXPECT_STREQ(acceptedAnswer(*empty, 1), "");
 }

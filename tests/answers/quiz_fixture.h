@@ -8,7 +8,7 @@
 
 namespace zorvi {
 
-inline std::unique_ptr<QuizModel> makeQuiz(uint32_t layout, int answersPerQuestion, int questionCount) {
+inline std::unique_ptr<QuizModel> makeQuiz(QuizLayout layout, int answersPerQuestion, int questionCount) {
   auto quiz = std::make_unique<QuizModel>();
   quiz->layout = layout;
   quiz->answersPerQuestion = answersPerQuestion;

@@ -110,10 +110,10 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   EXPECT_STREQ(quiz->explanation, "Trouvez la capitale de chaque pays.");
   EXPECT_STREQ(quiz->answerCaption1, "Ville");
   EXPECT_STREQ(quiz->answerCaption2, "Pays");
-  EXPECT_EQ(quiz->layout, kLayoutPictures);
+  EXPECT_EQ(quiz->layout, QuizLayout::pictures);
   EXPECT_EQ(quiz->questionCount, 3);
   EXPECT_EQ(quiz->answersPerQuestion, 2);
-  EXPECT_EQ(quiz->rewardMode, 2);
+  EXPECT_EQ(quiz->rewardMode, QuizReward::text);
   EXPECT_EQ(quiz->backgroundRed, 0x10);
   EXPECT_EQ(quiz->backgroundGreen, 0x20);
   EXPECT_EQ(quiz->backgroundBlue, 0x30);

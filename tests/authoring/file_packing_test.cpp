@@ -9,7 +9,7 @@
 #include "authoring/packing/file_formats.h"
 #include "authoring/pictures/png_picture.h"
 #include "authoring/description/quiz_description.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "png_fixtures.h"
@@ -83,46 +83,46 @@ struct FormatCase {
   Bytes bytes;
   PictureFormat picture;
   MediaFormat media;
-  const char* playerTag;
+  MediaKind playerKind;
 };
 
 TEST(FileFormats, AreToldByTheirFirstBytes) {
   const FormatCase cases[] = {
-      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, "MP3"},
-      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, "MP3"},
-      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
-      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, "MP3"},
-      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, "MP3"},
+      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, MediaKind::mp3},
+      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, MediaKind::mp3},
+      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
+      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
+      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, MediaKind::mp3},
       {"BM without a DIB header", textBytes("BMW and other cars"), PictureFormat::kUnknown, MediaFormat::kUnknown,
-       "MP3"},
-      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, "WAV"},
-      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, "AVI"},
+       MediaKind::mp3},
+      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, MediaKind::wav},
+      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, MediaKind::avi},
       {"RIFF MIDI", joined(textBytes("RIFF\x24\x00\x00\x00RMIDdata"), bytesOf({})), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, "MP3"},
+       MediaFormat::kUnknown, MediaKind::mp3},
       {"MP3 with ID3", joined(textBytes("ID3\x03\x00"), bytesOf({})), PictureFormat::kUnknown, MediaFormat::kMp3,
-       "MP3"},
-      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
-      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, "MP3"},
+       MediaKind::mp3},
+      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
+      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
       {"sync with a reserved version", bytesOf({0xFF, 0xEB, 0x90, 0x64}), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, "MP3"},
-      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, "MPG"},
+       MediaFormat::kUnknown, MediaKind::mp3},
+      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mpeg},
       {"MPEG program stream", bytesOf({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1}), PictureFormat::kUnknown,
-       MediaFormat::kMpeg, "MPG"},
+       MediaFormat::kMpeg, MediaKind::mpeg},
       {"MPEG program stream the player takes for AVI", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'A', 0x80}),
-       PictureFormat::kUnknown, MediaFormat::kMpeg, "AVI"},
+       PictureFormat::kUnknown, MediaFormat::kMpeg, MediaKind::avi},
       {"MPEG video", bytesOf({0, 0, 1, 0xB3, 0x16, 0, 0xF0, 0x13}), PictureFormat::kUnknown, MediaFormat::kMpeg,
-       "MPG"},
+       MediaKind::mpeg},
       {"ASF", bytesOf({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C}),
-       PictureFormat::kUnknown, MediaFormat::kAsf, "WMV"},
-      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, "MID"},
-      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
-      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, "MP3"},
+       PictureFormat::kUnknown, MediaFormat::kAsf, MediaKind::wmv},
+      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, MediaKind::midi},
+      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
+      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
   };
   for (const FormatCase& entry : cases) {
     SCOPED_TRACE(entry.name);
     EXPECT_EQ(pictureFormatOf(entry.bytes), entry.picture);
     EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
-    EXPECT_STREQ(playerMediaTag(entry.bytes), entry.playerTag);
+    EXPECT_EQ(playerMediaKind(entry.bytes), entry.playerKind);
   }
 }
 
@@ -237,11 +237,11 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     Bytes data;
   };
   const Expected expected[] = {
-      {kRcData, kQuestionMediaBase + 1, testPng()},
-      {kImg, kRewardPictureBase + 1, scrambled(photo("small.jpg"))},
-      {kImg, kQuestionMediaBase + 2, photo("small.gif")},
-      {kRcData, kRewardPictureBase + 2, testPng()},  // PNG reward pictures are never scrambled
-      {kImg, kQuestionMediaBase + 3, photo("small.bmp")},
+      {kRcData, kQuestionMediaResourceBase + 1, testPng()},
+      {kImg, kRewardPictureResourceBase + 1, scrambled(photo("small.jpg"))},
+      {kImg, kQuestionMediaResourceBase + 2, photo("small.gif")},
+      {kRcData, kRewardPictureResourceBase + 2, testPng()},  // PNG reward pictures are never scrambled
+      {kImg, kQuestionMediaResourceBase + 3, photo("small.bmp")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -249,7 +249,7 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->data, entry.data);
   }
-  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaBase + 1), nullptr);
+  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1), nullptr);
 }
 
 TEST(FilePacking, LeavesOutWhatTheLayoutDoesNotShow) {
@@ -286,10 +286,10 @@ TEST(FilePacking, PacksMediaAsTheyAre) {
       "[[question]]\nanswer = \"B\"\nmedia = \"b.mid\"\n",
       {{"a.avi", kAvi}, {"b.mid", kMidi}});
   EXPECT_EQ(packed.diagnostics, "");
-  const Resource* video = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
+  const Resource* video = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1);
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->data, kAvi);
-  const Resource* tune = packedResource(packed.quiz, kImg, kQuestionMediaBase + 2);
+  const Resource* tune = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 2);
   ASSERT_NE(tune, nullptr);
   EXPECT_EQ(tune->data, kMidi);
 }
@@ -416,7 +416,7 @@ const PackedResource* packedPng(const PackedQuiz& packed, int id) {
   return nullptr;
 }
 
-const int kPictureIds[] = {kQuestionMediaBase + 1, kRewardPictureBase + 1};
+const int kPictureIds[] = {kQuestionMediaResourceBase + 1, kRewardPictureResourceBase + 1};
 
 // The R, G, B of DIB pixel (x, y) of a 24-bit picture.
 Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
@@ -516,7 +516,7 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
     SCOPED_TRACE(entry.name);
     const Packed packed = packPictureAndReward(libpngFile(entry.picture));
     EXPECT_EQ(packed.diagnostics, "");
-    const PackedResource* stored = packedPng(packed.quiz, kRewardPictureBase + 1);
+    const PackedResource* stored = packedPng(packed.quiz, kRewardPictureResourceBase + 1);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->format, "PNG 520 x 260 fitted to 260 x 130");
     DecodedPng decoded;
@@ -544,8 +544,8 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   EXPECT_EQ(packed.quiz.resources[2].format, "GIF 520 x 390 fitted to 260 x 195, stored as PNG");
 
   // A JPEG stays a JPEG for the OLE loader, scrambled as a reward; the GIF becomes a PNG.
-  const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaBase + 1);
-  const Resource* reward = packedResource(packed.quiz, kImg, kRewardPictureBase + 1);
+  const Resource* card = packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1);
+  const Resource* reward = packedResource(packed.quiz, kImg, kRewardPictureResourceBase + 1);
   ASSERT_NE(card, nullptr);
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(pictureFormatOf(card->data), PictureFormat::kJpeg);
@@ -555,7 +555,7 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   EXPECT_EQ(size.width, 260);
   EXPECT_EQ(size.height, 195);
 
-  const PackedResource* gif = packedPng(packed.quiz, kQuestionMediaBase + 2);
+  const PackedResource* gif = packedPng(packed.quiz, kQuestionMediaResourceBase + 2);
   ASSERT_NE(gif, nullptr);
   DecodedPng decoded;
   ASSERT_EQ(decodePng(gif->resource.data, decoded), PngResult::kOk);

@@ -65,11 +65,11 @@ TEST(QuizDescription, ReadsEveryField) {
   EXPECT_EQ(formatDiagnostics(diagnostics), "");
   EXPECT_EQ(quiz.title.value, "Capitales d'Europe");
   EXPECT_EQ(quiz.author.value, "Camille");
-  EXPECT_EQ(quiz.layout.value, kLayoutPictures);
+  EXPECT_EQ(quiz.layout.value, QuizLayout::pictures);
   EXPECT_EQ(quiz.answersPerQuestion.value, 2);
   EXPECT_EQ(quiz.answerCaption1.value, "Ville");
   EXPECT_EQ(quiz.answerCaption2.value, "Pays");
-  EXPECT_EQ(quiz.rewardMode.value, 3);
+  EXPECT_EQ(quiz.rewardMode.value, QuizReward::textAndPicture);
   EXPECT_EQ(quiz.background.value.red, 0x5A);
   EXPECT_EQ(quiz.background.value.green, 0x5F);
   EXPECT_EQ(quiz.background.value.blue, 0x96);
@@ -96,9 +96,9 @@ TEST(QuizDescription, DefaultsMatchThePlayer) {
   const QuizDescription quiz = parse("title = \"T\"\n" + questions(1), diagnostics);
   EXPECT_FALSE(diagnostics.hasErrors());
   EXPECT_EQ(quiz.author.value, "");
-  EXPECT_EQ(quiz.layout.value, kLayoutList);
+  EXPECT_EQ(quiz.layout.value, QuizLayout::list);
   EXPECT_EQ(quiz.answersPerQuestion.value, 1);
-  EXPECT_EQ(quiz.rewardMode.value, 0);
+  EXPECT_EQ(quiz.rewardMode.value, QuizReward::none);
   EXPECT_EQ(quiz.background.value.red, 90);
   EXPECT_EQ(quiz.background.value.green, 95);
   EXPECT_EQ(quiz.background.value.blue, 150);

@@ -23,7 +23,7 @@ struct ExpectedColour {
 
 // Starts as a freshly constructed record with no questions.
 struct ExpectedQuiz {
-  uint32_t layout = kLayoutList;
+  QuizLayout layout = QuizLayout::list;
   int questionCount = -1;  // -1: as many as `questions`
   int answersPerQuestion = 1;
   std::string title = "nom du zorvi";
@@ -32,7 +32,7 @@ struct ExpectedQuiz {
   std::string answerCaption1;
   std::string answerCaption2;
   std::vector<ExpectedQuestion> questions;  // the list, in order
-  int rewardMode = 0;
+  QuizReward rewardMode = QuizReward::none;
   ExpectedColour colour = {90, 95, 150};
   std::string linkText;
   std::string footerText;

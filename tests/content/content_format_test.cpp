@@ -42,7 +42,7 @@ std::vector<ContentCase> contentCases() {
   std::vector<ContentCase> cases;
 
   ExpectedQuiz list = base;
-  list.layout = kLayoutList;
+  list.layout = QuizLayout::list;
   list.questions = {{"Paris", "", "Capitale ?", ""}, {"Rome", "", "Et celle-ci ?", ""}};
   list.colour = {255, 255, 255};
   cases.push_back({"ListOneAnswerNoRewards",
@@ -51,7 +51,7 @@ std::vector<ContentCase> contentCases() {
                    list});
 
   ExpectedQuiz two = base;
-  two.layout = kLayoutPictures;
+  two.layout = QuizLayout::pictures;
   two.answersPerQuestion = 2;
   two.questions = {{"Paris", "France", "Capitale ?", ""}};
   two.colour = {1, 2, 3};
@@ -66,7 +66,7 @@ std::vector<ContentCase> contentCases() {
 
   for (int mode : {2, 4}) {
     ExpectedQuiz rewarded = list;
-    rewarded.rewardMode = mode;
+    rewarded.rewardMode = static_cast<QuizReward>(mode);
     rewarded.questions[0].extra = "Bravo Paris";
     rewarded.questions[1].extra = "Bravo Rome";
     cases.push_back({mode == 2 ? "RewardMode2OneTextEach" : "RewardMode4OneTextEach",
@@ -76,7 +76,7 @@ std::vector<ContentCase> contentCases() {
   }
 
   ExpectedQuiz mode3 = list;
-  mode3.rewardMode = 3;
+  mode3.rewardMode = QuizReward::textAndPicture;
   mode3.questions[0].extra = "Bravo Paris";
   mode3.questions[1].extra = "Bravo Rome";
   cases.push_back({"RewardMode3TwoTextsEach",
@@ -87,7 +87,7 @@ std::vector<ContentCase> contentCases() {
   // Colour bytes of '|' show that no reward text is read in these modes.
   for (int mode : {0, 1, 5}) {
     ExpectedQuiz plain = list;
-    plain.rewardMode = mode;
+    plain.rewardMode = static_cast<QuizReward>(mode);
     plain.colour = {'|', '|', '|'};
     static const char* const names[] = {"RewardMode0NoTexts", "RewardMode1NoTexts", "", "", "",
                                         "RewardMode5NoTexts"};
@@ -98,14 +98,14 @@ std::vector<ContentCase> contentCases() {
   }
 
   ExpectedQuiz noLayout = withEmptyTexts({});
-  noLayout.layout = 0xFFFFFFFFu;
+  noLayout.layout = static_cast<QuizLayout>(0xFFFFFFFFu);
   noLayout.questions = {{"", "", "", ""}};
   noLayout.colour = {9, 8, 7};
   cases.push_back({"LayoutByteZeroMatchesNoLayout", header(0, 1, 1) + "|||||||" + byte(0) + colour(9, 8, 7),
                    noLayout});
 
   ExpectedQuiz video = noLayout;
-  video.layout = kLayoutVideo;
+  video.layout = QuizLayout::video;
   cases.push_back({"LayoutByteFourIsVideo", header(4, 1, 1) + "|||||||" + byte(0) + colour(9, 8, 7), video});
 
   ExpectedQuiz cut = base;
@@ -124,13 +124,13 @@ std::vector<ContentCase> contentCases() {
                    header(1, 2, 1) + texts + "Paris|Capitale sans fin", unended});
 
   ExpectedQuiz bare = withEmptyTexts({});
-  bare.layout = kLayoutAudio;
+  bare.layout = QuizLayout::audio;
   bare.questions = {{"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}};
   bare.colour = {0, 0, 0};
   cases.push_back({"DataEndingAfterTheHeader", header(3, 3, 1), bare});
 
   ExpectedQuiz nothing = bare;
-  nothing.layout = 0xFFFFFFFFu;
+  nothing.layout = static_cast<QuizLayout>(0xFFFFFFFFu);
   nothing.answersPerQuestion = 0;
   nothing.questions = {};
   cases.push_back({"NoDataAtAll", "", nothing});
@@ -144,7 +144,7 @@ std::vector<ContentCase> contentCases() {
   many += colour(10, 20, 30);
   for (int j = 1; j <= kMaxQuestions; ++j)
     kept.questions.push_back({"R" + std::to_string(j), "", "Q" + std::to_string(j), "E" + std::to_string(j)});
-  kept.rewardMode = 2;
+  kept.rewardMode = QuizReward::text;
   kept.colour = {10, 20, 30};
   cases.push_back({"MoreThan96QuestionsKeepTheFirst96", many, kept});
   return cases;

@@ -37,10 +37,10 @@ void authorQuiz(QuizModel& quiz) {
   copyText(quiz.explanation, kTextSize, "Une ville et son pays");
   copyText(quiz.answerCaption1, kTextSize, "Ville");
   copyText(quiz.answerCaption2, kTextSize, "Pays");
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.questionCount = 2;
   quiz.answersPerQuestion = 2;
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.backgroundRed = 200;
   quiz.backgroundGreen = 100;
   quiz.backgroundBlue = 0;
@@ -58,9 +58,9 @@ ExpectedQuiz authoredExpectation() {
   quiz.explanation = "Une ville et son pays";
   quiz.answerCaption1 = "Ville";
   quiz.answerCaption2 = "Pays";
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.answersPerQuestion = 2;
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.colour = {200, 100, 0};
   quiz.questions = {{"Paris", "France", "Tour Eiffel ?", "Bravo !"}, {"Rome", "Italie", "Colis\xE9" "e ?", ""}};
   quiz.codes = {"1234", "5678"};
@@ -126,9 +126,9 @@ ExpectedQuiz testContent() {
   quiz.explanation = "Explications du zorvi";
   quiz.answerCaption1 = "TEST";
   quiz.answerCaption2 = "TEST";
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.questionCount = 7;
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.colour = {51, 102, 255};
   quiz.questions = {{"TEST", "TEST", "emplacement", ""}, {"TEST", "TEST", "emplacement", ""}};
   quiz.linkText = kLink;
@@ -250,9 +250,9 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   QuizModel authored;
   authorQuiz(authored);
   authored.questionCount = kMaxQuestions;
-  authored.rewardMode = 2;
+  authored.rewardMode = QuizReward::text;
   ExpectedQuiz expected = authoredExpectation();
-  expected.rewardMode = 2;
+  expected.rewardMode = QuizReward::text;
   expected.questions[1].extra = "";
   for (int j = 3; j <= kMaxQuestions; ++j) {
     std::string text(kTextSize - 1, static_cast<char>('A' + j % 26));

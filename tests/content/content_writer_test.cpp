@@ -26,10 +26,10 @@ void fillQuiz(QuizModel& quiz, int count, int answersPerQuestion, int rewardMode
   copyText(quiz.explanation, kTextSize, "");
   copyText(quiz.answerCaption1, kTextSize, "Ville");
   copyText(quiz.answerCaption2, kTextSize, "Pays");
-  quiz.layout = kLayoutVideo;
+  quiz.layout = QuizLayout::video;
   quiz.questionCount = count;
   quiz.answersPerQuestion = answersPerQuestion;
-  quiz.rewardMode = rewardMode;
+  quiz.rewardMode = static_cast<QuizReward>(rewardMode);
   quiz.backgroundRed = 12;
   quiz.backgroundGreen = 34;
   quiz.backgroundBlue = 56;
@@ -37,7 +37,7 @@ void fillQuiz(QuizModel& quiz, int count, int answersPerQuestion, int rewardMode
     std::string n = std::to_string(j);
     appendQuestion(quiz, ("Ville " + n).c_str(), answersPerQuestion == 2 ? ("Pays " + n).c_str() : "",
                    ("Question " + n + " ?").c_str());
-    if (rewardTextsPerQuestion(rewardMode) > 0) copyText(questionAt(quiz, j)->extra, kTextSize, ("Bravo " + n).c_str());
+    if (rewardTextsPerQuestion(quiz.rewardMode) > 0) copyText(questionAt(quiz, j)->extra, kTextSize, ("Bravo " + n).c_str());
     copyText(quiz.codes[j - 1], kTextSize, ("CODE" + n).c_str());
   }
 }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, QuizContentWriterTest,
 TEST(QuizContentWriter, WritesTheFormatByteForByte) {
   QuizModel quiz;
   fillQuiz(quiz, 1, 1, 3);
-  quiz.layout = kLayoutList;
+  quiz.layout = QuizLayout::list;
   std::vector<uint8_t> content;
   ASSERT_EQ(writeQuizContent(quiz, content), WriteResult::kOk);
   std::string expected = std::string("\0\1\1\1", 4) + "Capitales d'Europe|Moi||Ville|Pays|Ville 1|Question 1 ?|" +
@@ -112,13 +112,13 @@ TEST(QuizContentWriter, WritesTheFormatByteForByte) {
 TEST(QuizContentWriter, LayoutWithoutMeaningRoundTrips) {
   QuizModel quiz;
   fillQuiz(quiz, 1, 1, 0);
-  quiz.layout = 0xFFFFFFFFu;
+  quiz.layout = static_cast<QuizLayout>(0xFFFFFFFFu);
   std::vector<uint8_t> content;
   ASSERT_EQ(writeQuizContent(quiz, content), WriteResult::kOk);
   EXPECT_EQ(content[1], 0);
   QuizModel read;
   readQuizContent(content.data(), content.size(), read);
-  EXPECT_EQ(read.layout, 0xFFFFFFFFu);
+  EXPECT_EQ(read.layout, static_cast<QuizLayout>(0xFFFFFFFFu));
 }
 
 struct Fault {
@@ -135,8 +135,8 @@ const Fault kFaults[] = {
     {"TooManyQuestions", [](QuizModel& q) { q.questionCount = 97; }, WriteResult::kBadQuestionCount},
     {"NegativeQuestionCount", [](QuizModel& q) { q.questionCount = -1; }, WriteResult::kBadQuestionCount},
     {"FewerQuestionsThanCounted", [](QuizModel& q) { q.questionCount = 3; }, WriteResult::kBadQuestionCount},
-    {"LayoutTooLarge", [](QuizModel& q) { q.layout = 255; }, WriteResult::kValueOutOfRange},
-    {"RewardModeTooLarge", [](QuizModel& q) { q.rewardMode = 256; }, WriteResult::kValueOutOfRange},
+    {"LayoutTooLarge", [](QuizModel& q) { q.layout = static_cast<QuizLayout>(255); }, WriteResult::kValueOutOfRange},
+    {"RewardModeTooLarge", [](QuizModel& q) { q.rewardMode = static_cast<QuizReward>(256); }, WriteResult::kValueOutOfRange},
     {"AnswersPerQuestionNegative", [](QuizModel& q) { q.answersPerQuestion = -1; }, WriteResult::kValueOutOfRange},
 };
 

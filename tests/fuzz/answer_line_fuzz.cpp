@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/answers/answers_file.h"
+#include "core/quiz_facts.h"
 #include "fuzz_support.h"
 
 using namespace zorvi;
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(line, 'x', sizeof line);
     readAnswerLine(cursor, line);
     const size_t length = strnlen(line, sizeof line);
-    require(length <= static_cast<size_t>(kAnswerFieldLimit), "a line holds at most 55 bytes");
+    require(length <= static_cast<size_t>(kAnswerFieldLength), "a line holds at most 55 bytes");
     require(cursor.position >= before && cursor.position <= size,
             "the read position moves forward within the data");
     require(std::memchr(line, '\r', length) == nullptr, "a line stops at its CR");

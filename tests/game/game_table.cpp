@@ -21,13 +21,11 @@ constexpr auto kJudge = GameAction::judge;
 constexpr auto kHide = GameAction::hideSolved;
 constexpr auto kShow = GameAction::showSolved;
 
-constexpr int32_t reward(QuizReward mode) { return static_cast<int32_t>(mode); }
-
 }  // namespace
 
 std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
   auto quiz = std::make_unique<QuizModel>();
-  quiz->layout = static_cast<uint32_t>(setup.layout);
+  quiz->layout = setup.layout;
   quiz->rewardMode = setup.reward;
   quiz->answersPerQuestion = setup.answersPerQuestion;
   quiz->questionCount = static_cast<int32_t>(setup.questions.size());
@@ -63,7 +61,7 @@ std::string describeChanges(const GameChanges& changes) {
 const std::vector<GameCase>& gameTable() {
   static const std::vector<GameCase> table = {
       {"ListCapitals",
-       {kList, reward(QuizReward::none), 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Berlin", "", ""}}, {"A", "AB", "ABC"}},
+       {kList, QuizReward::none, 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Berlin", "", ""}}, {"A", "AB", "ABC"}},
        nullptr,
        "",
        {
@@ -77,7 +75,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "\r\nMero\r\nberlin\r\n"},
       {"ListWithTwoAnswersHasOneFieldEach",
-       {kList, reward(QuizReward::none), 2, {{"Nil", "Egypte", ""}, {"Loire", "France", ""}}, {"X", "XY"}},
+       {kList, QuizReward::none, 2, {{"Nil", "Egypte", ""}, {"Loire", "France", ""}}, {"X", "XY"}},
        "nil\r\nLoire\r\nEgypte\r\nFrance\r\n",
        "f1 BRAVO green, f2 BRAVO green, solved 1, solved 2, score ' 2 / 2' code 'XY'",
        {
@@ -85,7 +83,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Nill\r\nLoire\r\n\r\n\r\n"},
       {"PicturesRewardPictureAndCacher",
-       {kPictures, reward(QuizReward::picture), 1,
+       {kPictures, QuizReward::picture, 1,
         {{"Chien", "", ""}, {"Chat", "", ""}, {"Cheval", "", ""}, {"Vache", "", ""}}, {}},
        nullptr,
        "",
@@ -103,7 +101,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Chien\r\nCHAT\r\nCheval\r\nvache\r\n"},
       {"PicturesTextAndPictureTwoAnswersRestored",
-       {kPictures, reward(QuizReward::textAndPicture), 2,
+       {kPictures, QuizReward::textAndPicture, 2,
         {{"Paris", "France", "Tour Eiffel"}, {"Rome", "-", "Colisee"}, {"Berne", "Suisse", "Ours"}},
         {"1", "2", "3"}},
        // The "-" line holds something else: the hidden field holds "-" whatever the file says.
@@ -118,7 +116,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Paris\r\nFrance\r\nRome\r\n-\r\nberne\r\nSuisse\r\n"},
       {"AudioRewardText",
-       {kAudio, reward(QuizReward::text), 1, {{"Mozart", "", "Autriche"}, {"Vivaldi", "", "Venise"}}, {"M", "MV"}},
+       {kAudio, QuizReward::text, 1, {{"Mozart", "", "Autriche"}, {"Vivaldi", "", "Venise"}}, {"M", "MV"}},
        nullptr,
        "",
        {
@@ -129,7 +127,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Mozar\r\nVivaldi Antonio\r\n"},
       {"VideoAllSolvedTwoAnswers",
-       {kVideo, reward(QuizReward::allSolved), 2, {{"Chaplin", "Charlot", "Vagabond"}, {"Keaton", "-", "Mecanicien"}},
+       {kVideo, QuizReward::allSolved, 2, {{"Chaplin", "Charlot", "Vagabond"}, {"Keaton", "-", "Mecanicien"}},
         {"C", "CK"}},
        nullptr,
        "f4 BRAVO green, score ' 0 / 2' code '      '",
@@ -142,7 +140,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Chaplin\r\ncharlot\r\nKeaton\r\n-\r\n"},
       {"PicturesWordCountHints",
-       {kPictures, reward(QuizReward::wordCount), 1,
+       {kPictures, QuizReward::wordCount, 1,
         {{"pomme de terre", "", ""}, {"aujourd'hui", "", ""}, {"chat", "", ""}, {"rendez-vous", "", ""}},
         {"a", "b", "c", "d"}},
        nullptr,
@@ -156,7 +154,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "\r\n\r\nchats\r\n\r\n"},
       {"PicturesRewardTextRowsCollapse",
-       {kPictures, reward(QuizReward::text), 1,
+       {kPictures, QuizReward::text, 1,
         {{"Lion", "", "L"}, {"Tigre", "", "T"}, {"Ours", "", "O"}, {"Loup", "", "W"}, {"Renard", "", "R"},
          {"Aigle", "", "A"}},
         {"1", "2", "3", "4", "5", "6"}},
@@ -185,7 +183,7 @@ const std::vector<GameCase>& gameTable() {
       // A field is judged when it is left or Enter is pressed; its text counts, judged or not,
       // toward solving the other field of its question, and is saved as it stands.
       {"TypedThenJudged",
-       {kPictures, reward(QuizReward::textAndPicture), 2, {{"Paris", "France", "Tour Eiffel"}}, {"1"}},
+       {kPictures, QuizReward::textAndPicture, 2, {{"Paris", "France", "Tour Eiffel"}}, {"1"}},
        nullptr,
        "",
        {
@@ -200,7 +198,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "Paris\r\nBelgique\r\n"},
       {"RestoredLineEndedByLfOnly",
-       {kList, reward(QuizReward::none), 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Madrid", "", ""}}, {}},
+       {kList, QuizReward::none, 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Madrid", "", ""}}, {}},
        // Only CR ends a line: the first field takes the LF and the next line with it.
        "  paris\nRome\r\nMadrid\r\n",
        "f1 Trop long gold, f2 FAUX red, score ' 0 / 3' code '      '",
@@ -209,19 +207,19 @@ const std::vector<GameCase>& gameTable() {
        },
        "  paris\nRome\r\nMadrid\r\nmadrid\r\n"},
       {"RestoredLineCutAt55",
-       {kPictures, reward(QuizReward::none), 1, {{"Anticonstitutionnellement", "", ""}, {"Oui", "", ""}}, {"1", "2"}},
+       {kPictures, QuizReward::none, 1, {{"Anticonstitutionnellement", "", ""}, {"Oui", "", ""}}, {"1", "2"}},
        "Anticonstitutionnellement                              FIN\r\noui\r\n",
        "f1 BRAVO green, f2 BRAVO green, solved 1, solved 2, score ' 2 / 2' code '2'",
        {},
        "Anticonstitutionnellement                              \r\noui\r\n"},
       {"RestoredLinesEndedByCrOnly",
-       {kList, reward(QuizReward::none), 1, {{"Deux", "", ""}, {"Trois", "", ""}}, {}},
+       {kList, QuizReward::none, 1, {{"Deux", "", ""}, {"Trois", "", ""}}, {}},
        "deux\rtrois",
        "f1 BRAVO green, solved 1, score ' 1 / 2' code ''",
        {},
        "deux\r\n\r\n"},
       {"UnknownRewardModeKeepsLabelsHidden",
-       {kPictures, 7, 1, {{"Soleil", "", "Astre"}}, {}},
+       {kPictures, static_cast<QuizReward>(7), 1, {{"Soleil", "", "Astre"}}, {}},
        nullptr,
        "",
        {
@@ -231,7 +229,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "soleil\r\n"},
       {"ListShowsNoRewards",
-       {kList, reward(QuizReward::textAndPicture), 1, {{"Oslo", "", "Norvege"}}, {}},
+       {kList, QuizReward::textAndPicture, 1, {{"Oslo", "", "Norvege"}}, {}},
        nullptr,
        "",
        {
@@ -240,7 +238,7 @@ const std::vector<GameCase>& gameTable() {
        },
        "oslo\r\n"},
       {"NearMisses",
-       {kList, reward(QuizReward::none), 1,
+       {kList, QuizReward::none, 1,
         {{"Napol\xE9on", "", ""}, {"Constantinople", "", ""}, {"Christophe Colomb", "", ""}, {"Cheval", "", ""}},
         {}},
        nullptr,

@@ -21,7 +21,7 @@ struct QuestionSetup {
 
 struct QuizSetup {
   QuizLayout layout;
-  int32_t reward;  // a stored value, possibly one no mode has
+  QuizReward reward;  // possibly a stored value no mode has
   int answersPerQuestion;
   std::vector<QuestionSetup> questions;
   std::vector<const char*> codes;

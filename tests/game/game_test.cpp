@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameTable, testing::ValuesIn(gameTable()),
                          [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 QuizSetup cards(QuizLayout layout, QuizReward reward, int answers) {
-  return QuizSetup{layout, static_cast<int32_t>(reward), answers,
+  return QuizSetup{layout, reward, answers,
                    {{"pomme de terre", "terre", "Parmentier"}, {"chat", "-", "Felix"}}, {}};
 }
 
@@ -137,7 +137,7 @@ TEST(QuizGameSteps, AQuestionIsSolvedByTheTextsOfAllItsFields) {
 // While the fields are made, a question's second field does not exist yet when the first is
 // judged: an empty second answer does not make the first one solve the question.
 TEST(QuizGameSteps, ARestoredFirstAnswerWaitsForTheSecondField) {
-  auto quiz = makeGameQuiz(QuizSetup{QuizLayout::pictures, static_cast<int32_t>(QuizReward::text), 2,
+  auto quiz = makeGameQuiz(QuizSetup{QuizLayout::pictures, QuizReward::text, 2,
                                      {{"Paris", "", "Tour Eiffel"}}, {}});
   QuizGame game(*quiz);
   EXPECT_EQ(describeChanges(game.start("Paris\r\n\r\n", 9)), "f1 BRAVO green, score ' 0 / 1' code '      '");

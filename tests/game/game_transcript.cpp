@@ -57,7 +57,7 @@ TranscriptGame fromTable(const GameCase& game) {
 // Typed in a browser: characters 1252 lacks, and more than a field holds.
 TranscriptGame typedInUnicode() {
   const GameCase game{"TypedInUnicode",
-                      {QuizLayout::list, 0, 1, {{"Lodz", "", ""}, {"Tokyo", "", ""}, {"Oui", "", ""}}, {"1", "2", "3"}},
+                      {QuizLayout::list, QuizReward::none, 1, {{"Lodz", "", ""}, {"Tokyo", "", ""}, {"Oui", "", ""}}, {"1", "2", "3"}},
                       nullptr, "", {}, ""};
   TranscriptGame out = fromTable(game);
   out.steps = {{GameAction::type, 1, "\xC5\x81\xC3\xB3" "d\xC5\xBA"},

@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/answers/answers_file.h"
-#include "core/panel/control_ids.h"
 #include "core/panel/media_type.h"
 
 namespace zorvi {
 namespace {
 
-// The older names of the same facts, until every place takes them from quiz_facts.h.
-static_assert(kAnswerFieldLength == kAnswerFieldLimit);
-static_assert(kQuestionMediaResourceBase == kQuestionMediaBase);
-static_assert(kRewardPictureResourceBase == kRewardPictureBase);
 static_assert(kRewardPictureResourceBase > kScrambledPictureThreshold, "reward pictures are stored scrambled");
 
 struct MediaSample {
@@ -23,7 +17,7 @@ struct MediaSample {
   std::string header;  // the first bytes of such a file
 };
 
-// The extension the player gives a media file is the one its bytes get.
+// The first bytes of a real file of each kind are taken for that kind.
 TEST(QuizFacts, EveryMediaKindIsTheOneItsBytesAreToldAs) {
   const MediaSample samples[] = {
       {MediaKind::wav, std::string("RIFF\x24\0\0\0WAVEfmt ", 16)},
@@ -35,7 +29,7 @@ TEST(QuizFacts, EveryMediaKindIsTheOneItsBytesAreToldAs) {
   };
   for (const MediaSample& sample : samples) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(sample.header.data());
-    EXPECT_STREQ(mediaTypeTag(bytes, sample.header.size()), mediaKindTag(sample.kind));
+    EXPECT_EQ(mediaKindOf(bytes, sample.header.size()), sample.kind);
   }
 }
 

@@ -27,9 +27,9 @@ std::ostream& operator<<(std::ostream& out, const Shift& shift) {
 // Picture cards in rows of pictures 100 and 80 high; records the moves the passes ask for.
 class CardHidingTest : public ::testing::Test {
  protected:
-  void makeQuiz(int questionCount, int32_t rewardMode) {
+  void makeQuiz(int questionCount, QuizReward rewardMode) {
     quiz_ = std::make_unique<QuizModel>();
-    quiz_->layout = kLayoutPictures;
+    quiz_->layout = QuizLayout::pictures;
     quiz_->questionCount = questionCount;
     quiz_->rewardMode = rewardMode;
     quiz_->rowHeights[0] = 100;
@@ -61,7 +61,7 @@ class CardHidingTest : public ::testing::Test {
 using K = CardShiftKind;
 
 TEST_F(CardHidingTest, SolvedCardsHideWithoutCollapsingAnIncompleteRow) {
-  makeQuiz(6, 0);
+  makeQuiz(6, QuizReward::none);
   solve({1, 2, 5});
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 80, -1, 5}}));
   EXPECT_EQ(quiz_->contentHeight, 1000);
@@ -71,7 +71,7 @@ TEST_F(CardHidingTest, SolvedCardsHideWithoutCollapsingAnIncompleteRow) {
 }
 
 TEST_F(CardHidingTest, AFullRowCollapsesAndTheCardsBelowMoveUp) {
-  makeQuiz(6, 2);
+  makeQuiz(6, QuizReward::text);
   solve({1, 2, 3});
   const int h = 100 + 65;  // the picture row and the reward labels
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 100, -1, 3},
@@ -82,7 +82,7 @@ TEST_F(CardHidingTest, AFullRowCollapsesAndTheCardsBelowMoveUp) {
 }
 
 TEST_F(CardHidingTest, CardsHiddenEarlierCountTowardsALaterCollapse) {
-  makeQuiz(6, 0);
+  makeQuiz(6, QuizReward::none);
   solve({1});
   hide();
   solve({2, 3});
@@ -91,14 +91,14 @@ TEST_F(CardHidingTest, CardsHiddenEarlierCountTowardsALaterCollapse) {
 }
 
 TEST_F(CardHidingTest, APartialLastRowNeverCollapses) {
-  makeQuiz(5, 0);
+  makeQuiz(5, QuizReward::none);
   solve({4, 5});
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 80, -1, 4}, {K::hide, 80, -1, 5}}));
   EXPECT_EQ(quiz_->contentHeight, 1000);
 }
 
 TEST_F(CardHidingTest, RestoreUndoesEveryMoveAndTheContentHeight) {
-  makeQuiz(6, 3);
+  makeQuiz(6, QuizReward::textAndPicture);
   solve({1, 2, 3, 4, 5, 6});
   hide();
   EXPECT_EQ(quiz_->contentHeight, 1000 - 165 - 145);
@@ -113,7 +113,7 @@ TEST_F(CardHidingTest, RestoreUndoesEveryMoveAndTheContentHeight) {
 }
 
 TEST_F(CardHidingTest, PassesStayWithinTheRecordsTables) {
-  makeQuiz(kMaxQuestions, 0);
+  makeQuiz(kMaxQuestions, QuizReward::none);
   quiz_->questionCount = kMaxQuestions + 10;  // more than the tables hold: the rest is ignored
   for (int j = 1; j <= kMaxQuestions; ++j) questionAt(*quiz_, j)->solved = 1;
   EXPECT_EQ(hide().back(), (Shift{K::hide, 0, -1, kMaxQuestions}));

@@ -11,12 +11,12 @@ namespace {
 
 class AnswerFieldTest : public PlayerTest {
  protected:
-  void openCapitals(uint32_t layout = kLayoutList) {
+  void openCapitals(QuizLayout layout = QuizLayout::list) {
     open([this, layout](QuizState& quiz) {
       quiz.layout = layout;
       quiz.questionCount = 4;
       for (const char* capital : {"Paris", "Paris", "Rome", "Paris"}) addQuestion(quiz, capital, "Capitale ?");
-      if (layout == kLayoutAudio) initMedia(player());
+      if (layout == QuizLayout::audio) initMedia(player());
     });
   }
   HWND panel() const { return questionPanel(); }
@@ -78,7 +78,7 @@ LRESULT CALLBACK recordCommands(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 TEST_F(AnswerFieldTest, EnterPressesNoMediaButton) {
-  openCapitals(kLayoutAudio);
+  openCapitals(QuizLayout::audio);
   panelCommands.clear();
   panelProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(panel(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordCommands)));

@@ -52,7 +52,7 @@ TEST_F(AnswersFileTest, ListWithTwoAnswersKeepsALineForEverySlot) {
 
 TEST_F(AnswersFileTest, AHiddenSecondAnswerIsWrittenAsADash) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.questionCount = 2;
     quiz.answersPerQuestion = 2;
     addQuestion(quiz, "Paris", "", "Seine");
@@ -122,8 +122,8 @@ TEST_F(AnswersFileTest, LineFeedsWithoutCarriageReturnsStayInTheFirstField) {
 
 TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
-    quiz.rewardMode = 3;
+    quiz.layout = QuizLayout::pictures;
+    quiz.rewardMode = QuizReward::textAndPicture;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "");
     addQuestion(quiz, "Rome", "");
@@ -220,7 +220,7 @@ TEST_F(AnswersFileTest, TakenTemporaryNamesAreLeftAsTheyWere) {
 TEST_F(AnswersFileTest, APanelThatStoppedEarlyDoesNotBlankTheFile) {
   // No player can be created without initMedia, so construction stops before the first field.
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutAudio;
+    quiz.layout = QuizLayout::audio;
     quiz.questionCount = 2;
     addQuestion(quiz, "chat", "");
     addQuestion(quiz, "chien", "");

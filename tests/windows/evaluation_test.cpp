@@ -71,8 +71,8 @@ TEST_F(EvaluationTest, AnUnchangedVerdictChangesNothing) {
 
 TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
-    quiz.rewardMode = 2;
+    quiz.layout = QuizLayout::pictures;
+    quiz.rewardMode = QuizReward::text;
     quiz.questionCount = 1;
     addQuestion(quiz, "Paris", "");
   });
@@ -87,8 +87,8 @@ TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
 
 TEST_F(EvaluationTest, TwoAnswersSolveAQuestionOnlyTogether) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
-    quiz.rewardMode = 2;
+    quiz.layout = QuizLayout::pictures;
+    quiz.rewardMode = QuizReward::text;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "", "Seine");
@@ -142,8 +142,8 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
   void SetUp() override {
     const int32_t mode = GetParam().mode;
     open([mode](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
-      quiz.rewardMode = mode;
+      quiz.layout = QuizLayout::pictures;
+      quiz.rewardMode = static_cast<QuizReward>(mode);
       quiz.questionCount = 2;
       addQuestion(quiz, "Paris", "");
       addQuestion(quiz, "Rome", "");
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, RewardModeTest,
 
 TEST_F(EvaluationTest, AllRightAtOnceShowsEveryRewardLabel) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
-    quiz.rewardMode = 4;
+    quiz.layout = QuizLayout::pictures;
+    quiz.rewardMode = QuizReward::allSolved;
     quiz.answersPerQuestion = 2;
     quiz.questionCount = 2;
     addQuestion(quiz, "Paris", "", "Seine");

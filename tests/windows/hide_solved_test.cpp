@@ -14,9 +14,9 @@ namespace {
 // Rows of test pictures 260 and 200 high; reward labels add 65 to a collapsing row.
 class HideSolvedTest : public PlayerTest {
  protected:
-  void openCards(int32_t rewardMode) {
+  void openCards(QuizReward rewardMode) {
     open([rewardMode](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
+      quiz.layout = QuizLayout::pictures;
       quiz.rewardMode = rewardMode;
       quiz.questionCount = 6;
       for (const char* capital : {"Paris", "Rome", "Berlin", "Madrid", "Lisbonne", "Vienne"}) {
@@ -56,7 +56,7 @@ const std::vector<int> kWholeCard = {kPictureBoxBase, kCodeLabelBase, kAnswerFie
                                                    kVerdictLabelBase, kNumberLabelBase};
 
 TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
-  openCards(2);
+  openCards(QuizReward::text);
   const std::map<int, Box> before = places();
   const int constructedHeight = quiz().contentHeight;
   ASSERT_EQ(constructedHeight, 5 + 260 + 10 + 140 + 200 + 10 + 140);
@@ -94,7 +94,7 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
 }
 
 TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {
-  openCards(2);
+  openCards(QuizReward::text);
   answer(panel(), 1, "Paris");
   answer(panel(), 2, "Rome");
   setHideSolved(true);
@@ -109,7 +109,7 @@ TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {
 }
 
 TEST_F(HideSolvedTest, RestoringRevealsNoAllAtOnceRewardEarly) {
-  openCards(4);
+  openCards(QuizReward::allSolved);
   answer(panel(), 1, "Paris");
   setHideSolved(true);
   setHideSolved(false);

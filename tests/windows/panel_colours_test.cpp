@@ -25,10 +25,10 @@ class PanelColoursTest : public PlayerTest {
  protected:
   void SetUp() override {
     open([](QuizState& quiz) {
-      quiz.layout = kLayoutPictures;
+      quiz.layout = QuizLayout::pictures;
       quiz.questionCount = 1;
       quiz.answersPerQuestion = 2;
-      quiz.rewardMode = 2;
+      quiz.rewardMode = QuizReward::text;
       copyText(quiz.answerCaption1, kTextSize, "Nom");
       addQuestion(quiz, kAnswer, "", kAnswer);
     });

@@ -81,7 +81,7 @@ TEST_F(PanelLayoutTest, NoQuestionsNoControls) {
 
 TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
   open([this](QuizState& quiz) {
-    quiz.layout = kLayoutAudio;
+    quiz.layout = QuizLayout::audio;
     quiz.questionCount = 4;
     for (const char* animal : {"chat", "chien", "vache", "coq"}) addQuestion(quiz, animal, "");
     initMedia(player());
@@ -111,10 +111,10 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
 
 TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
   open([this](QuizState& quiz) {
-    quiz.layout = kLayoutVideo;
+    quiz.layout = QuizLayout::video;
     quiz.questionCount = 2;
     quiz.answersPerQuestion = 2;
-    quiz.rewardMode = 2;
+    quiz.rewardMode = QuizReward::text;
     copyText(quiz.answerCaption1, kTextSize, "Film");
     copyText(quiz.answerCaption2, kTextSize, "Année");
     addQuestion(quiz, "Metropolis", "", "1927");
@@ -153,7 +153,7 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
   // Test pictures 401, 402, 404 to 406 fit as 260 x 130, 130 x 260, 260 x 130, 260 x 200 and
   // 260 x 200; 403 is missing.
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.questionCount = 6;
     for (int j = 1; j <= 6; ++j) addQuestion(quiz, "x", "");
   });
@@ -179,9 +179,9 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
 
 TEST_F(PanelLayoutTest, WordCountHintsShowFromTheStart) {
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutPictures;
+    quiz.layout = QuizLayout::pictures;
     quiz.questionCount = 3;
-    quiz.rewardMode = 5;
+    quiz.rewardMode = QuizReward::wordCount;
     addQuestion(quiz, "pomme de terre", "");
     addQuestion(quiz, "chat", "");
     addQuestion(quiz, "aujourd'hui", "");
@@ -198,7 +198,7 @@ TEST_F(PanelLayoutTest, WordCountHintsShowFromTheStart) {
 TEST_F(PanelLayoutTest, ConstructionStopsAtAPlayerThatCannotBeCreated) {
   // Without initMedia there is no control-hosting library, so no player can be created.
   open([](QuizState& quiz) {
-    quiz.layout = kLayoutAudio;
+    quiz.layout = QuizLayout::audio;
     quiz.questionCount = 2;
     addQuestion(quiz, "chat", "");
     addQuestion(quiz, "chien", "");

@@ -9,7 +9,7 @@ namespace {
 
 class StartupTest : public PlayerTest {
  protected:
-  void openListQuiz(uint32_t layout = kLayoutList) {
+  void openListQuiz(QuizLayout layout = QuizLayout::list) {
     open([layout](QuizState& quiz) {
       copyText(quiz.title, kTextSize, "Capitales d'Europe");
       copyText(quiz.author, kTextSize, "Camille");
@@ -91,7 +91,7 @@ TEST_F(StartupTest, HeaderShowsTheQuizTexts) {
 }
 
 TEST_F(StartupTest, HeaderLayoutFollowsItsWidth) {
-  openListQuiz(kLayoutPictures);
+  openListQuiz(QuizLayout::pictures);
   HWND header = headerPanel();
   RECT client;
   GetClientRect(header, &client);

@@ -62,8 +62,8 @@ void reportSummary(const BuildRequest& request, const QuizDescription& descripti
       << counted(packed.count(PackedKind::kPicture), "picture", "pictures") << ", "
       << counted(packed.count(PackedKind::kRewardPicture), "reward picture", "reward pictures") << ", "
       << counted(packed.count(PackedKind::kMedia), "media file", "media files") << "\n";
-  out << "  layout " << kLayoutNames[description.layout.value] << ", reward "
-      << kRewardModeNames[description.rewardMode.value] << ", "
+  out << "  layout " << layoutName(description.layout.value) << ", reward "
+      << rewardModeName(description.rewardMode.value) << ", "
       << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
   LinkAndFooter own;
   if (packed.hasBuiltInBlock && readLinkAndFooter(packed.builtInBlock, kBuiltInBlockSize, own)) {

@@ -54,7 +54,7 @@ int runCheck(const std::string& path, const ToolContext& context) {
   const size_t warnings = diagnostics.entries.size() - errors;
   if (diagnostics.entries.empty()) {
     context.out << path << ": no problems found (" << counted(built.description.questions.size(), "question", "questions")
-                << ", layout " << kLayoutNames[built.description.layout.value] << ")\n";
+                << ", layout " << layoutName(built.description.layout.value) << ")\n";
   } else {
     context.out << path << ": " << counted(errors, "error", "errors") << ", " << counted(warnings, "warning", "warnings") << "\n";
   }

@@ -145,7 +145,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
 
   std::ostream& out = context.out;
   out << "Question " << choice << ", answer " << quoted(answer) << comparedAs(answer, Side::kAnswer) << "\n";
-  if (quiz.rewardMode.value == kRewardWordCount && k == 1) {
+  if (quiz.rewardMode.value == QuizReward::wordCount && k == 1) {
     char hint[kWordCountHintSize];
     wordCountHint(answer.c_str(), hint);
     out << "  the card shows the hint \"" << hint << "\"\n";

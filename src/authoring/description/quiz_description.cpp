@@ -212,17 +212,17 @@ LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& 
   return path;
 }
 
-template <size_t N>
-Located<int32_t> readChoice(Reader& reader, const toml::node& node, const char* what,
-                            const char* const (&names)[N]) {
+template <typename Choice, size_t N>
+Located<Choice> readChoice(Reader& reader, const toml::node& node, const char* what,
+                           const char* const (&names)[N]) {
   const SourcePosition position = positionOf(node);
   const std::optional<std::string> name = node.value_exact<std::string>();
   for (size_t i = 0; name && i < N; ++i) {
-    if (*name == names[i]) return {static_cast<int32_t>(i), position};
+    if (*name == names[i]) return {static_cast<Choice>(i), position};
   }
   const std::string given = name ? " \"" + *name + "\"" : "";
   reader.error(position, "unknown " + std::string(what) + given + "; allowed values: " + joinNames(names));
-  return {0, position};
+  return {Choice{}, position};
 }
 
 Located<int32_t> readAnswerCount(Reader& reader, const toml::node& node) {
@@ -368,7 +368,7 @@ void checkCodeCount(Reader& reader, const QuizDescription& quiz) {
 
 // Cards with two answers name both fields of every row; a single caption leaves one unnamed.
 void checkCaptionCount(Reader& reader, const QuizDescription& quiz) {
-  const bool cards = quiz.layout.value != kLayoutList;
+  const bool cards = quiz.layout.value != QuizLayout::list;
   if (!cards || quiz.answersPerQuestion.value != 2 || !quiz.answerCaption1.given() || quiz.answerCaption2.given()) {
     return;
   }
@@ -387,10 +387,10 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   text("author", quiz.author, TextKind::kLine);
   text("explanation", quiz.explanation, TextKind::kLines);
   if (!quiz.title.given()) reader.error({1, 1}, "the quiz has no title: add title = \"...\"");
-  if (const toml::node* node = root.get("layout")) quiz.layout = readChoice(reader, *node, "layout", kLayoutNames);
+  if (const toml::node* node = root.get("layout")) quiz.layout = readChoice<QuizLayout>(reader, *node, "layout", kLayoutNames);
   if (const toml::node* node = root.get("answers")) quiz.answersPerQuestion = readAnswerCount(reader, *node);
   if (const toml::node* node = root.get("captions")) readCaptions(reader, *node, quiz);
-  if (const toml::node* node = root.get("reward")) quiz.rewardMode = readChoice(reader, *node, "reward", kRewardModeNames);
+  if (const toml::node* node = root.get("reward")) quiz.rewardMode = readChoice<QuizReward>(reader, *node, "reward", kRewardModeNames);
   if (const toml::node* node = root.get("background")) quiz.background = readBackground(reader, *node);
   if (const toml::node* node = root.get("codes")) readCodes(reader, *node, quiz);
   if (const toml::node* node = root.get("link")) quiz.link = readLink(reader, *node);

@@ -54,11 +54,11 @@ struct QuizDescription {
   LocatedText title;
   LocatedText author;
   LocatedText explanation;
-  Located<int32_t> layout{kLayoutList};
+  Located<QuizLayout> layout{QuizLayout::list};
   Located<int32_t> answersPerQuestion{1};
   LocatedText answerCaption1;
   LocatedText answerCaption2;
-  Located<int32_t> rewardMode{0};
+  Located<QuizReward> rewardMode{QuizReward::none};
   Located<Colour> background{{90, 95, 150}};
   std::vector<LocatedText> codes;
   LocatedText link;    // not given: the player's own
@@ -67,18 +67,12 @@ struct QuizDescription {
   std::vector<QuestionDescription> questions;
 };
 
-enum RewardMode : int32_t {
-  kRewardNone = 0,
-  kRewardPicture = 1,
-  kRewardText = 2,
-  kRewardTextAndPicture = 3,
-  kRewardAllSolved = 4,
-  kRewardWordCount = 5,
-};
-
 // The words of the description for layouts 0 to 3 and reward modes 0 to 5.
 constexpr const char* kLayoutNames[] = {"list", "pictures", "audio", "video"};
 constexpr const char* kRewardModeNames[] = {"none", "picture", "text", "text+picture", "all-solved", "word-count"};
+
+constexpr const char* layoutName(QuizLayout layout) { return kLayoutNames[static_cast<uint32_t>(layout)]; }
+constexpr const char* rewardModeName(QuizReward reward) { return kRewardModeNames[static_cast<int32_t>(reward)]; }
 
 // Reads and checks the description in `path`; every problem lands in `diagnostics`, whose file
 // name becomes `path`. The record is usable only when no error was found.

@@ -13,11 +13,11 @@ struct Linter {
   const QuizDescription& quiz;
   Diagnostics& diagnostics;
 
-  bool cards() const { return quiz.layout.value != kLayoutList; }
+  bool cards() const { return quiz.layout.value != QuizLayout::list; }
   bool twoAnswers() const { return quiz.answersPerQuestion.value == 2; }
   bool showsRewardTexts() const {
-    const int32_t mode = quiz.rewardMode.value;
-    return mode == kRewardText || mode == kRewardTextAndPicture || mode == kRewardAllSolved;
+    const QuizReward mode = quiz.rewardMode.value;
+    return mode == QuizReward::text || mode == QuizReward::textAndPicture || mode == QuizReward::allSolved;
   }
 };
 
@@ -37,7 +37,7 @@ void lintQuizFields(Linter& lint) {
         quiz.answerCaption1.given() ? quiz.answerCaption1.position : quiz.answerCaption2.position;
     lint.diagnostics.warning(position, "captions are not used: only cards with answers = 2 show them");
   }
-  if (!lint.cards() && quiz.rewardMode.value != kRewardNone) {
+  if (!lint.cards() && quiz.rewardMode.value != QuizReward::none) {
     lint.diagnostics.warning(quiz.rewardMode.position,
                              "the list layout shows no rewards: only the score and the codes change");
   }
@@ -49,11 +49,11 @@ void lintQuizFields(Linter& lint) {
 }
 
 void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question) {
-  const int32_t mode = lint.quiz.rewardMode.value;
+  const QuizReward mode = lint.quiz.rewardMode.value;
   warnUnused(lint, j, "prompt", question.prompt, !lint.cards(), "only the list layout shows the question text");
   warnUnused(lint, j, "answer2", question.answer2, lint.twoAnswers(), "only quizzes with answers = 2 ask a second answer");
   // In the list layout the quiz-wide warning about rewards says it already.
-  const bool listWithRewards = !lint.cards() && mode != kRewardNone;
+  const bool listWithRewards = !lint.cards() && mode != QuizReward::none;
   warnUnused(lint, j, "reward", question.reward, lint.showsRewardTexts() || listWithRewards,
              "only reward \"text\", \"text+picture\" or \"all-solved\" shows reward texts");
   warnUnused(lint, j, "picture", question.picture, layoutShowsPictures(lint.quiz),
@@ -67,7 +67,7 @@ void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question
   }
   if (layoutShowsRewardPictures(lint.quiz) && !question.rewardPicture.given()) {
     lint.diagnostics.warning(question.position, questionName(j) + " has no reward_picture: with reward \"" +
-                                                    kRewardModeNames[mode] + "\" its picture stays when it is solved");
+                                                    rewardModeName(mode) + "\" its picture stays when it is solved");
   }
   if (layoutPlaysMedia(lint.quiz) && !question.media.given()) {
     lint.diagnostics.warning(question.position, questionName(j) + " has no media: its play button does nothing");

@@ -61,7 +61,7 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
       PageMedia media;
       std::string error;
       const SourcePosition where = description.questions[static_cast<size_t>(resource.question) - 1].media.position;
-      if (!mediaForPage(resource.resource.data, description.layout.value == kLayoutVideo, run, media, error)) {
+      if (!mediaForPage(resource.resource.data, description.layout.value == QuizLayout::video, run, media, error)) {
         diagnostics.error(where, "question " + std::to_string(resource.question) + ": media " + resource.file +
                                      " cannot go into a page: " + error);
         continue;
@@ -129,7 +129,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   json += ",\"link\":" + text(link);
   json += ",\"footer\":" + text(footer);
   json += ",\"background\":" + jsonString(colourText(description.background.value));
-  json += ",\"layout\":" + jsonString(kLayoutNames[description.layout.value]);
+  json += ",\"layout\":" + jsonString(layoutName(description.layout.value));
   json += ",\"answers\":" + std::to_string(description.answersPerQuestion.value);
   json += ",\"captions\":[" + text(description.answerCaption1.value) + "," + text(description.answerCaption2.value) + "]";
   json += ",\"questions\":[";

@@ -41,13 +41,13 @@ bool isMpegAudioFrame(const Bytes& file) {
 }
 
 const MediaFormatInfo kMediaFormats[] = {
-    {"a file of unknown kind", "MP3", false},
-    {"a WAV sound", "WAV", false},
-    {"an AVI video", "AVI", true},
-    {"an MP3 sound", "MP3", false},
-    {"an MPEG video", "MPG", true},
-    {"a Windows Media (ASF, WMV, WMA) file", "WMV", true},
-    {"a MIDI tune", "MID", false},
+    {"a file of unknown kind", MediaKind::mp3, false},
+    {"a WAV sound", MediaKind::wav, false},
+    {"an AVI video", MediaKind::avi, true},
+    {"an MP3 sound", MediaKind::mp3, false},
+    {"an MPEG video", MediaKind::mpeg, true},
+    {"a Windows Media (ASF, WMV, WMA) file", MediaKind::wmv, true},
+    {"a MIDI tune", MediaKind::midi, false},
 };
 
 constexpr uint16_t kWavePcm = 1;
@@ -144,10 +144,10 @@ std::string wavEncodingName(uint16_t encoding) {
   return text;
 }
 
-const char* playerMediaTag(const Bytes& file) { return mediaTypeTag(file.data(), file.size()); }
+MediaKind playerMediaKind(const Bytes& file) { return mediaKindOf(file.data(), file.size()); }
 
 std::string mediaExtension(const Bytes& file) {
-  std::string extension = playerMediaTag(file);
+  std::string extension = mediaKindTag(playerMediaKind(file));
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "authoring/pe/pe_image.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -21,7 +22,7 @@ MediaFormat mediaFormatOf(const Bytes& file);
 
 struct MediaFormatInfo {
   const char* name;       // "a WAV sound", for messages
-  const char* playerTag;  // the extension the player gives its temporary file for such bytes
+  MediaKind playerKind;   // what the player should take such bytes for
   bool video;
 };
 
@@ -38,8 +39,8 @@ bool isPlainWavEncoding(uint16_t encoding);
 // "MS ADPCM", or "encoding 0x0055" for one without a name here.
 std::string wavEncodingName(uint16_t encoding);
 
-// The player's own extension for these bytes ("WAV", "MP3", ...): what it will save them as.
-const char* playerMediaTag(const Bytes& file);
+// What the player takes these bytes for, which gives the extension it saves them under.
+MediaKind playerMediaKind(const Bytes& file);
 
 // Lower-case file extension for unpacked media: the player's tag, which is the usual one.
 std::string mediaExtension(const Bytes& file);

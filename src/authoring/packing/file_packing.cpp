@@ -9,7 +9,7 @@
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
 
 namespace zorvi {
@@ -173,19 +173,20 @@ void warnAboutWavEncoding(const QuestionFile& file, uint16_t encoding, Diagnosti
 
 // The player saves media under an extension it takes from the first bytes and lets the media
 // player go by it: bytes it names wrongly may not play.
-void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout, Diagnostics& diagnostics) {
+void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, QuizLayout layout, Diagnostics& diagnostics) {
   const MediaFormat format = mediaFormatOf(bytes);
   const MediaFormatInfo& info = mediaFormatInfo(format);
-  const std::string tag = playerMediaTag(bytes);
+  const MediaKind kind = playerMediaKind(bytes);
+  const std::string tag = mediaKindTag(kind);
   if (format == MediaFormat::kUnknown) {
     diagnostics.warning(file.path.position, nameOf(file) +
                                                 " is not a sound or video the player knows (WAV, MP3, MIDI, AVI, "
                                                 "MPEG, WMV): the player will save it as ." + tag +
                                                 " and it may not play");
-  } else if (tag != info.playerTag) {
+  } else if (kind != info.playerKind) {
     diagnostics.warning(file.path.position, nameOf(file) + " is " + info.name + ", but the player will save it as ." +
                                                 tag + " and it may not play");
-  } else if (info.video && layout == kLayoutAudio) {
+  } else if (info.video && layout == QuizLayout::audio) {
     diagnostics.warning(file.path.position,
                         nameOf(file) + " is " + info.name + ": the audio layout shows no picture, only its sound is heard");
   } else if (format == MediaFormat::kWav) {
@@ -193,7 +194,7 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, int32_t layout
   }
 }
 
-void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packMedia(const QuestionFile& file, QuizLayout layout, PackedQuiz& packed, Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
@@ -204,12 +205,12 @@ void packMedia(const QuestionFile& file, int32_t layout, PackedQuiz& packed, Dia
 }  // namespace
 
 bool layoutShowsPictures(const QuizDescription& description) {
-  return description.layout.value == kLayoutPictures;
+  return description.layout.value == QuizLayout::pictures;
 }
 
 bool layoutShowsRewardPictures(const QuizDescription& description) {
-  const int32_t mode = description.rewardMode.value;
-  return layoutShowsPictures(description) && (mode == kRewardPicture || mode == kRewardTextAndPicture);
+  const QuizReward mode = description.rewardMode.value;
+  return layoutShowsPictures(description) && (mode == QuizReward::picture || mode == QuizReward::textAndPicture);
 }
 
 bool layoutPlaysMedia(const QuizDescription& description) {
@@ -221,15 +222,15 @@ void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, D
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     if (layoutShowsPictures(description) && question.picture.given()) {
-      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaBase + j}, packed,
+      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j}, packed,
                   diagnostics);
     }
     if (layoutShowsRewardPictures(description) && question.rewardPicture.given()) {
-      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureBase + j},
+      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureResourceBase + j},
                   packed, diagnostics);
     }
     if (layoutPlaysMedia(description) && question.media.given()) {
-      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaBase + j}, description.layout.value,
+      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j}, description.layout.value,
                 packed, diagnostics);
     }
   }

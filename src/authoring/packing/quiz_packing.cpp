@@ -49,7 +49,7 @@ void packBuiltInBlock(const QuizDescription& description, PackedQuiz& packed, Di
 }  // namespace
 
 void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
-  quiz.layout = static_cast<uint32_t>(description.layout.value);
+  quiz.layout = description.layout.value;
   copyText(quiz.title, kTextSize, description.title.value.c_str());
   copyText(quiz.author, kTextSize, description.author.value.c_str());
   copyText(quiz.explanation, kTextSize, description.explanation.value.c_str());

@@ -6,7 +6,7 @@
 #include "authoring/packing/quiz_packing.h"
 #include "core/content/content_format.h"
 #include "core/content/scramble.h"
-#include "core/panel/control_ids.h"
+#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
 
 namespace zorvi {
@@ -20,7 +20,7 @@ const ResourceName kPatch = ResourceName::named(kContentResourceType);
 
 bool isQuestionFileId(uint16_t id) {
   const auto within = [id](int base) { return id > base && id <= base + kMaxQuestions; };
-  return within(kQuestionMediaBase) || within(kRewardPictureBase);
+  return within(kQuestionMediaResourceBase) || within(kRewardPictureResourceBase);
 }
 
 // Unpacking copies out only what a quiz holds: its two streams and its questions' files.
@@ -48,12 +48,12 @@ bool decodePatch(const std::vector<Resource>& resources, uint16_t id, const char
 
 // Values that a description can say; anything else was not packed by zorvi.
 bool describable(const QuizModel& quiz, std::string& error) {
-  if (quiz.layout > kLayoutVideo) {
-    error = "its layout (" + std::to_string(quiz.layout) + ") is none that zorvi knows";
+  if (quiz.layout > QuizLayout::video) {
+    error = "its layout (" + std::to_string(static_cast<uint32_t>(quiz.layout)) + ") is none that zorvi knows";
   } else if (quiz.answersPerQuestion != 1 && quiz.answersPerQuestion != 2) {
     error = "it asks " + std::to_string(quiz.answersPerQuestion) + " answers per question";
-  } else if (quiz.rewardMode < kRewardNone || quiz.rewardMode > kRewardWordCount) {
-    error = "its reward mode (" + std::to_string(quiz.rewardMode) + ") is none that zorvi knows";
+  } else if (quiz.rewardMode < QuizReward::none || quiz.rewardMode > QuizReward::wordCount) {
+    error = "its reward mode (" + std::to_string(static_cast<int32_t>(quiz.rewardMode)) + ") is none that zorvi knows";
   } else {
     return true;
   }
@@ -90,20 +90,20 @@ void unpackMedia(const std::vector<Resource>& resources, int id, const std::stri
 // The files that the layout and reward mode show, as zorvi packs them.
 void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
   const QuizModel& quiz = *unpacked.quiz;
-  const bool rewardPictures = quiz.rewardMode == kRewardPicture || quiz.rewardMode == kRewardTextAndPicture;
+  const bool rewardPictures = quiz.rewardMode == QuizReward::picture || quiz.rewardMode == QuizReward::textAndPicture;
   unpacked.fileNames.resize(static_cast<size_t>(quiz.questionCount));
   for (int j = 1; j <= quiz.questionCount; ++j) {
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
     const std::string number = std::to_string(j);
-    if (quiz.layout == kLayoutPictures) {
-      unpackPicture(resources, kQuestionMediaBase + j, "picture" + number, unpacked, names.picture);
+    if (quiz.layout == QuizLayout::pictures) {
+      unpackPicture(resources, kQuestionMediaResourceBase + j, "picture" + number, unpacked, names.picture);
       if (rewardPictures) {
-        unpackPicture(resources, kRewardPictureBase + j, "reward" + number, unpacked, names.rewardPicture);
+        unpackPicture(resources, kRewardPictureResourceBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }
     if (isMediaLayout(quiz.layout)) {
-      const char* stem = quiz.layout == kLayoutAudio ? "sound" : "video";
-      unpackMedia(resources, kQuestionMediaBase + j, stem + number, unpacked, names.media);
+      const char* stem = quiz.layout == QuizLayout::audio ? "sound" : "video";
+      unpackMedia(resources, kQuestionMediaResourceBase + j, stem + number, unpacked, names.media);
     }
   }
 }

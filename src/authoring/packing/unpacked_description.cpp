@@ -76,10 +76,10 @@ void describeQuiz(const UnpackedQuiz& unpacked, const LinkAndFooter& defaults, T
   out.text1252("title", quiz.title);
   if (quiz.author[0] != '\0') out.text1252("author", quiz.author);
   if (quiz.explanation[0] != '\0') out.text1252("explanation", quiz.explanation);
-  if (quiz.layout != kLayoutList) out.raw("layout", tomlString(kLayoutNames[quiz.layout]));
+  if (quiz.layout != QuizLayout::list) out.raw("layout", tomlString(layoutName(quiz.layout)));
   if (quiz.answersPerQuestion == 2) out.raw("answers", "2");
   if (const std::string captions = captionsText(quiz); !captions.empty()) out.raw("captions", captions);
-  if (quiz.rewardMode != kRewardNone) out.raw("reward", tomlString(kRewardModeNames[quiz.rewardMode]));
+  if (quiz.rewardMode != QuizReward::none) out.raw("reward", tomlString(rewardModeName(quiz.rewardMode)));
   if (!isDefaultBackground(quiz)) out.raw("background", colourText(quiz));
   if (const std::string codes = codesText(quiz); !codes.empty()) out.raw("codes", codes);
   if (unpacked.hasLinkAndFooter && unpacked.linkAndFooter.link != defaults.link) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/answers/field_map.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -59,9 +60,9 @@ void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   const size_t size = cursor.size;
   size_t at = cursor.position;
   size_t copied = 0;
-  while (at < size && data[at] != '\r' && copied < kAnswerFieldLimit) line[copied++] = data[at++];
+  while (at < size && data[at] != '\r' && copied < kAnswerFieldLength) line[copied++] = data[at++];
   line[copied] = '\0';
-  if (copied == kAnswerFieldLimit) {
+  if (copied == kAnswerFieldLength) {
     while (at < size && data[at] != '\r') ++at;
   }
   // Only CR ends the text; whatever follows it up to the LF is dropped with the LF.

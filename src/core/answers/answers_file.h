@@ -9,9 +9,6 @@
 
 namespace zorvi {
 
-// Answer fields accept this many typed characters, and a line gives a field no more.
-constexpr int kAnswerFieldLimit = 55;
-
 // The answers file's name from the running program's path: the part after the last backslash
 // (or slash), with a three-character extension replaced by "txt" ("quiz.exe" gives "quiz.txt").
 // A name without such an extension, or one that already ends in ".txt", gets ".txt" appended, so

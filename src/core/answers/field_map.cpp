@@ -7,7 +7,7 @@ namespace {
 int questionCountOf(const QuizModel& quiz) { return quiz.questionCount > 0 ? quiz.questionCount : 0; }
 
 int fieldsPerQuestion(const QuizModel& quiz) {
-  return quiz.layout == kLayoutList ? 1 : answersPerQuestionOf(quiz);
+  return quiz.layout == QuizLayout::list ? 1 : answersPerQuestionOf(quiz);
 }
 
 }  // namespace

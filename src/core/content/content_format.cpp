@@ -65,9 +65,9 @@ void readRewardTexts(ContentReader& in, QuizModel& quiz, int storedCount) {
 
 }  // namespace
 
-int rewardTextsPerQuestion(int rewardMode) {
-  if (rewardMode == 2 || rewardMode == 4) return 1;
-  if (rewardMode == 3) return 2;
+int rewardTextsPerQuestion(QuizReward rewardMode) {
+  if (rewardMode == QuizReward::text || rewardMode == QuizReward::allSolved) return 1;
+  if (rewardMode == QuizReward::textAndPicture) return 2;
   return 0;
 }
 
@@ -79,7 +79,7 @@ void readBuiltInBlock(const uint8_t* decoded, size_t size, QuizModel& quiz) {
 
 void readQuizContent(const uint8_t* decoded, size_t size, QuizModel& quiz) {
   ContentReader in{decoded, size, 1};
-  quiz.layout = static_cast<uint32_t>(readByte(in)) - 1;
+  quiz.layout = static_cast<QuizLayout>(static_cast<uint32_t>(readByte(in)) - 1);
   int storedCount = readByte(in);
   quiz.questionCount = std::min(storedCount, kMaxQuestions);
   quiz.answersPerQuestion = readByte(in);
@@ -89,7 +89,7 @@ void readQuizContent(const uint8_t* decoded, size_t size, QuizModel& quiz) {
   readText(in, quiz.answerCaption1, kTextSize);
   readText(in, quiz.answerCaption2, kTextSize);
   readQuestions(in, quiz, storedCount);
-  quiz.rewardMode = readByte(in);
+  quiz.rewardMode = static_cast<QuizReward>(readByte(in));
   readRewardTexts(in, quiz, storedCount);
   quiz.backgroundRed = readByte(in);
   quiz.backgroundGreen = readByte(in);
@@ -118,10 +118,10 @@ void loadTestContent(QuizModel& quiz) {
   copyText(quiz.explanation, kTextSize, "Explications du zorvi");
   copyText(quiz.answerCaption1, kTextSize, "TEST");
   copyText(quiz.answerCaption2, kTextSize, "TEST");
-  quiz.rewardMode = 3;
+  quiz.rewardMode = QuizReward::textAndPicture;
   quiz.answersPerQuestion = 1;
   quiz.questionCount = 7;
-  quiz.layout = kLayoutPictures;
+  quiz.layout = QuizLayout::pictures;
   quiz.backgroundRed = 51;
   quiz.backgroundGreen = 102;
   quiz.backgroundBlue = 255;

@@ -20,7 +20,7 @@ constexpr uint8_t kTextEnd = '|';
 
 // Reward texts per question in a QuizContent: modes 2 and 4 one, mode 3 two (the second is read
 // and not used), every other mode none.
-int rewardTextsPerQuestion(int rewardMode);
+int rewardTextsPerQuestion(QuizReward rewardMode);
 
 // The BuiltInBlock: linkText from offset 2, then footerText.
 void readBuiltInBlock(const uint8_t* decoded, size_t size, QuizModel& quiz);

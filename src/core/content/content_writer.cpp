@@ -81,8 +81,8 @@ const char* writeResultText(WriteResult result) {
 WriteResult writeQuizContent(const QuizModel& quiz, std::vector<uint8_t>& bytes) {
   if (!questionCountFits(quiz)) return WriteResult::kBadQuestionCount;
   // layout + 1 wraps like the player's byte - 1, so a layout of 0xFFFFFFFF writes byte 0.
-  uint32_t layoutByte = quiz.layout + 1;
-  if (!fitsByte(layoutByte) || !fitsByte(quiz.answersPerQuestion) || !fitsByte(quiz.rewardMode))
+  uint32_t layoutByte = static_cast<uint32_t>(quiz.layout) + 1;
+  if (!fitsByte(layoutByte) || !fitsByte(quiz.answersPerQuestion) || !fitsByte(static_cast<int32_t>(quiz.rewardMode)))
     return WriteResult::kValueOutOfRange;
 
   std::vector<uint8_t> content;

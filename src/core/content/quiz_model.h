@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/quiz_facts.h"
+
 namespace zorvi {
 
 constexpr int kTextSize = 260;  // every quiz text: at most 259 bytes and a terminating zero
@@ -13,11 +15,6 @@ constexpr int kFooterSize = 43;
 constexpr int kMaxQuestions = 96;
 constexpr int kMaxCardRows = 32;
 constexpr int kMediaFolderSize = 512;
-
-enum Layout : uint32_t { kLayoutList = 0, kLayoutPictures = 1, kLayoutAudio = 2, kLayoutVideo = 3 };
-
-// The sound and video cards, whose questions each carry a media player.
-constexpr bool isMediaLayout(uint32_t layout) { return layout == kLayoutAudio || layout == kLayoutVideo; }
 
 struct Question {
   char answer1[kTextSize];
@@ -43,7 +40,7 @@ struct QuestionList {
 struct QuizModel {
   int32_t contentWidth = 0;
   int32_t contentHeight = 0;
-  uint32_t layout = kLayoutList;
+  QuizLayout layout = QuizLayout::list;
   char title[kTextSize] = "nom du zorvi";
   char author[kTextSize] = " createur";
   char explanation[kTextSize] = "";
@@ -52,7 +49,7 @@ struct QuizModel {
   int32_t questionCount = 2;
   int32_t answersPerQuestion = 1;
   char codes[kMaxQuestions][kTextSize] = {};
-  int32_t rewardMode = 0;
+  QuizReward rewardMode = QuizReward::none;
   int32_t allSolved = 0;
   int32_t rowHeights[kMaxCardRows] = {};
   // Indexed by the question number j from 1, hence one slot more than questions.

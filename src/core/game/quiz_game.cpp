@@ -51,7 +51,7 @@ struct ShiftContext {
 QuizGame::QuizGame(QuizModel& quiz)
     : quiz_(quiz),
       layout_(static_cast<QuizLayout>(quiz.layout)),
-      reward_(static_cast<QuizReward>(quiz.rewardMode)),
+      reward_(quiz.rewardMode),
       texts_(existingFieldCount(quiz) + 1),
       verdicts_(existingFieldCount(quiz) + 1, kVerdictEmpty),
       labelShown_(panelQuestionCount(quiz) + 1, false),

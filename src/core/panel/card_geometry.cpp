@@ -12,8 +12,6 @@ constexpr int kVideoGap = 10;
 constexpr int kMediaButtonWidth = 20;
 constexpr int kRewardLabelHeight = 65;
 
-bool hasRewardLabels(int32_t rewardMode) { return rewardMode > 1; }
-
 }  // namespace
 
 int panelQuestionCount(const QuizModel& quiz) {
@@ -27,25 +25,25 @@ int cardX(int column, int answersPerQuestion) {
   return kColumnPitch * column + (answersPerQuestion == 2 ? kCaptionedCardIndent : kCardIndent);
 }
 
-int cardFieldWidth(uint32_t layout) { return layout == kLayoutPictures ? kCardWidth : 240; }
+int cardFieldWidth(QuizLayout layout) { return layout == QuizLayout::pictures ? kCardWidth : 240; }
 
-int cardFieldX(uint32_t layout, int cardLeft) {
-  return layout == kLayoutPictures ? cardLeft : cardLeft + kMediaButtonWidth;
+int cardFieldX(QuizLayout layout, int cardLeft) {
+  return layout == QuizLayout::pictures ? cardLeft : cardLeft + kMediaButtonWidth;
 }
 
-int cardTextTop(uint32_t layout, int rowY, int rowHeight) {
+int cardTextTop(QuizLayout layout, int rowY, int rowHeight) {
   switch (layout) {
-    case kLayoutPictures: return rowY + rowHeight + kPictureGap;
-    case kLayoutVideo: return rowY + kVideoHeight + kVideoGap;
+    case QuizLayout::pictures: return rowY + rowHeight + kPictureGap;
+    case QuizLayout::video: return rowY + kVideoHeight + kVideoGap;
     default: return rowY;
   }
 }
 
-int cardTextBlockHeight(int32_t rewardMode) { return hasRewardLabels(rewardMode) ? 140 : 60; }
+int cardTextBlockHeight(QuizReward rewardMode) { return hasRewardLabels(rewardMode) ? 140 : 60; }
 
 int contentRightMargin(int answersPerQuestion) { return answersPerQuestion == 2 ? 80 : 20; }
 
-int collapsedRowHeight(int rowHeight, int32_t rewardMode) {
+int collapsedRowHeight(int rowHeight, QuizReward rewardMode) {
   return rowHeight + (hasRewardLabels(rewardMode) ? kRewardLabelHeight : 0);
 }
 

@@ -27,22 +27,22 @@ int cardColumn(int j);
 int cardX(int column, int answersPerQuestion);
 
 // Width of a card's answer field and verdict label: the picture's width in the picture layout.
-int cardFieldWidth(uint32_t layout);
+int cardFieldWidth(QuizLayout layout);
 
 // Left edge of the answer fields: beside the play and stop buttons in the media layouts.
-int cardFieldX(uint32_t layout, int cardLeft);
+int cardFieldX(QuizLayout layout, int cardLeft);
 
 // Top of a card's text block: below the picture (and a gap), or below the video area.
-int cardTextTop(uint32_t layout, int rowY, int rowHeight);
+int cardTextTop(QuizLayout layout, int rowY, int rowHeight);
 
 // Room below the top of the text block, more when the card carries a reward label.
-int cardTextBlockHeight(int32_t rewardMode);
+int cardTextBlockHeight(QuizReward rewardMode);
 
 // Margin added to the content width after the last question.
 int contentRightMargin(int answersPerQuestion);
 
 // How far the rows below a fully hidden row move up: the picture row, and the reward labels.
-int collapsedRowHeight(int rowHeight, int32_t rewardMode);
+int collapsedRowHeight(int rowHeight, QuizReward rewardMode);
 
 struct PicturePlace {
   int x;

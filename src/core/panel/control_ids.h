@@ -32,15 +32,6 @@ constexpr int kLinkBlockRule = 122;
 // Main window.
 constexpr int kFooterLabel = 8000;
 
-// Resources: pictures, sounds and videos are "IMG" 400 + j, reward pictures 10400 + j.
-constexpr int kQuestionMediaBase = 400;
-constexpr int kRewardPictureBase = 10400;
-constexpr int kQuestionPanelTemplate = 1001;
-constexpr int kHeaderPanelTemplate = 1002;
-constexpr int kHandCursor = 1003;
-constexpr int kPlayIcon = 1004;
-constexpr int kStopIcon = 1005;
-
 // Scroll requests of the question panel, beside the standard SB_ codes.
 constexpr int kScrollDown50 = 500;
 constexpr int kScrollUp50 = 501;

@@ -1,12 +1,14 @@
-// The file extension the media player goes by, told from a media resource's first bytes.
+// The kind of sound or video the player takes a media resource for, told from its first bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "core/quiz_facts.h"
+
 namespace zorvi {
 
-// "WAV", "AVI", "MP3", "MPG", "WMV" or "MID"; "MP3" when nothing else fits.
-const char* mediaTypeTag(const uint8_t* data, size_t size);
+// MP3 when nothing else fits.
+MediaKind mediaKindOf(const uint8_t* data, size_t size);
 
 }  // namespace zorvi

@@ -7,6 +7,7 @@
 #include "core/answers/field_map.h"
 #include "core/panel/card_geometry.h"
 #include "core/panel/control_ids.h"
+#include "player/resources/resource_ids.h"
 #include "core/quiz_facts.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/control_styles.h"
@@ -268,7 +269,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   Card card{j, cardColumn(j), 0, 0, 0};
   card.x = cardX(card.column, answers);
   card.fieldX = cardFieldX(quiz.layout, card.x);
-  if (quiz.layout == kLayoutPictures) {
+  if (quiz.layout == QuizLayout::pictures) {
     createPictureBox(builder, card);
   } else if (!createPlayerHost(builder, card)) {
     return false;
@@ -284,7 +285,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   } else {
     createSingleAnswer(builder, card);
   }
-  if (quiz.layout == kLayoutPictures) {
+  if (quiz.layout == QuizLayout::pictures) {
     fillPictureBox(builder, card);
   } else {
     createMediaButtons(builder, card);
@@ -295,7 +296,7 @@ bool buildCard(PanelBuilder& builder, int j) {
 
 // False when construction has to stop here.
 bool buildQuestion(PanelBuilder& builder, int j) {
-  if (builder.quiz.layout == kLayoutList) {
+  if (builder.quiz.layout == QuizLayout::list) {
     buildListRow(builder, j);
     return true;
   }

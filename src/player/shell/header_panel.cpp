@@ -3,6 +3,7 @@
 #include "player/answers/answers_io.h"
 #include "player/player.h"
 #include "core/panel/control_ids.h"
+#include "player/resources/resource_ids.h"
 #include "player/panel/game_view.h"
 
 namespace zorvi {
@@ -81,7 +82,7 @@ constexpr HeaderControl kHeaderControls[] = {
 BOOL onInitDialog(HWND panel) {
   const QuizState& quiz = playerOf(panel).quiz;
   for (const HeaderControl& control : kHeaderControls) {
-    if (control.id == kHideSolvedBox && quiz.layout != kLayoutPictures) continue;
+    if (control.id == kHideSolvedBox && quiz.layout != QuizLayout::pictures) continue;
     HWND created = CreateWindowExA(0, control.className, textOf(control, quiz), control.style,
                                    control.x, control.y, control.width, control.height, panel,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
@@ -114,7 +115,7 @@ void onSize(HWND panel) {
   place(panel, kExplanationLabel, 110, 19, w - 324, 28);
   place(panel, kLinkBlockRule, w - 145, 0, 1, 50);
   // It ends before the rule: wider, it drew its background over the link's first letters.
-  if (playerOf(panel).quiz.layout == kLayoutPictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
+  if (playerOf(panel).quiz.layout == QuizLayout::pictures) place(panel, kHideSolvedBox, w - 204, 0, 59, 18);
 }
 
 void onHideSolvedClick(HWND panel) {

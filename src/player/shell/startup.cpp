@@ -2,7 +2,7 @@
 
 #include "player/content/load_quiz_content.h"
 #include "player/player.h"
-#include "core/panel/control_ids.h"
+#include "player/resources/resource_ids.h"
 #include "player/panel/media.h"
 #include "player/panel/question_panel.h"
 #include "player/shell/header_panel.h"
