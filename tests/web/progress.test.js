@@ -75,6 +75,9 @@ describe('progress and the answers file', () => {
 
   test('from the keyboard alone: Tab reaches Sauver and Ouvrir, Enter presses them', async (t) => {
     const {tab, check} = await page(capitals, t);
+    // Playwright turns on the interception of file choosers when the first listener comes, without
+    // waiting: one added just before the key would race the key.
+    tab.on('filechooser', () => {});
     await answer(tab, 1, 'Paris', 'Enter');
     await waitVerdict(tab, 1, 'BRAVO');
     // Back from the first field through the header: the link, then Ouvrir, then Sauver.
