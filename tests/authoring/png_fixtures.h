@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/pictures/rgb_picture.h"
 
 namespace zorvi {

@@ -7,7 +7,7 @@
 
 #include "authoring/cli/command_line.h"
 #include "authoring/description/diagnostics.h"
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/packing/quiz_packing.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 
 namespace zorvi {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "authoring/pe/pe_image.h"
 #include "core/panel/media_type.h"
 #include "core/pictures/png_chunks.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "core/quiz_facts.h"
 
 namespace zorvi {

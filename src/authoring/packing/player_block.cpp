@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "authoring/pe/pe_image.h"
 #include "core/content/content_format.h"
 #include "core/content/lzw_decoder.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "core/content/builtin_block.h"
 
 namespace zorvi {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/packing/player_block.h"
 #include "core/content/quiz_model.h"
 

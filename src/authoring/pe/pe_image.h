@@ -5,11 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "authoring/files/bytes.h"
 
 namespace zorvi {
-
-using Bytes = std::vector<uint8_t>;
 
 enum class PeStatus {
   kOk,

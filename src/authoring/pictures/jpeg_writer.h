@@ -1,7 +1,7 @@
 // Writing a picture as a baseline JPEG file for the player's OLE loader.
 #pragma once
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/pictures/rgb_picture.h"
 
 namespace zorvi {

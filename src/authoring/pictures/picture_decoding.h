@@ -7,7 +7,7 @@
 #include <string>
 
 #include "authoring/packing/file_formats.h"
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 
 namespace zorvi {
 

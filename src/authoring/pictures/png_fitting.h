@@ -2,7 +2,7 @@
 // than it draws.
 #pragma once
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/pictures/fit_size.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "core/pictures/dib_format.h"
 #include "core/pictures/png_decoder.h"
 

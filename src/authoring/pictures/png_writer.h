@@ -1,7 +1,7 @@
 // Writing a picture as a PNG file that the player's decoder reads.
 #pragma once
 
-#include "authoring/pe/pe_image.h"
+#include "authoring/files/bytes.h"
 #include "authoring/pictures/rgb_picture.h"
 
 namespace zorvi {
