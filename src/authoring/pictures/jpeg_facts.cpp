@@ -6,24 +6,9 @@ namespace zorvi {
 
 namespace {
 
-constexpr uint8_t kStartOfImage = 0xD8;
-constexpr uint8_t kEndOfImage = 0xD9;
-constexpr uint8_t kStartOfScan = 0xDA;
 constexpr uint8_t kExifSegment = 0xE1;
-constexpr uint8_t kAdobeSegment = 0xEE;
-constexpr uint8_t kHuffmanTables = 0xC4;
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
-
-bool isFrameMarker(uint8_t marker) {
-  // 0xC4 (Huffman tables), 0xC8 (reserved) and 0xCC (arithmetic conditioning) share the range.
-  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-// Markers without a length: restarts, and TEM.
-bool standsAlone(uint8_t marker) {
-  return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
-}
 
 // A TIFF structure in either byte order, every read bounded by its size.
 struct TiffReader {
@@ -115,60 +100,27 @@ void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts&
   if (marker == kExifSegment && !walk.exifSeen && size >= 6 && std::memcmp(segment, "Exif", 4) == 0) {
     walk.exifSeen = true;
     facts.orientation = exifOrientation(segment, size);
-  } else if (marker == kHuffmanTables) {
+  } else if (marker == kJpegHuffmanTables) {
     facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size, walk.tablesDefined);
-  } else if (marker == kStartOfScan) {
+  } else if (marker == kJpegStartOfScan) {
     facts.scansHaveTheirTables = facts.scansHaveTheirTables && scanHasItsTables(segment, size, walk.tablesDefined);
-  } else if (marker == kAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
+  } else if (marker == kJpegAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
     facts.adobeTransform = segment[11];
-  } else if (isFrameMarker(marker) && facts.frameMarker == 0 && size >= 6) {
+  } else if (isJpegFrameMarker(marker) && facts.frameMarker == 0 && size >= 6) {
     facts.frameMarker = marker;
     facts.precision = segment[0];
     facts.components = segment[5];
   }
 }
 
-// From the first byte after a scan's header to the next marker that is neither a stuffed 0xFF
-// nor a restart; `size` when there is none.
-size_t endOfEntropyCodedData(const uint8_t* bytes, size_t size, size_t at) {
-  for (; at + 1 < size; ++at) {
-    if (bytes[at] != 0xFF) continue;
-    const uint8_t next = bytes[at + 1];
-    if (next != 0 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) return at;
-  }
-  return size;
-}
-
 }  // namespace
 
 JpegFacts readJpegFacts(const uint8_t* bytes, size_t size) {
   JpegFacts facts;
-  if (size < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage) {
-    facts.ending = JpegEnding::kDamaged;
-    return facts;
-  }
   SegmentWalk walk;
-  size_t at = 2;
-  while (true) {
-    if (at >= size) return facts;
-    if (bytes[at] != 0xFF) break;
-    while (at < size && bytes[at] == 0xFF) ++at;  // fill bytes before a marker
-    if (at >= size) return facts;
-    const uint8_t marker = bytes[at++];
-    if (marker == kEndOfImage) {
-      facts.ending = JpegEnding::kWhole;
-      return facts;
-    }
-    if (standsAlone(marker)) continue;
-    if (size - at < 2) return facts;
-    const size_t length = static_cast<size_t>(bytes[at] << 8 | bytes[at + 1]);
-    if (length < 2) break;
-    if (size - at < length) return facts;
-    readSegment(marker, bytes + at + 2, length - 2, facts, walk);
-    at += length;
-    if (marker == kStartOfScan) at = endOfEntropyCodedData(bytes, size, at);
-  }
-  facts.ending = JpegEnding::kDamaged;
+  facts.ending = walkJpegSegments(bytes, size, [&](const JpegSegment& segment) {
+    readSegment(segment.marker, segment.body, segment.size, facts, walk);
+  });
   return facts;
 }
 

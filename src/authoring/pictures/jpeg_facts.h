@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zorvi {
+#include "authoring/pictures/jpeg_segments.h"
 
-enum class JpegEnding {
-  kWhole,     // the end-of-image marker is there
-  kCutShort,  // the bytes end before it
-  kDamaged,   // a segment is not where a marker should be, or has an impossible length
-};
+namespace zorvi {
 
 struct JpegFacts {
   int orientation = 1;      // EXIF tag 0x0112 of the first Exif APP1: 1 to 8, 1 when absent or out of range
@@ -24,8 +20,6 @@ struct JpegFacts {
   JpegEnding ending = JpegEnding::kCutShort;
 };
 
-// Walks the segments from the start-of-image marker to the end-of-image marker, skipping the
-// entropy-coded data of each scan. Reads nothing outside the bytes.
 JpegFacts readJpegFacts(const uint8_t* bytes, size_t size);
 
 }  // namespace zorvi
