@@ -4,7 +4,10 @@ EXIF orientation and shrunk by half with a box filter, as a binary PPM.
 
 Every picture is the same scene upright: 520 x 390 pixels, a soft gradient with a coloured block
 in each corner (red at the top left, green at the top right, blue at the bottom left, yellow at the
-bottom right), so that a picture turned the wrong way shows it in its corners.
+bottom right), so that a picture turned the wrong way shows it in its corners. The phone photos are
+that scene at about five times the size, its edges as soft as a camera's, in the variants of JPEG that
+cameras and editors write; their references are shrunk to a tenth, and to an eighth for the means
+of their 8 x 8 blocks.
 
 Usage: make_photo_fixtures.py OUTPUT_FOLDER"""
 
@@ -19,6 +22,9 @@ CONVERT = "/usr/bin/convert"  # Debian's ImageMagick, whatever else is on the PA
 CJPEG = "/usr/bin/cjpeg"
 WIDTH, HEIGHT = 520, 390
 BLOCK = "rectangle {} {} {} {}"
+# Phone photos: the scene five times as large, stretched a little so that both sides are whole
+# 8 x 8 blocks and ten times the card's.
+PHONE_WIDTH, PHONE_HEIGHT = 2600, 1960
 CORNERS = [("red", 0, 0), ("lime", WIDTH - 80, 0), ("blue", 0, HEIGHT - 60), ("yellow", WIDTH - 80, HEIGHT - 60)]
 
 # How each EXIF orientation stores the upright picture: ImageMagick's operation that undoes it.
@@ -26,9 +32,10 @@ STORED = {1: [], 2: ["-flop"], 3: ["-rotate", "180"], 4: ["-flip"], 5: ["-transp
           6: ["-rotate", "270"], 7: ["-transverse"], 8: ["-rotate", "90"]}
 
 
-def scene(background: list[str]) -> list[str]:
-    draw = " ".join(f"fill {colour} " + BLOCK.format(x, y, x + 79, y + 59) for colour, x, y in CORNERS)
-    return [CONVERT, "-size", f"{WIDTH}x{HEIGHT}", *background, "-draw", draw]
+def scene(background: list[str], scale: int = 1) -> list[str]:
+    draw = " ".join(f"fill {colour} " + BLOCK.format(x * scale, y * scale, (x + 80) * scale - 1, (y + 60) * scale - 1)
+                    for colour, x, y in CORNERS)
+    return [CONVERT, "-size", f"{WIDTH * scale}x{HEIGHT * scale}", *background, "-draw", draw]
 
 
 PHOTO = ["gradient:#d8c8b0-#506070"]
@@ -55,9 +62,52 @@ def without_adobe_segment(jpeg: bytes) -> bytes:
     return jpeg[:at] + jpeg[at + 2 + length:]
 
 
-def reference(picture: Path) -> None:
-    convert([CONVERT, str(picture), "-auto-orient", "-filter", "box", "-resize", "50%", "-depth", "8"],
+def reference(picture: Path, scale: str = "50%") -> None:
+    convert([CONVERT, str(picture), "-auto-orient", "-filter", "box", "-resize", scale, "-depth", "8"],
             picture.with_name(picture.name + ".ref.ppm"))
+
+
+def means_reference(picture: Path, width: int, height: int) -> None:
+    """The picture as stored, its whole blocks only, each shrunk to its mean."""
+    crop = f"{width // 8 * 8}x{height // 8 * 8}+0+0"
+    convert([CONVERT, str(picture), "-crop", crop, "+repage", "-filter", "box", "-resize", "12.5%", "-depth", "8"],
+            picture.with_name(picture.name + ".means.ppm"))
+
+
+def make_phone_photos(folder: Path) -> None:
+    photo = folder / "phone-upright.ppm"
+    convert(scene(PHOTO, 5) + ["-resize", f"{PHONE_WIDTH}x{PHONE_HEIGHT}!", "-blur", "0x12"], photo)
+    jpegs = {
+        "phone-420.jpg": ["-sampling-factor", "2x2", "-quality", "92"],
+        "phone-422.jpg": ["-sampling-factor", "2x1", "-quality", "92"],
+        "phone-444.jpg": ["-sampling-factor", "1x1", "-quality", "92"],
+        "phone-grey.jpg": ["-colorspace", "Gray", "-quality", "92"],
+        "phone-progressive.jpg": ["-sampling-factor", "2x2", "-quality", "92", "-interlace", "JPEG"],
+    }
+    for name, options in jpegs.items():
+        convert([CONVERT, str(photo), *options], folder / name)
+    # Restarts every 7 MCUs, so that some fall inside a row; and each component in a scan of its own.
+    scans = folder / "separate-scans.txt"
+    scans.write_text("0: 0 63 0 0;\n1: 0 63 0 0;\n2: 0 63 0 0;\n")
+    for name, options in {"phone-restarts.jpg": ["-restart", "7B"], "phone-separate-scans.jpg": ["-scans", str(scans)]}.items():
+        with open(photo, "rb") as source, open(folder / name, "wb") as target:
+            subprocess.run([CJPEG, "-quality", "92", "-sample", "2x2", *options], stdin=source, stdout=target,
+                           check=True, timeout=60)
+    stored = folder / "phone-stored-6.jpg"
+    convert([CONVERT, str(photo), "-rotate", "270", "-sampling-factor", "2x2", "-quality", "92"], stored)
+    (folder / "phone-orientation-6.jpg").write_bytes(with_orientation(stored.read_bytes(), 6))
+    # Neither side a whole number of blocks or MCUs.
+    convert([CONVERT, str(photo), "-crop", f"{PHONE_WIDTH - 3}x{PHONE_HEIGHT - 15}+0+0", "+repage", "-quality", "92"],
+            folder / "phone-uneven.jpg")
+    stored.unlink()
+    scans.unlink()
+    photo.unlink()
+    for name in [*jpegs, "phone-restarts.jpg", "phone-separate-scans.jpg", "phone-orientation-6.jpg"]:
+        reference(folder / name, "10%")
+        sideways = name == "phone-orientation-6.jpg"
+        means_reference(folder / name, PHONE_HEIGHT if sideways else PHONE_WIDTH,
+                        PHONE_WIDTH if sideways else PHONE_HEIGHT)
+    reference(folder / "phone-uneven.jpg", "260x194!")  # as zorvi fits it, rounding down
 
 
 def main(folder: Path) -> None:
@@ -119,6 +169,7 @@ def main(folder: Path) -> None:
 
     for picture in pictures:
         reference(picture)
+    make_phone_photos(folder)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "authoring/files/file_bytes.h"
+#include "photo_fixtures.h"
 #include "png_fixtures.h"
 
 namespace zorvi {
@@ -19,26 +20,8 @@ namespace {
 
 // The fixtures come from make_photo_fixtures.py: one scene of 520 x 390 upright, a coloured block
 // in each corner, with ImageMagick's reference for every picture that is to be fitted.
-const std::string kFixtures = ZORVI_PHOTO_FIXTURES;
-
 Bytes fixture(const std::string& name) {
-  Bytes bytes;
-  EXPECT_TRUE(readFileBytes(kFixtures + "/" + name, bytes)) << name;
-  return bytes;
-}
-
-// A binary PPM of 8-bit samples, as ImageMagick writes it.
-RgbPicture readPpm(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  RgbPicture picture;
-  in >> magic >> picture.width >> picture.height >> maximum;
-  in.get();
-  picture.samples.resize(3 * static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
-  in.read(reinterpret_cast<char*>(picture.samples.data()), static_cast<std::streamsize>(picture.samples.size()));
-  EXPECT_TRUE(magic == "P6" && maximum == 255 && in) << path;
-  return picture;
+  return photoFixture(name);
 }
 
 // libjpeg-turbo reads the stored JPEG, as independent of zorvi's codec as the player's OLE loader.
@@ -70,12 +53,6 @@ RgbPicture storedPixels(const PreparedPicture& prepared) {
   RgbPicture picture;
   EXPECT_TRUE(readWithLibpng(prepared.file, picture));
   return picture;
-}
-
-int largestDifference(const RgbPicture& a, const RgbPicture& b) {
-  int largest = 0;
-  for (size_t k = 0; k < a.samples.size(); ++k) largest = std::max(largest, std::abs(a.samples[k] - b.samples[k]));
-  return largest;
 }
 
 struct Colour {
@@ -145,11 +122,47 @@ TEST(PictureFitting, ShrinksEveryKindAsAnIndependentBoxFilterDoes) {
     EXPECT_EQ(result.format, entry.format);
     EXPECT_EQ(result.png, entry.png);
     const RgbPicture stored = storedPixels(result);
-    const RgbPicture reference = readPpm(kFixtures + "/" + entry.file + ".ref.ppm");
+    const RgbPicture reference = readPpm(photoFixturePath(std::string(entry.file) + ".ref.ppm"));
     ASSERT_EQ(stored.width, reference.width);
     ASSERT_EQ(stored.height, reference.height);
     EXPECT_LE(largestDifference(stored, reference), entry.tolerance);
     if (entry.colours) expectUprightCorners(stored);
+  }
+}
+
+// Phone photos many times the card's size are fitted from the means of their 8 x 8 blocks: against
+// ImageMagick's box filter over every decoded pixel, what differs is where a card pixel's border
+// cuts a block and the colours of components sampled at half the resolution (one value for 16 x 16
+// pixels), at the scene's soft edges, and the stored JPEG's loss: up to 23, on average under one
+// level. A photo whose sides are not whole blocks is fitted from its pixels (8 at most).
+constexpr int kPhoneTolerance = 28;
+
+TEST(PictureFitting, FitsPhonePhotosAsABoxFilterOverTheirPixelsDoes) {
+  const struct {
+    const char* file;
+    const char* format;
+  } cases[] = {
+      {"phone-420.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-422.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-444.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-grey.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-progressive.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-restarts.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-separate-scans.jpg", "JPEG 2600 x 1960 fitted to 260 x 196"},
+      {"phone-orientation-6.jpg", "JPEG 1960 x 2600, turned upright, fitted to 260 x 196"},
+      {"phone-uneven.jpg", "JPEG 2597 x 1945 fitted to 260 x 194"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.file);
+    const PreparedPicture result = prepared(entry.file);
+    EXPECT_EQ(result.format, entry.format);
+    const RgbPicture stored = storedPixels(result);
+    const RgbPicture reference = readPpm(photoFixturePath(std::string(entry.file) + ".ref.ppm"));
+    ASSERT_EQ(stored.width, reference.width);
+    ASSERT_EQ(stored.height, reference.height);
+    EXPECT_LE(largestDifference(stored, reference), kPhoneTolerance);
+    EXPECT_LT(meanDifference(stored, reference), 1.0);
+    if (std::string(entry.file) != "phone-grey.jpg") expectUprightCorners(stored);
   }
 }
 
@@ -164,7 +177,7 @@ TEST(PictureFitting, TurnsEveryExifOrientationUpright) {
       const RgbPicture pixels = storedPixels(result);
       ASSERT_EQ(pixels.width, 260);
       ASSERT_EQ(pixels.height, 195);
-      EXPECT_LE(largestDifference(pixels, readPpm(kFixtures + "/" + name + ".ref.ppm")), kJpegTolerance);
+      EXPECT_LE(largestDifference(pixels, readPpm(photoFixturePath(name + ".ref.ppm"))), kJpegTolerance);
       expectUprightCorners(pixels);
     }
   }

@@ -92,31 +92,48 @@ std::string checkStructure(const Bytes& file, PictureFormat format, DecodedPictu
   return "it is not a JPEG, GIF or BMP picture";
 }
 
+int sizeForDecoder(const Bytes& file) {
+  return file.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(file.size());
+}
+
+std::string decoderProblem() {
+  return std::string("it is damaged or of a kind that zorvi cannot read (the decoder says: ") + stbi_failure_reason() +
+         ")";
+}
+
 }  // namespace
 
 void DecoderPixelsFree::operator()(uint8_t* pixels) const {
   stbi_image_free(pixels);
 }
 
-std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
+std::string inspectPicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
   std::string problem = checkStructure(file, format, decoded);
   if (!problem.empty()) return problem;
-  const int size = file.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(file.size());
   int width = 0, height = 0, components = 0;
-  if (stbi_info_from_memory(file.data(), size, &width, &height, &components) &&
-      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestPicturePixels) {
+  if (!stbi_info_from_memory(file.data(), sizeForDecoder(file), &width, &height, &components)) return decoderProblem();
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestPicturePixels) {
     return "its " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels are more than zorvi reads (50 million): save it smaller, for example 4000 pixels on its "
            "longest side";
   }
-  decoded.rgba.reset(stbi_load_from_memory(file.data(), size, &width, &height, &components, kRgba));
-  if (!decoded.rgba) {
-    return std::string("it is damaged or of a kind that zorvi cannot read (the decoder says: ") +
-           stbi_failure_reason() + ")";
-  }
   decoded.width = static_cast<uint32_t>(width);
   decoded.height = static_cast<uint32_t>(height);
   return {};
+}
+
+std::string decodePixels(const Bytes& file, DecodedPicture& decoded) {
+  int width = 0, height = 0, components = 0;
+  decoded.rgba.reset(stbi_load_from_memory(file.data(), sizeForDecoder(file), &width, &height, &components, kRgba));
+  if (!decoded.rgba) return decoderProblem();
+  decoded.width = static_cast<uint32_t>(width);
+  decoded.height = static_cast<uint32_t>(height);
+  return {};
+}
+
+std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
+  const std::string problem = inspectPicture(file, format, decoded);
+  return problem.empty() ? decodePixels(file, decoded) : problem;
 }
 
 }  // namespace zorvi

@@ -27,8 +27,15 @@ struct DecodedPicture {
 // pixel and more besides, and zorvi stays under 300 MB. A 50-megapixel phone photo still passes.
 constexpr uint64_t kLargestPicturePixels = 50'000'000;
 
-// Decodes a JPEG, GIF or BMP file. An empty text on success; otherwise why the picture cannot be
-// used, for the author ("the file is cut short").
+// Checks a JPEG, GIF or BMP file and reads its size, orientation and frames, without its pixels.
+// An empty text on success; otherwise why the picture cannot be used, for the author ("the file
+// is cut short").
+std::string inspectPicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded);
+
+// The pixels of a picture that inspectPicture has passed; the same texts.
+std::string decodePixels(const Bytes& file, DecodedPicture& decoded);
+
+// Both.
 std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded);
 
 }  // namespace zorvi
