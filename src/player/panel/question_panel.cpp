@@ -96,6 +96,7 @@ struct PanelBuilder {
   int fieldsMade = 0;
   std::vector<HWND> fields;  // in order, answer field 1 first
   HWND lastVerdict = nullptr;  // the last single answer's, which takes the focus
+  HWND pictureBox = nullptr;  // the box of the card being built (layout 1)
 
   PanelBuilder(QuizState& quizState, HWND panelWindow) : quiz(quizState), panel(panelWindow) {}
 };
@@ -195,10 +196,12 @@ void createPictureBox(PanelBuilder& builder, const Card& card) {
   HWND box = createControl(builder, "Static", "", kPictureStyle, Place{place.x, place.y, size.cx, size.cy},
                            kPictureBoxBase + card.j, ControlFont::none);
   if (builder.pictures.waits(card.column)) waitForPicture(box, card.j);
+  builder.pictureBox = box;
 }
 
+// By the handle kept: GetDlgItem asks the server for all the panel's children, twice.
 void fillPictureBox(PanelBuilder& builder, const Card& card) {
-  showCardPicture(GetDlgItem(builder.panel, kPictureBoxBase + card.j), card.j, builder.pictures.take(card.column));
+  showCardPicture(builder.pictureBox, card.j, builder.pictures.take(card.column));
 }
 
 // Layouts 2 and 3: false when the card's player cannot be created, which ends construction.
