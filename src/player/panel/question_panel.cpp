@@ -1,6 +1,7 @@
 #include "player/panel/question_panel.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "player/answers/answer_field.h"
 #include "player/answers/answers_io.h"
@@ -94,6 +95,9 @@ struct PanelBuilder {
   int rowY = kFirstRowY;
   int cardRow = 0;
   int fieldsMade = 0;
+  std::vector<HWND> fields;  // in order, answer field 1 first
+  HWND lastVerdict = nullptr;  // the last single answer's, which takes the focus
+  HWND pictureBox = nullptr;  // the box of the card being built (layout 1)
 
   PanelBuilder(QuizState& quizState, HWND panelWindow) : quiz(quizState), panel(panelWindow) {}
 };
@@ -119,13 +123,18 @@ HICON loadButtonIcon(HINSTANCE module, int id) {
   return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, LR_SHARED));
 }
 
+// Every Wine server call counts at start-up. The panel is hidden while it is built: controls need
+// no redraw of their own, and one that starts hidden is made without WS_VISIBLE rather than hidden
+// after it was shown.
+DWORD visibleIf(DWORD style, bool shown) { return shown ? style : style & ~static_cast<DWORD>(WS_VISIBLE); }
+
 HWND createControl(const PanelBuilder& builder, const char* className, const char* text, DWORD style,
                    Place place, int id, ControlFont font) {
   HWND control = CreateWindowExA(0, className, text, style, place.x, place.y, place.width, place.height,
                                  builder.panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleA(nullptr), nullptr);
   if (font == ControlFont::gui) {
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   } else if (font == ControlFont::question) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(builder.quiz.questionFont.get()), FALSE);
   }
@@ -147,19 +156,18 @@ void createNumberLabel(const PanelBuilder& builder, int j, Place place, int id) 
 
 // Fields are made empty, in order; the game gives them their texts once they all exist.
 HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fieldNumber) {
-  HWND field = createControl(builder, "Edit", "", style, place, kAnswerFieldBase + fieldNumber, ControlFont::question);
+  HWND field = createControl(builder, "Edit", "", visibleIf(style, builder.quiz.game->fieldShown(fieldNumber)), place,
+                             kAnswerFieldBase + fieldNumber, ControlFont::question);
   SendMessageA(field, EM_LIMITTEXT, kAnswerFieldLength, 0);
-  if (!builder.quiz.game->fieldShown(fieldNumber)) ShowWindow(field, SW_HIDE);
   builder.fieldsMade = fieldNumber;
+  builder.fields.push_back(field);
   return field;
 }
 
 HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumber, ControlFont font) {
   const QuizGame& game = *builder.quiz.game;
-  HWND label = createControl(builder, "Static", game.verdict(fieldNumber), kBoxedTextStyle, place,
-                             kVerdictLabelBase + fieldNumber, font);
-  if (!game.fieldShown(fieldNumber)) ShowWindow(label, SW_HIDE);
-  return label;
+  const DWORD style = visibleIf(kBoxedTextStyle, game.fieldShown(fieldNumber));
+  return createControl(builder, "Static", game.verdict(fieldNumber), style, place, kVerdictLabelBase + fieldNumber, font);
 }
 
 void buildListRow(PanelBuilder& builder, int j) {
@@ -189,10 +197,12 @@ void createPictureBox(PanelBuilder& builder, const Card& card) {
   HWND box = createControl(builder, "Static", "", kPictureStyle, Place{place.x, place.y, size.cx, size.cy},
                            kPictureBoxBase + card.j, ControlFont::none);
   if (builder.pictures.waits(card.column)) waitForPicture(box, card.j);
+  builder.pictureBox = box;
 }
 
+// By the handle kept: GetDlgItem asks the server for all the panel's children, twice.
 void fillPictureBox(PanelBuilder& builder, const Card& card) {
-  showCardPicture(GetDlgItem(builder.panel, kPictureBoxBase + card.j), card.j, builder.pictures.take(card.column));
+  showCardPicture(builder.pictureBox, card.j, builder.pictures.take(card.column));
 }
 
 // Layouts 2 and 3: false when the card's player cannot be created, which ends construction.
@@ -223,10 +233,10 @@ void createCaptions(const PanelBuilder& builder, const Card& card) {
 
 void createCodeLabel(const PanelBuilder& builder, const Card& card) {
   const QuizGame& game = *builder.quiz.game;
-  HWND label = createControl(builder, "Static", "", kCodeStyle, Place{card.x, card.textY + 46, kCardWidth, 65},
-                             kCodeLabelBase + card.j, ControlFont::gui);
-  SetWindowTextA(label, game.rewardLabelText(card.j).c_str());
-  if (!game.rewardLabelShown(card.j)) ShowWindow(label, SW_HIDE);  // until the reward is earned
+  // Hidden until the reward is earned.
+  const DWORD style = visibleIf(kCodeStyle, game.rewardLabelShown(card.j));
+  createControl(builder, "Static", game.rewardLabelText(card.j).c_str(), style,
+                Place{card.x, card.textY + 46, kCardWidth, 65}, kCodeLabelBase + card.j, ControlFont::gui);
 }
 
 void createSingleAnswer(PanelBuilder& builder, const Card& card) {
@@ -235,7 +245,7 @@ void createSingleAnswer(PanelBuilder& builder, const Card& card) {
   HWND verdict = createVerdictLabel(builder, Place{card.fieldX, card.textY + 19, width, kFieldHeight}, card.j,
                                     ControlFont::none);
   installAnswerField(field);
-  SetFocus(verdict);
+  builder.lastVerdict = verdict;
 }
 
 // A question whose second answer is "-" has one answer only: the game keeps its second field
@@ -316,8 +326,10 @@ void restoreAnswers(PanelBuilder& builder) {
   const AnswersCursor& file = builder.answers.cursor;
   const GameChanges changes = builder.quiz.game->start(file.data, file.size, builder.fieldsMade);
   for (int f = 1; f <= builder.fieldsMade; ++f) {
-    HWND field = GetDlgItem(builder.panel, kAnswerFieldBase + f);
-    SetWindowTextA(field, builder.quiz.game->fieldText(f));
+    const char* text = builder.quiz.game->fieldText(f);
+    if (text[0] == '\0') continue;  // as made
+    HWND field = builder.fields[f - 1];
+    SetWindowTextA(field, text);
     // What the file holds is not typed, and needs no saving. (Wine counts a text set as typed.)
     SendMessageA(field, EM_SETMODIFY, FALSE, 0);
   }
@@ -344,6 +356,7 @@ BOOL onInitDialog(Player& player, HWND panel) {
   loadAnswers(builder.answers);
   quiz.questionFont = createQuestionFont();
   const bool complete = buildQuestions(builder);
+  if (builder.lastVerdict != nullptr) SetFocus(builder.lastVerdict);
   restoreAnswers(builder);
   if (!complete) return TRUE;
   quiz.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));

@@ -27,6 +27,12 @@ ScrollBarState readScrollBar(HWND panel, int bar) {
   return ScrollBarState{info.nMin, info.nMax, static_cast<int>(info.nPage), info.nPos, info.nTrackPos};
 }
 
+// Wine moves every child window even by a zero offset, with a server call each: 384 of them for
+// 96 cards, at every start (the panel is scrolled to its top once shown).
+void scrollContent(HWND panel, int dx, int dy) {
+  if (dx != 0 || dy != 0) ScrollWindow(panel, dx, dy, nullptr, nullptr);
+}
+
 // Sets the new position and moves the content by what the system let it move.
 int scrollTo(HWND panel, int bar, int oldPosition, int newPosition) {
   SetScrollPos(panel, bar, newPosition, TRUE);
@@ -48,7 +54,7 @@ void refitScrollBars(const QuizState& quiz, HWND panel) {
   updateScrollBars(quiz, panel);
   const int dx = oldX - GetScrollPos(panel, SB_HORZ);
   const int dy = oldY - GetScrollPos(panel, SB_VERT);
-  ScrollWindow(panel, dx, dy, nullptr, nullptr);
+  scrollContent(panel, dx, dy);
 }
 
 void forwardWheel(HWND target, WPARAM wParam, LPARAM) {
@@ -61,13 +67,13 @@ void onPanelSize(const QuizState& quiz, HWND panel) { refitScrollBars(quiz, pane
 void onPanelVScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_VERT);
   const int wanted = verticalScrollPosition(LOWORD(wParam), bar, playerOf(panel).panel.scrollTarget);
-  ScrollWindow(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted), nullptr, nullptr);
+  scrollContent(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted));
 }
 
 void onPanelHScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_HORZ);
   const int wanted = horizontalScrollPosition(LOWORD(wParam), bar);
-  ScrollWindow(panel, scrollTo(panel, SB_HORZ, bar.position, wanted), 0, nullptr, nullptr);
+  scrollContent(panel, scrollTo(panel, SB_HORZ, bar.position, wanted), 0);
 }
 
 }  // namespace zorvi
