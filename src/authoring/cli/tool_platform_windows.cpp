@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "authoring/cli/quoted_argument.h"
+
 namespace zorvi {
 
 std::vector<std::string> commandLineArguments(int, char**) {
@@ -65,28 +67,6 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   exitCode = static_cast<int>(code);
   return true;
 }
-
-namespace {
-
-// One argument as CommandLineToArgvW reads it back: quoted, with its quotes and the backslashes
-// before them escaped.
-std::wstring quotedArgument(const std::wstring& argument) {
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, L'\\');
-  return quoted + L"\"";
-}
-
-}  // namespace
 
 int runTool(const std::vector<std::string>& arguments) {
   std::wstring commandLine;

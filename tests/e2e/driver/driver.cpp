@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "authoring/cli/quoted_argument.h"
 #include "protocol.h"
 #include "windows_facts.h"
 
@@ -114,24 +115,6 @@ HWND mainWindowOf(const Program& program, Reply& reply) {
   return window;
 }
 
-// Quoted as the C runtime's argument parser undoes it: backslashes count only before a quote.
-std::wstring quotedForCommandLine(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) return argument;
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, L'\\');
-  return quoted + L'"';
-}
-
 // Arguments: working directory, program path, then the program's own arguments.
 void startProgram(Program& program, const Request& request, Reply& reply) {
   if (!needArguments(request, 2, "start <directory> <program> [<argument>...]", reply)) return;
@@ -139,9 +122,9 @@ void startProgram(Program& program, const Request& request, Reply& reply) {
   forget(program);
   std::wstring directory = toWide(request.arguments[0]);
   std::wstring path = toWide(request.arguments[1]);
-  std::wstring commandLine = quotedForCommandLine(path);
+  std::wstring commandLine = zorvi::quotedArgument(path);
   for (size_t i = 2; i < request.arguments.size(); ++i)
-    commandLine += L" " + quotedForCommandLine(toWide(request.arguments[i]));
+    commandLine += L" " + zorvi::quotedArgument(toWide(request.arguments[i]));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
