@@ -248,19 +248,12 @@ bool readFrame(const JpegSegment& segment, Decoder& decoder) {
 }
 
 bool readHuffmanTables(const JpegSegment& segment, Decoder& decoder) {
-  size_t at = 0;
-  while (at < segment.size) {
-    if (segment.size - at < 17) return false;
-    const uint8_t* table = segment.body + at;
-    size_t codes = 0;
-    for (int k = 1; k <= 16; ++k) codes += table[k];
-    const int tableClass = table[0] >> 4, number = table[0] & 15;
-    if (tableClass > 1 || number > 3 || codes > 256 || segment.size - at - 17 < codes) return false;
-    HuffmanTable& target = tableClass == 0 ? decoder.dcTables[number] : decoder.acTables[number];
-    if (!buildHuffmanTable(table + 1, table + 17, codes, target)) return false;
-    at += 17 + codes;
-  }
-  return true;
+  bool built = true;
+  const bool whole = walkJpegHuffmanTables(segment.body, segment.size, [&](const JpegHuffmanTable& table) {
+    HuffmanTable& target = table.tableClass == 0 ? decoder.dcTables[table.number] : decoder.acTables[table.number];
+    built = built && buildHuffmanTable(table.counts, table.symbols, table.symbolCount, target);
+  });
+  return whole && built;
 }
 
 bool readQuantisationTables(const JpegSegment& segment, Decoder& decoder) {

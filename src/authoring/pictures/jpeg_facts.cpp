@@ -55,22 +55,6 @@ uint8_t tableBit(int tableClass, int number) {
   return tableClass <= 1 && number <= 3 ? static_cast<uint8_t>(1u << (tableClass * 4 + number)) : 0;
 }
 
-// Each table: its class and number, 16 counts of codes by length, then that many symbols. The
-// decoder fills one slot per code into a table of 256 without counting them first.
-bool huffmanTablesWhole(const uint8_t* segment, size_t size, uint8_t& defined) {
-  size_t at = 0;
-  while (at < size) {
-    if (size - at < 17) return false;
-    size_t codes = 0;
-    for (size_t k = 1; k <= 16; ++k) codes += segment[at + k];
-    const uint8_t bit = tableBit(segment[at] >> 4, segment[at] & 15);
-    if (bit == 0 || codes > 256 || size - at - 17 < codes) return false;
-    defined |= bit;
-    at += 17 + codes;
-  }
-  return true;
-}
-
 // A scan header: its components, each with its DC and AC table numbers, then the spectral range
 // and the successive approximation. The decoder does not check that a scan's tables were ever
 // given, and decodes with whatever its memory held instead.
@@ -101,7 +85,11 @@ void readSegment(uint8_t marker, const uint8_t* segment, size_t size, JpegFacts&
     walk.exifSeen = true;
     facts.orientation = exifOrientation(segment, size);
   } else if (marker == kJpegHuffmanTables) {
-    facts.huffmanTablesWhole = facts.huffmanTablesWhole && huffmanTablesWhole(segment, size, walk.tablesDefined);
+    // The decoder fills one slot per code into a table of 256 without counting them first.
+    const bool whole = walkJpegHuffmanTables(segment, size, [&walk](const JpegHuffmanTable& table) {
+      walk.tablesDefined |= tableBit(table.tableClass, table.number);
+    });
+    facts.huffmanTablesWhole = facts.huffmanTablesWhole && whole;
   } else if (marker == kJpegStartOfScan) {
     facts.scansHaveTheirTables = facts.scansHaveTheirTables && scanHasItsTables(segment, size, walk.tablesDefined);
   } else if (marker == kJpegAdobeSegment && size >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {

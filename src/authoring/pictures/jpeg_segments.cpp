@@ -29,6 +29,21 @@ bool isJpegFrameMarker(uint8_t marker) {
   return marker >= 0xC0 && marker <= 0xCF && marker != kJpegHuffmanTables && marker != 0xC8 && marker != 0xCC;
 }
 
+bool walkJpegHuffmanTables(const uint8_t* body, size_t size, const std::function<void(const JpegHuffmanTable&)>& visit) {
+  size_t at = 0;
+  while (at < size) {
+    if (size - at < 17) return false;
+    JpegHuffmanTable table{body[at] >> 4, body[at] & 15, body + at + 1, body + at + 17, 0};
+    for (size_t k = 0; k < 16; ++k) table.symbolCount += table.counts[k];
+    if (table.tableClass > 1 || table.number > 3 || table.symbolCount > 256 || size - at - 17 < table.symbolCount) {
+      return false;
+    }
+    visit(table);
+    at += 17 + table.symbolCount;
+  }
+  return true;
+}
+
 JpegEnding walkJpegSegments(const uint8_t* bytes, size_t size, const std::function<void(const JpegSegment&)>& visit) {
   if (size < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage) return JpegEnding::kDamaged;
   size_t at = 2;

@@ -31,6 +31,21 @@ constexpr uint8_t kJpegAdobeSegment = 0xEE;
 // (arithmetic conditioning) share the range.
 bool isJpegFrameMarker(uint8_t marker);
 
+// One Huffman table of a DHT segment: class 0 (DC) or 1 (AC), number 0 to 3, the counts of its
+// codes of each length 1 to 16, and its symbols.
+struct JpegHuffmanTable {
+  int tableClass = 0;
+  int number = 0;
+  const uint8_t* counts = nullptr;
+  const uint8_t* symbols = nullptr;
+  size_t symbolCount = 0;  // at most 256
+};
+
+// Calls `visit` for each table of a DHT segment's body, in order. False, after the tables before
+// it, at a table whose class or number is out of range, that counts more than 256 codes or that
+// runs past the segment.
+bool walkJpegHuffmanTables(const uint8_t* body, size_t size, const std::function<void(const JpegHuffmanTable&)>& visit);
+
 // Calls `visit` for every segment that has a length, in order, and says how the bytes end. Reads
 // nothing outside them.
 JpegEnding walkJpegSegments(const uint8_t* bytes, size_t size, const std::function<void(const JpegSegment&)>& visit);
