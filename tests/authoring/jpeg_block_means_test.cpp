@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "photo_fixtures.h"
 
 namespace zorvi {
@@ -39,18 +37,9 @@ TEST(JpegBlockMeans, AreTheMeansOfTheDecodedBlocks) {
     EXPECT_EQ(means.width, sideways ? 245 : 325);  // 1960 / 8, 2600 / 8
     EXPECT_EQ(means.height, sideways ? 325 : 245);
     const RgbPicture reference = readPpm(photoFixturePath(std::string(entry.file) + ".means.ppm"));
-    int64_t total = 0;
-    int largest = 0;
-    for (int32_t y = 0; y < reference.height; ++y) {
-      for (int32_t x = 0; x < 3 * reference.width; ++x) {
-        const int difference = std::abs(means.samples[3 * static_cast<size_t>(y) * means.width + x] -
-                                        reference.samples[3 * static_cast<size_t>(y) * reference.width + x]);
-        total += difference;
-        largest = std::max(largest, difference);
-      }
-    }
-    EXPECT_LE(largest, entry.tolerance);
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(reference.samples.size()), 1.0);
+    ASSERT_EQ(means.samples.size(), reference.samples.size());
+    EXPECT_LE(largestDifference(means, reference), entry.tolerance);
+    EXPECT_LT(meanDifference(means, reference), 1.0);
   }
 }
 

@@ -67,10 +67,9 @@ def reference(picture: Path, scale: str = "50%") -> None:
             picture.with_name(picture.name + ".ref.ppm"))
 
 
-def means_reference(picture: Path, width: int, height: int) -> None:
-    """The picture as stored, its whole blocks only, each shrunk to its mean."""
-    crop = f"{width // 8 * 8}x{height // 8 * 8}+0+0"
-    convert([CONVERT, str(picture), "-crop", crop, "+repage", "-filter", "box", "-resize", "12.5%", "-depth", "8"],
+def means_reference(picture: Path) -> None:
+    """The picture as stored, each 8 x 8 block shrunk to its mean."""
+    convert([CONVERT, str(picture), "-filter", "box", "-resize", "12.5%", "-depth", "8"],
             picture.with_name(picture.name + ".means.ppm"))
 
 
@@ -104,9 +103,7 @@ def make_phone_photos(folder: Path) -> None:
     photo.unlink()
     for name in [*jpegs, "phone-restarts.jpg", "phone-separate-scans.jpg", "phone-orientation-6.jpg"]:
         reference(folder / name, "10%")
-        sideways = name == "phone-orientation-6.jpg"
-        means_reference(folder / name, PHONE_HEIGHT if sideways else PHONE_WIDTH,
-                        PHONE_WIDTH if sideways else PHONE_HEIGHT)
+        means_reference(folder / name)
     reference(folder / "phone-uneven.jpg", "260x194!")  # as zorvi fits it, rounding down
 
 

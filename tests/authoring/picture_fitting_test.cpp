@@ -20,9 +20,6 @@ namespace {
 
 // The fixtures come from make_photo_fixtures.py: one scene of 520 x 390 upright, a coloured block
 // in each corner, with ImageMagick's reference for every picture that is to be fitted.
-Bytes fixture(const std::string& name) {
-  return photoFixture(name);
-}
 
 // libjpeg-turbo reads the stored JPEG, as independent of zorvi's codec as the player's OLE loader.
 RgbPicture readWithLibjpeg(const Bytes& file) {
@@ -81,7 +78,7 @@ void expectUprightCorners(const RgbPicture& picture) {
 
 PreparedPicture prepared(const std::string& name) {
   PreparedPicture result;
-  const Bytes file = fixture(name);
+  const Bytes file = photoFixture(name);
   EXPECT_EQ(preparePicture(file, pictureFormatOf(file), 260, result), "") << name;
   return result;
 }
@@ -193,7 +190,7 @@ TEST(PictureFitting, TurnsEveryExifOrientationUpright) {
 TEST(PictureFitting, KeepsUprightPicturesThatFitTheCardByteForByte) {
   for (const char* name : {"small.jpg", "small.gif", "small.bmp"}) {
     SCOPED_TRACE(name);
-    const Bytes file = fixture(name);
+    const Bytes file = photoFixture(name);
     PreparedPicture result;
     ASSERT_EQ(preparePicture(file, pictureFormatOf(file), 260, result), "");
     EXPECT_FALSE(result.png);
@@ -230,10 +227,10 @@ struct UnreadableCase {
 };
 
 TEST(PictureFitting, SaysWhyAPictureCannotBeRead) {
-  const Bytes jpeg = fixture("baseline.jpg");
-  const Bytes progressive = fixture("progressive.jpg");
-  const Bytes gif = fixture("palette.gif");
-  const Bytes bmp = fixture("bmp-24.bmp");
+  const Bytes jpeg = photoFixture("baseline.jpg");
+  const Bytes progressive = photoFixture("progressive.jpg");
+  const Bytes gif = photoFixture("palette.gif");
+  const Bytes bmp = photoFixture("bmp-24.bmp");
   const size_t quantisation = offsetOf(jpeg, {0xFF, 0xDB});
   const size_t frame = offsetOf(jpeg, {0xFF, 0xC0});
   const size_t scan = offsetOf(jpeg, {0xFF, 0xDA});
@@ -266,15 +263,15 @@ TEST(PictureFitting, SaysWhyAPictureCannotBeRead) {
        "on its longest side"},
       {"JPEG with 12-bit samples", overwritten(jpeg, frame + 4, 1, 12),
        "its samples have 12 bits; zorvi reads 8-bit JPEG only"},
-      {"JPEG with arithmetic coding", fixture("arithmetic.jpg"), "a JPEG with arithmetic coding, which zorvi cannot read"},
+      {"JPEG with arithmetic coding", photoFixture("arithmetic.jpg"), "a JPEG with arithmetic coding, which zorvi cannot read"},
       {"lossless JPEG", overwritten(jpeg, frame + 1, 1, 0xC3), "a lossless JPEG, which zorvi cannot read"},
-      {"CMYK JPEG without an Adobe marker", fixture("cmyk-without-adobe.jpg"),
+      {"CMYK JPEG without an Adobe marker", photoFixture("cmyk-without-adobe.jpg"),
        "it is CMYK without the Adobe marker that says how to read its colours; save it as RGB"},
       {"GIF of its header only", cut(gif, 13), "the file is cut short or damaged before the end of its first picture"},
       {"GIF cut in its picture", cut(gif, gif.size() / 2),
        "the file is cut short or damaged before the end of its first picture"},
       {"BMP cut in its rows", cut(bmp, bmp.size() - 100), cutShort},
-      {"BMP compressed with RLE", fixture("bmp-rle.bmp"),
+      {"BMP compressed with RLE", photoFixture("bmp-rle.bmp"),
        "it is compressed (RLE), which zorvi cannot read: save it again as an uncompressed BMP"},
       {"BMP of an unknown bit count", overwritten(bmp, 28, 1, 7), "it is damaged or of a kind that zorvi cannot read (the decoder says: invalid)"},
   };
