@@ -94,8 +94,7 @@ struct PanelBuilder {
   HICON stopIcon = nullptr;
   int rowY = kFirstRowY;
   int cardRow = 0;
-  int fieldsMade = 0;
-  std::vector<HWND> fields;  // in order, answer field 1 first
+  std::vector<HWND> fields;  // the answer fields made, in order: field 1 first
   HWND lastVerdict = nullptr;  // the last single answer's, which takes the focus
   HWND pictureBox = nullptr;  // the box of the card being built (layout 1)
 
@@ -159,7 +158,6 @@ HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fiel
   HWND field = createControl(builder, "Edit", "", visibleIf(style, builder.quiz.game->fieldShown(fieldNumber)), place,
                              kAnswerFieldBase + fieldNumber, ControlFont::question);
   SendMessageA(field, EM_LIMITTEXT, kAnswerFieldLength, 0);
-  builder.fieldsMade = fieldNumber;
   builder.fields.push_back(field);
   return field;
 }
@@ -324,8 +322,9 @@ void loadMediaIcons(PanelBuilder& builder) {
 // answers show their verdicts, rewards and score before the panel is first shown.
 void restoreAnswers(PanelBuilder& builder) {
   const AnswersCursor& file = builder.answers.cursor;
-  const GameChanges changes = builder.quiz.game->start(file.data, file.size, builder.fieldsMade);
-  for (int f = 1; f <= builder.fieldsMade; ++f) {
+  const int fieldsMade = static_cast<int>(builder.fields.size());
+  const GameChanges changes = builder.quiz.game->start(file.data, file.size, fieldsMade);
+  for (int f = 1; f <= fieldsMade; ++f) {
     const char* text = builder.quiz.game->fieldText(f);
     if (text[0] == '\0') continue;  // as made
     HWND field = builder.fields[f - 1];
