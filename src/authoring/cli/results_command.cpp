@@ -145,6 +145,8 @@ int runResults(const ResultsRequest& request, const ToolContext& context) {
   tellResults(results, context);
   if (!eachPathGavePupils(named, results, quiz, context)) return kExitBadInput;
 
+  std::error_code failure;
+  if (!request.outputFolder.empty()) fs::create_directories(fs::u8path(request.outputFolder), failure);
   const std::string page = outputPath(request, ".html");
   if (!writeText(page, reportPage(results, builtInReportAssets()))) return reportError(page, "cannot write the file", context);
   context.out << "Wrote the report " << page << "\n";

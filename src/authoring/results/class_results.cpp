@@ -23,9 +23,19 @@ std::string trimmedText(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The letters of U+00C0 to U+00FF without their accents, in small letters ('-' for × and ÷).
+constexpr char kLatin1Letters[] = "aaaaaaaceeeeiiiidnooooo-ouuuuytsaaaaaaaceeeeiiiidnooooo-ouuuuyty";
+
+// Names in the order of a class list: capitals and accents do not count ("Léo" before "Lou").
 std::string foldedName(const std::string& utf8) {
   std::string folded;
-  for (const char c : utf8) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  size_t position = 0;
+  while (position < utf8.size()) {
+    const char32_t c = nextUtf8Character(utf8, position);
+    if (c < 0x80) folded += static_cast<char>(std::tolower(static_cast<int>(c)));
+    else if (c >= 0xC0 && c <= 0xFF) folded += kLatin1Letters[c - 0xC0];
+    else appendUtf8(folded, c);
+  }
   return folded;
 }
 

@@ -8,7 +8,7 @@
   const byName = (a, b) => a.dataset.name.localeCompare(b.dataset.name, 'fr', {sensitivity: 'base'});
   const orders = {
     name: byName,
-    score: (a, b) => Number(a.dataset.score) - Number(b.dataset.score) || byName(a, b),
+    score: (a, b) => Number(a.dataset.score) - Number(b.dataset.score),
   };
   // A first press sorts names from A and scores from the best.
   const firstDirection = {name: 'ascending', score: 'descending'};
@@ -22,7 +22,8 @@
     const direction = current === null || current === 'none' ? firstDirection[key]
                       : current === 'ascending' ? 'descending' : 'ascending';
     const rows = Array.from(body.rows);
-    rows.sort((a, b) => (direction === 'ascending' ? 1 : -1) * orders[key](a, b));
+    // Equal scores stay in the order of the names.
+    rows.sort((a, b) => (direction === 'ascending' ? 1 : -1) * orders[key](a, b) || byName(a, b));
     body.append(...rows);
     for (const other of table.querySelectorAll('thead th[aria-sort]')) other.setAttribute('aria-sort', 'none');
     header.setAttribute('aria-sort', direction);
