@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "player/answers/answers_io.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "message_box_answerer.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
