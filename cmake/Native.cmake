@@ -4,11 +4,14 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+add_subdirectory(src/tools)
 add_subdirectory(tests/oracle)
 add_subdirectory(tests/content)
 add_subdirectory(tests/answers)
 add_subdirectory(tests/pictures)
 add_subdirectory(tests/panel)
+add_subdirectory(tests/text)
+add_subdirectory(tests/tools)
 add_subdirectory(tests/game)
 add_subdirectory(tests/fuzz)
 add_subdirectory(tests/bench)
@@ -54,6 +57,7 @@ set_tests_properties(windows.player PROPERTIES LABELS wine)
 # The authoring tool `zorvi`, which embeds the player above, and its tests.
 add_subdirectory(src/authoring)
 add_subdirectory(tests/authoring)
+add_subdirectory(tests/language)
 
 # End-to-end games: zorvi packs a quiz, the player runs under Wine, real keys are typed. They share
 # one display with the Windows tests, whose windows would take the keyboard focus: one at a time.

@@ -239,10 +239,12 @@ def test_two_answers_in_the_list_keep_one_field_and_two_lines_per_question(launc
     assert again.text(SCORE_LABEL) == " 1 / 2"
 
 
-# (what the file holds, the three fields' texts at the next start). Only CR ends a line's text:
-# a file of LF line ends is one line, LF bytes and all.
+# (what the file holds, the three fields' texts at the next start). An LF with no CR before it
+# ends a line as CR LF does (a file saved by another editor); after a CR, the rest up to the LF
+# is dropped; CRs alone end the first line only.
 DAMAGED_FILES = {
-    "lf-only": (b"Paris\nRome\nMadrid\n", ["Paris\nRome\nMadrid\n", "", ""]),
+    "lf-only": (b"Paris\nRome\nMadrid\n", ["Paris", "Rome", "Madrid"]),
+    "lf-and-crlf": (b"Paris\r\nRome\n\nMadrid\r\n", ["Paris", "Rome", ""]),
     "cr-only": (b"Paris\rRome\rMadrid\r", ["Paris", "", ""]),
     "junk-between-cr-and-lf": (b"Paris\rRome\nMadrid\r\n", ["Paris", "Madrid", ""]),
     "long-line": (b"Paris" + b"x" * 60 + b"\r\nRome\r\n", ["Paris" + "x" * 50, "Rome", ""]),

@@ -14,10 +14,10 @@ const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer
   {prompt: 'Espagne', answer: 'Madrid'}];
 const CODES = ['Un', 'Deux', 'Trois'];
 
-// [what the file holds, the three fields' texts once it is opened]. Only CR ends a line's text.
-// A field shows no line feed, but the game keeps the text as read: saved back as it came.
+// [what the file holds, the three fields' texts once it is opened, what is saved back if it is
+// not the fields' texts in CR LF lines]. An LF with no CR before it ends a line, as CR LF does.
 const DAMAGED_FILES = {
-  'lf-only': ['Paris\nRome\nMadrid\n', ['ParisRomeMadrid', '', ''], 'Paris\nRome\nMadrid\n\r\n\r\n\r\n'],
+  'lf-only': ['Paris\nRome\nMadrid\n', ['Paris', 'Rome', 'Madrid']],
   'cr-only': ['Paris\rRome\rMadrid\r', ['Paris', '', '']],
   'junk-between-cr-and-lf': ['Paris\rRome\nMadrid\r\n', ['Paris', 'Madrid', '']],
   'long-line': [`Paris${'x'.repeat(60)}\r\nRome\r\n`, [`Paris${'x'.repeat(50)}`, 'Rome', '']],

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "authoring/files/file_bytes.h"
-#include "authoring/packing/file_formats.h"
+#include "authoring/files/file_formats.h"
 #include "authoring/pictures/picture_fitting.h"
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
-#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
