@@ -2,7 +2,7 @@
 // the link alone shows the pointing hand; a failed start says so and ends with a failure code.
 #include <gtest/gtest.h>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "message_box_answerer.h"
 #include "player/resources/resource_ids.h"
 #include "player/shell/startup.h"
