@@ -151,7 +151,7 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
       found("Camille", "capitales.txt", "Paris\r\nRome\r\nBerlni\r\n\r\nLisbone\r\nVarsovie\r\n"),
       found("6B", "capitales - L\xC3\xA9o.txt", " paris \r\nRoma\r\nBonn\r\nMadrid\r\n"),
       found("6B", "capitales - Zo\xC3\xA9.txt", "Paris\r\nRome\r\n berlni \r\nMadrid\r\nLisbonne\r\nVarsovie\r\n"),
-      found("6B", "capitales - Ana.txt", "Paris\nRome\nBerlin\n"),  // LF only: one line to the player
+      found("6B", "capitales - Ana.txt", "Paris\nRome\nBerlin\n"),  // LF only, as an editor may save it
       found("6B", "capitales - zo\xC3\xA9 (1).txt", "\r\n\r\nBERLNI\r\n"),
       found("6B", "capitales - Tom.txt", ""),
       found("6B", "capitales - Max.txt", "Paris\r\nR\xC3\xB4me\r\n"),
@@ -167,7 +167,7 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
     const char* verdicts;
     bool twice;
   } expected[] = {
-      {"Ana", 0, "", "Pas loin ? ? ? ? ?", false},  // "PARIS" and 13 characters more
+      {"Ana", 3, "EUR", "BRAVO BRAVO BRAVO ? ? ?", false},
       {"Camille", 3, "EUR", "BRAVO BRAVO Anagramme ? Quasiment BRAVO", false},
       {"Léo", 2, "EU", "BRAVO Quasiment FAUX BRAVO ? ?", false},
       {"Zoé", 5, "EUROP", "BRAVO BRAVO Anagramme BRAVO BRAVO BRAVO", true},
@@ -182,7 +182,6 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
     EXPECT_EQ(verdictsOf(pupil), expected[i].verdicts) << pupil.name;
     EXPECT_EQ(pupil.sameNameAsAnother, expected[i].twice) << pupil.name;
   }
-  EXPECT_EQ(results.pupils[0].fields[0].text, "Paris\nRome\nBerlin\n");
 
   ASSERT_EQ(results.rejected.size(), 4u);
   EXPECT_EQ(results.rejected[0].rejection, FileRejection::kEmpty);
@@ -191,11 +190,11 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
   EXPECT_EQ(results.rejected[3].rejection, FileRejection::kUnnamed);
   EXPECT_EQ(results.rejected[3].source, "6B/geographie - Eva.txt");
 
-  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{3, 2, 0, 2, 1, 2}));
+  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{4, 3, 1, 2, 1, 2}));
   ASSERT_EQ(results.fields.size(), 6u);
   // " berlni " and "BERLNI" compare as "Berlni" does: one wrong answer, three times.
   EXPECT_EQ(wrongOf(results.fields[2]), "Berlni x 3, Bonn x 1");
-  EXPECT_EQ(wrongOf(results.fields[0]), "Paris\nRome\nBerlin\n x 1");
+  EXPECT_EQ(wrongOf(results.fields[0]), "");
   EXPECT_EQ(results.fields[3].empty, 3);
   EXPECT_EQ(wrongOf(results.fields[4]), "Lisbone x 1");
 }

@@ -26,7 +26,8 @@ const WIDE = [
 ];
 
 function results(description, paths, extra = []) {
-  return spawnSync(kZorvi, ['results', description, ...paths, ...extra], {encoding: 'utf8', timeout: 60000});
+  return spawnSync(kZorvi, ['results', description, ...paths, ...extra],
+                   {encoding: 'utf8', timeout: 60000, env: {...process.env, LC_ALL: 'C', LANGUAGE: ''}});
 }
 
 function cp1252Lines(lines) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "authoring/description/cp1252.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -160,11 +161,11 @@ Bytes deflateRaw(const Bytes& bytes) {
 
 const char* describeZipResult(ZipResult result) {
   switch (result) {
-    case ZipResult::kOk: return "is a ZIP archive";
-    case ZipResult::kNotAnArchive: return "is not a ZIP archive";
-    case ZipResult::kDamaged: return "is a damaged ZIP archive";
-    case ZipResult::kUnsupported: return "uses a kind of ZIP archive zorvi does not read (ZIP64, encryption or another compression)";
-    case ZipResult::kTooLarge: return "is too large";
+    case ZipResult::kOk: return toTranslate("is a ZIP archive");
+    case ZipResult::kNotAnArchive: return toTranslate("is not a ZIP archive");
+    case ZipResult::kDamaged: return toTranslate("is a damaged ZIP archive");
+    case ZipResult::kUnsupported: return toTranslate("uses a kind of ZIP archive zorvi does not read (ZIP64, encryption or another compression)");
+    case ZipResult::kTooLarge: return toTranslate("is too large");
   }
   return "cannot be read";
 }

@@ -2,6 +2,7 @@
 
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -41,7 +42,7 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
       parsed.output = arguments[++i];
     } else if (const ValueOption* named = valueOption(syntax, argument)) {
       if (i + 1 == arguments.size()) {
-        error = argument + " needs " + named->needs;
+        error = tr("{} needs {}", argument, tr(named->needs));
         return ArgumentsOutcome::kUsageError;
       }
       parsed.options[argument] = arguments[++i];

@@ -6,6 +6,7 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 #include "authoring/results/class_results.h"
 #include "authoring/results/report_csv.h"
 #include "authoring/results/report_page.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kResultsHelpStart[] =
+const char* const kResultsHelpStart = toTranslate(
     "Usage: zorvi results QUIZ.toml PATH... [-o FOLDER] [--csv FILE]\n"
     "\n"
     "Reads the pupils' answers files of the quiz QUIZ.toml and writes the class report. Each PATH\n"
@@ -32,26 +33,27 @@ const char kResultsHelpStart[] =
     "(\"Camille/capitales.txt\"). A file that cannot be a pupil's answers is listed with the reason\n"
     "and not counted; a pupil with two files is pointed out.\n"
     "\n"
-    "It writes QUIZ-resultats.html, one page to open in any browser or print (A4), and\n";
+    "It writes QUIZ-resultats.html, one page to open in any browser or print (A4), and\n");
 
-const char kWorkbookHelp[] = "QUIZ-resultats.xlsx, a workbook for spreadsheet programs.\n";
-const char kNoWorkbookHelp[] =
+const char* const kWorkbookHelp = toTranslate("QUIZ-resultats.xlsx, a workbook for spreadsheet programs.\n");
+const char* const kNoWorkbookHelp = toTranslate(
     "QUIZ-resultats.csv. This zorvi is built without libxlsxwriter and writes no .xlsx workbook;\n"
-    "the CSV file opens in spreadsheet programs.\n";
+    "the CSV file opens in spreadsheet programs.\n");
 
-const char kResultsHelpEnd[] =
+const char* const kResultsHelpEnd = toTranslate(
     "\n"
     "  -o FOLDER   where to write them (default: the folder of QUIZ.toml)\n"
     "  --csv FILE  also write the class table as a CSV file (UTF-8, ';' between fields)\n"
     "  --help      show this text\n"
     "\n"
     "Exit codes: 0 written, 1 the description, a PATH or the output cannot be used, or no answers\n"
-    "file was found, 2 wrong usage.\n";
+    "file was found, 2 wrong usage.\n");
 
-const std::string& resultsHelp() {
+// Built when the command first runs, once the language is chosen.
+const char* resultsHelp() {
   static const std::string help =
-      std::string(kResultsHelpStart) + (canWriteWorkbook() ? kWorkbookHelp : kNoWorkbookHelp) + kResultsHelpEnd;
-  return help;
+      tr(kResultsHelpStart) + tr(canWriteWorkbook() ? kWorkbookHelp : kNoWorkbookHelp) + tr(kResultsHelpEnd);
+  return help.c_str();
 }
 
 std::string quizNameOf(const std::string& description) { return fs::u8path(description).stem().u8string(); }
@@ -74,10 +76,10 @@ bool gatherAll(const ResultsRequest& request, std::vector<NamedPath>& named, con
     const NamedPath& gathered = named.back();
     if (!gathered.exists) {
       usable = false;
-      reportError(path, "does not exist", context);
+      reportError(path, tr("does not exist"), context);
     } else if (!gathered.problem.empty()) {
       usable = false;
-      reportError(path, gathered.problem, context);
+      reportError(path, tr(gathered.problem.c_str()), context);
     }
   }
   return usable;
@@ -94,39 +96,41 @@ bool eachPathGavePupils(const std::vector<NamedPath>& named, const ClassResults&
     }
     if (!any) {
       gave = false;
-      reportError(path.path, "no answers file of " + quiz + " (" + quiz + " - Name.txt or Name/" + quiz + ".txt)",
-                  context);
+      reportError(path.path, tr("no answers file of {} ({} - Name.txt or Name/{}.txt)", quiz, quiz, quiz), context);
     }
   }
   return gave;
 }
 
 void tellResults(const ClassResults& results, const ToolContext& context) {
-  context.out << counted(results.pupils.size(), "pupil", "pupils") << " of "
-              << counted(static_cast<size_t>(results.questionCount), "question", "questions") << ":\n";
+  context.out << trPlural("{} pupil", "{} pupils", results.pupils.size()) << ", "
+              << trPlural("{} question", "{} questions", static_cast<size_t>(results.questionCount)) << ":\n";
   for (const PupilResult& pupil : results.pupils) {
-    context.out << "  " << pupil.name << ": " << scoreOf(pupil, results)
-                << (pupil.sameNameAsAnother ? "  (this pupil has more than one file: " + pupil.source + ")" : "")
+    context.out << "  " << tr("{}: {}", pupil.name, scoreOf(pupil, results))
+                << (pupil.sameNameAsAnother ? tr("  (this pupil has more than one file: {})", pupil.source) : "")
                 << "\n";
   }
   if (!results.rejected.empty()) {
-    context.out << "Not counted (" << counted(results.rejected.size(), "file", "files") << "):\n";
+    context.out << trPlural("Not counted ({} file):", "Not counted ({} files):", results.rejected.size()) << "\n";
     for (const RejectedFile& file : results.rejected) {
-      context.out << "  " << file.source << ": " << rejectionReason(file.rejection) << "\n";
+      context.out << "  " << tr("{}: {}", file.source, tr(rejectionReason(file.rejection))) << "\n";
     }
   }
 }
 
 }  // namespace
 
-const CommandSyntax kResultsSyntax = {"results",
-                                      "zorvi results QUIZ.toml PATH... [-o FOLDER] [--csv FILE]",
-                                      "which quiz description?",
-                                      2,
-                                      SIZE_MAX,
-                                      "the folder to write the report in",
-                                      resultsHelp().c_str(),
-                                      {{"--csv", "the CSV file to write"}}};
+const CommandSyntax& resultsSyntax() {
+  static const CommandSyntax syntax = {"results",
+                                       "zorvi results QUIZ.toml PATH... [-o FOLDER] [--csv FILE]",
+                                       "which quiz description?",
+                                       2,
+                                       SIZE_MAX,
+                                       "the folder to write the report in",
+                                       resultsHelp(),
+                                       {{"--csv", toTranslate("the CSV file to write")}}};
+  return syntax;
+}
 
 int runResults(const ResultsRequest& request, const ToolContext& context) {
   Diagnostics diagnostics;
@@ -148,23 +152,25 @@ int runResults(const ResultsRequest& request, const ToolContext& context) {
   std::error_code failure;
   if (!request.outputFolder.empty()) fs::create_directories(fs::u8path(request.outputFolder), failure);
   const std::string page = outputPath(request, ".html");
-  if (!writeText(page, reportPage(results, builtInReportAssets()))) return reportError(page, "cannot write the file", context);
-  context.out << "Wrote the report " << page << "\n";
+  if (!writeText(page, reportPage(results, builtInReportAssets()))) {
+    return reportError(page, tr("cannot write the file"), context);
+  }
+  context.out << tr("Wrote the report {}", page) << "\n";
   if (canWriteWorkbook()) {
     const std::string workbook = outputPath(request, ".xlsx");
-    if (!writeClassWorkbook(results, workbook)) return reportError(workbook, "cannot write the file", context);
-    context.out << "Wrote the workbook " << workbook << "\n";
+    if (!writeClassWorkbook(results, workbook)) return reportError(workbook, tr("cannot write the file"), context);
+    context.out << tr("Wrote the workbook {}", workbook) << "\n";
   }
   const std::string csv = !request.csv.empty() ? request.csv : canWriteWorkbook() ? "" : outputPath(request, ".csv");
   if (!csv.empty()) {
-    if (!writeText(csv, classCsv(results))) return reportError(csv, "cannot write the file", context);
-    context.out << "Wrote the table " << csv << "\n";
+    if (!writeText(csv, classCsv(results))) return reportError(csv, tr("cannot write the file"), context);
+    context.out << tr("Wrote the table {}", csv) << "\n";
   }
   return kExitOk;
 }
 
 int resultsCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
-  return runCommand(kResultsSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
+  return runCommand(resultsSyntax(), arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
     const std::vector<std::string> paths(parsed.values.begin() + 1, parsed.values.end());
     return runResults({parsed.values[0], paths, parsed.output, parsed.option("--csv")}, tool);
   });

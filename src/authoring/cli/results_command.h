@@ -8,7 +8,8 @@
 
 namespace zorvi {
 
-extern const CommandSyntax kResultsSyntax;
+// Its help says whether this zorvi writes workbooks.
+const CommandSyntax& resultsSyntax();
 
 struct ResultsRequest {
   std::string description;

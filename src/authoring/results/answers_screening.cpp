@@ -1,5 +1,6 @@
 #include "authoring/results/answers_screening.h"
 
+#include "authoring/language/translation.h"
 #include "core/answers/field_map.h"
 
 namespace zorvi {
@@ -13,17 +14,17 @@ struct Reason {
 };
 
 const Reason kReasons[] = {
-    {FileRejection::kNone, "an answers file", "un fichier de réponses"},
-    {FileRejection::kNotText, "not a .txt file", "pas un fichier .txt"},
-    {FileRejection::kUnnamed, "its name is neither QUIZ - Name.txt nor Name/QUIZ.txt",
+    {FileRejection::kNone, toTranslate("an answers file"), "un fichier de réponses"},
+    {FileRejection::kNotText, toTranslate("not a .txt file"), "pas un fichier .txt"},
+    {FileRejection::kUnnamed, toTranslate("its name is neither QUIZ - Name.txt nor Name/QUIZ.txt"),
      "son nom n'est ni « QUIZ - Prénom.txt » ni « Prénom/QUIZ.txt »"},
-    {FileRejection::kUnreadable, "cannot be read", "illisible"},
-    {FileRejection::kTooLarge, "too large for an answers file", "trop grand pour un fichier de réponses"},
-    {FileRejection::kEmpty, "empty", "vide"},
-    {FileRejection::kBinary, "not a text file (binary)", "pas un fichier texte (binaire)"},
-    {FileRejection::kNotCp1252, "text, but not in the Windows character set (code page 1252) the quiz writes",
+    {FileRejection::kUnreadable, toTranslate("cannot be read"), "illisible"},
+    {FileRejection::kTooLarge, toTranslate("too large for an answers file"), "trop grand pour un fichier de réponses"},
+    {FileRejection::kEmpty, toTranslate("empty"), "vide"},
+    {FileRejection::kBinary, toTranslate("not a text file (binary)"), "pas un fichier texte (binaire)"},
+    {FileRejection::kNotCp1252, toTranslate("text, but not in the Windows character set (code page 1252) the quiz writes"),
      "du texte, mais pas dans le jeu de caractères de Windows (page de code 1252) que le quiz écrit"},
-    {FileRejection::kTooManyLines, "more lines than the quiz has answers: the answers of another quiz",
+    {FileRejection::kTooManyLines, toTranslate("more lines than the quiz has answers: the answers of another quiz"),
      "plus de lignes que le quiz n'a de réponses : les réponses d'un autre quiz"},
 };
 

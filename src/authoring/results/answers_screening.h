@@ -23,7 +23,8 @@ enum class FileRejection {
 // Larger than any answers file: 192 lines of 259 characters.
 constexpr uint64_t kAnswersFileReadLimit = 1 << 20;
 
-// The reason of a rejection, in English for zorvi's messages and in French for the report.
+// The reason of a rejection: for zorvi's messages (to be translated by tr()), and in French for the
+// report, which is French whatever the teacher's language.
 const char* rejectionReason(FileRejection rejection);
 const char* rejectionReasonFrench(FileRejection rejection);
 

@@ -6,6 +6,7 @@
 
 #include "authoring/archive/zip_archive.h"
 #include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -45,7 +46,7 @@ void gatherArchive(const fs::path& path, const std::string& source, std::vector<
   Bytes archive;
   const ReadResult read = readFileUpTo(path.u8string(), kArchiveReadLimit, archive);
   if (read != ReadResult::kOk) {
-    problem = read == ReadResult::kTooLarge ? "is too large" : "cannot be read";
+    problem = read == ReadResult::kTooLarge ? toTranslate("is too large") : toTranslate("cannot be read");
     return;
   }
   std::vector<ZipEntry> entries;
