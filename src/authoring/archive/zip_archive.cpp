@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <limits>
 
 #include "authoring/description/cp1252.h"
 #include "authoring/language/translation.h"
@@ -40,22 +39,14 @@ constexpr char16_t kCp850High[128] = {
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-uint16_t read16(const Bytes& bytes, size_t at) {
-  return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-uint32_t read32(const Bytes& bytes, size_t at) {
-  return static_cast<uint32_t>(read16(bytes, at)) | static_cast<uint32_t>(read16(bytes, at + 2)) << 16;
-}
-
 void put16(Bytes& bytes, uint32_t value) {
-  bytes.push_back(static_cast<uint8_t>(value));
-  bytes.push_back(static_cast<uint8_t>(value >> 8));
+  bytes.resize(bytes.size() + 2);
+  writeLe16(bytes, bytes.size() - 2, static_cast<uint16_t>(value));
 }
 
 void put32(Bytes& bytes, uint32_t value) {
-  put16(bytes, value & 0xFFFF);
-  put16(bytes, value >> 16);
+  bytes.resize(bytes.size() + 4);
+  writeLe32(bytes, bytes.size() - 4, value);
 }
 
 bool isValidUtf8(const std::string& text) {
@@ -82,8 +73,8 @@ bool findEnd(const Bytes& archive, size_t& at) {
   if (archive.size() < kEndSize) return false;
   const size_t lowest = archive.size() > kEndSize + 0xFFFF ? archive.size() - kEndSize - 0xFFFF : 0;
   for (size_t candidate = archive.size() - kEndSize + 1; candidate-- > lowest;) {
-    if (read32(archive, candidate) == kEndSignature &&
-        candidate + kEndSize + read16(archive, candidate + 20) == archive.size()) {
+    if (readLe32(archive, candidate) == kEndSignature &&
+        candidate + kEndSize + readLe16(archive, candidate + 20) == archive.size()) {
       at = candidate;
       return true;
     }
@@ -92,16 +83,16 @@ bool findEnd(const Bytes& archive, size_t& at) {
 }
 
 ZipResult readCentralEntry(const Bytes& archive, size_t& at, size_t end, ZipEntry& entry) {
-  if (at + kCentralHeaderSize > end || read32(archive, at) != kCentralHeaderSignature) return ZipResult::kDamaged;
-  const uint16_t flags = read16(archive, at + 8);
-  const size_t nameLength = read16(archive, at + 28);
-  const size_t variable = nameLength + read16(archive, at + 30) + read16(archive, at + 32);
+  if (at + kCentralHeaderSize > end || readLe32(archive, at) != kCentralHeaderSignature) return ZipResult::kDamaged;
+  const uint16_t flags = readLe16(archive, at + 8);
+  const size_t nameLength = readLe16(archive, at + 28);
+  const size_t variable = nameLength + readLe16(archive, at + 30) + readLe16(archive, at + 32);
   if (at + kCentralHeaderSize + variable > end) return ZipResult::kDamaged;
-  entry.method = read16(archive, at + 10);
-  entry.crc = read32(archive, at + 16);
-  const uint32_t compressed = read32(archive, at + 20);
-  const uint32_t size = read32(archive, at + 24);
-  const uint32_t localOffset = read32(archive, at + 42);
+  entry.method = readLe16(archive, at + 10);
+  entry.crc = readLe32(archive, at + 16);
+  const uint32_t compressed = readLe32(archive, at + 20);
+  const uint32_t size = readLe32(archive, at + 24);
+  const uint32_t localOffset = readLe32(archive, at + 42);
   const std::string raw(archive.begin() + static_cast<std::ptrdiff_t>(at + kCentralHeaderSize),
                         archive.begin() + static_cast<std::ptrdiff_t>(at + kCentralHeaderSize + nameLength));
   at += kCentralHeaderSize + variable;
@@ -114,11 +105,11 @@ ZipResult readCentralEntry(const Bytes& archive, size_t& at, size_t end, ZipEntr
   entry.compressedSize = compressed;
   // The data starts after the local header, whose name and extra field may differ in length.
   if (static_cast<uint64_t>(localOffset) + kLocalHeaderSize > archive.size() ||
-      read32(archive, localOffset) != kLocalHeaderSignature) {
+      readLe32(archive, localOffset) != kLocalHeaderSignature) {
     return ZipResult::kDamaged;
   }
-  entry.dataOffset = static_cast<uint64_t>(localOffset) + kLocalHeaderSize + read16(archive, localOffset + 26) +
-                     read16(archive, localOffset + 28);
+  entry.dataOffset = static_cast<uint64_t>(localOffset) + kLocalHeaderSize + readLe16(archive, localOffset + 26) +
+                     readLe16(archive, localOffset + 28);
   if (entry.dataOffset + compressed > archive.size()) return ZipResult::kDamaged;
   return ZipResult::kOk;
 }
@@ -174,12 +165,12 @@ ZipResult listZipEntries(const Bytes& archive, std::vector<ZipEntry>& entries) {
   entries.clear();
   size_t end = 0;
   if (!findEnd(archive, end)) {
-    return archive.size() >= 4 && read32(archive, 0) == kLocalHeaderSignature ? ZipResult::kDamaged
+    return archive.size() >= 4 && readLe32(archive, 0) == kLocalHeaderSignature ? ZipResult::kDamaged
                                                                                : ZipResult::kNotAnArchive;
   }
-  const size_t count = read16(archive, end + 10);
-  const uint64_t directorySize = read32(archive, end + 12);
-  const uint64_t directoryOffset = read32(archive, end + 16);
+  const size_t count = readLe16(archive, end + 10);
+  const uint64_t directorySize = readLe32(archive, end + 12);
+  const uint64_t directoryOffset = readLe32(archive, end + 16);
   if (directoryOffset == kZip64Marker || count == 0xFFFF) return ZipResult::kUnsupported;
   if (directoryOffset + directorySize > end) return ZipResult::kDamaged;
   size_t at = static_cast<size_t>(directoryOffset);
