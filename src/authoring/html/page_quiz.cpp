@@ -1,12 +1,10 @@
 #include "authoring/html/page_quiz.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
 
 #include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
-#include "authoring/html/sha256.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"
@@ -79,12 +77,6 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
   }
 }
 
-std::string hexPrefix(const std::array<uint8_t, 32>& digest) {
-  char hex[17];
-  for (int i = 0; i < 8; ++i) std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
-  return hex;
-}
-
 std::string colourText(const Colour& colour) {
   char hex[8];
   std::snprintf(hex, sizeof hex, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
@@ -120,9 +112,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   const LinkAndFooter defaults = defaultLinkAndFooter();
   const std::string link = description.link.given() ? description.link.value : defaults.link;
   const std::string footer = description.footer.given() ? description.footer.value : defaults.footer;
-  const std::string streams(content.begin(), content.end());
-  std::string json = "{\"id\":" + jsonString(hexPrefix(sha256(streams + std::string(codes.begin(), codes.end()))));
-  json += ",\"name\":" + jsonString(name);
+  std::string json = "{\"name\":" + jsonString(name);
   json += ",\"title\":" + text(description.title.value);
   json += ",\"author\":" + text(description.author.value);
   json += ",\"explanation\":" + text(description.explanation.value);
