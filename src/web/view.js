@@ -282,6 +282,7 @@ async function openQuiz() {
   const quiz = JSON.parse(document.getElementById('zorvi-quiz').textContent);
   quiz.content = base64Bytes(quiz.content);
   quiz.codes = base64Bytes(quiz.codes);
+  quiz.answerLists = base64Bytes(quiz.answerLists);
   const game = await ZorviPlayedGame.load(quiz);
   const view = new QuizView(quiz, game, document.getElementById('zorvi'));
   view.build();

@@ -41,9 +41,12 @@ function playStep(module, played, step) {
 function play(module, game) {
   const content = bytesIn(module, game.content);
   const codes = bytesIn(module, game.codes);
-  const played = module._zorvi_game_new(content, game.content.length, codes, game.codes.length);
+  const lists = bytesIn(module, game.answerLists);
+  const played = module._zorvi_game_new(content, game.content.length, codes, game.codes.length, lists,
+    game.answerLists.length);
   module._free(content);
   module._free(codes);
+  module._free(lists);
   game.rowHeights.forEach((height, row) => module._zorvi_game_set_row_height(played, row, height));
   module._zorvi_game_set_content_height(played, game.contentHeight);
   const lines = [`game ${game.name}`, `state ${module.UTF8ToString(module._zorvi_game_state(played))}`];
