@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/answers/verdict.h"
-
 namespace zorvi {
 namespace {
 
@@ -26,20 +24,6 @@ TEST(StaticColour, ChosenByIdentifierRange) {
       {9901, StaticColour::systemDefault},
   };
   for (const IdCase& c : cases) EXPECT_EQ(staticColourOf(c.id, kFields), c.colour) << "control " << c.id;
-}
-
-TEST(VerdictColour, EveryVerdictText) {
-  EXPECT_EQ(verdictColourOf(kVerdictRight), VerdictColour::green);
-  EXPECT_EQ(verdictColourOf(kVerdictWrong), VerdictColour::red);
-  EXPECT_EQ(verdictColourOf(kVerdictAnagram), VerdictColour::orange);
-  EXPECT_EQ(verdictColourOf(kVerdictEmpty), VerdictColour::systemDefault);
-  for (const char* nearMiss : {kVerdictOneEdit, kVerdictTwoEdits, kVerdictTooLong, kVerdictNear, kVerdictTooShort,
-                               kVerdictSomeIdea}) {
-    EXPECT_EQ(verdictColourOf(nearMiss), VerdictColour::gold) << nearMiss;
-  }
-  // Compared exactly: case and spaces count.
-  EXPECT_EQ(verdictColourOf("bravo"), VerdictColour::gold);
-  EXPECT_EQ(verdictColourOf(""), VerdictColour::gold);
 }
 
 TEST(TextColour, RedOrGreenAbove69GivesBlack) {

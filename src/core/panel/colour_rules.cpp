@@ -1,8 +1,5 @@
 #include "core/panel/colour_rules.h"
 
-#include <cstring>
-
-#include "core/answers/verdict.h"
 #include "core/panel/control_ids.h"
 
 namespace zorvi {
@@ -25,14 +22,6 @@ StaticColour staticColourOf(int controlId, int fieldCount) {
   if (within(controlId, kVerdictLabelBase + 1, kVerdictLabelBase + fieldCount)) return StaticColour::verdict;
   if (controlId == kQuestionLabel) return StaticColour::questionText;
   return StaticColour::systemDefault;
-}
-
-VerdictColour verdictColourOf(const char* verdictText) {
-  if (std::strcmp(verdictText, kVerdictAnagram) == 0) return VerdictColour::orange;
-  if (std::strcmp(verdictText, kVerdictRight) == 0) return VerdictColour::green;
-  if (std::strcmp(verdictText, kVerdictWrong) == 0) return VerdictColour::red;
-  if (std::strcmp(verdictText, kVerdictEmpty) == 0) return VerdictColour::systemDefault;
-  return VerdictColour::gold;
 }
 
 bool blackTextOn(uint8_t red, uint8_t green) { return red > kDarkLimit || green > kDarkLimit; }

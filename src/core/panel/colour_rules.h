@@ -16,11 +16,6 @@ enum class StaticColour {
 // `fieldCount` is the number of answer slots, questions × answers per question.
 StaticColour staticColourOf(int controlId, int fieldCount);
 
-enum class VerdictColour { systemDefault, green, red, orange, gold };
-
-// "BRAVO" green, "FAUX" red, "Anagramme" orange, "?" the default colours, every near miss gold.
-VerdictColour verdictColourOf(const char* verdictText);
-
 // Black text on a background whose red or green part is above 69, white text otherwise.
 bool blackTextOn(uint8_t red, uint8_t green);
 
