@@ -20,8 +20,8 @@ void showRewardLabel(HWND panel, const RewardLabelShown& label) {
 void showRewardPicture(HWND panel, int j) {
   HWND box = GetDlgItem(panel, kPictureBoxBase + j);
   if (box == nullptr) return;
-  showCardPicture(box, j, loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
-                                      kCardWidth, kCardWidth));
+  showCardPicture(box, j, loadPicture(panel, GetModuleHandleA(nullptr), kRewardPictureResourceBase + j,
+                                      kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 }  // namespace
