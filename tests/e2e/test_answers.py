@@ -11,7 +11,7 @@ import pytest
 from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
                      SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
                      visible_code_labels, wait_verdicts)
-from quiz_files import quiz_toml
+from quiz_files import quiz_toml, verdict_cases
 from zorvi_e2e import wait_until
 
 CAPITALS = [dict(prompt="France", answer="Paris"), dict(prompt="Italie", answer="Rome"),
@@ -73,25 +73,13 @@ def test_tab_and_enter_judge_the_field_and_the_header_follows_the_score(launch, 
 
 
 # (accepted, typed, verdict): every hint, typed on the keyboard, accented letters included.
-VERDICT_CASES = [
-    ("Paris", "  paris ", "BRAVO"),
-    ("Nil", "Nill", "FAUX"),
-    ("Paris", "   ", "?"),
-    ("Méditerranée", "Mediterranee", "Presque"),
-    ("Chien", "Chine", "Anagramme"),
-    ("Cheval", "Chevak", "Quasiment"),
-    ("Paris", "Parisienne", "Trop long"),
-    ("Napoléon", "Napoléon Bonaparte Ier", "Pas loin"),
-    ("Constantinople", "Constantin", "Trop court"),
-    ("Christophe Colomb", "Cristophe Colon", "y a de l'idée"),
-    ("Été", "été", "BRAVO"),
-    ("Marseille", "Marse", "FAUX"),
-]
+VERDICT_CASES = verdict_cases("answers")
 
 
 def test_every_verdict_of_typed_answers(launch, build_quiz):
     player = judge_typed_answers(launch, build_quiz, VERDICT_CASES)
-    assert player.text(SCORE_LABEL) == f" 2 / {len(VERDICT_CASES)}"
+    right = sum(verdict == "BRAVO" for _, _, verdict in VERDICT_CASES)
+    assert player.text(SCORE_LABEL) == f" {right} / {len(VERDICT_CASES)}"
 
 
 def test_f1_tries_the_field_s_text_in_every_field_not_yet_right(launch, build_quiz):

@@ -54,8 +54,8 @@ describe('progress and the answers file', () => {
   });
   after(async () => browser && browser.close());
 
-  async function page(file, t) {
-    const shown = await openPage(browser, file);
+  async function page(file, t, options = {}) {
+    const shown = await openPage(browser, file, undefined, options);
     t.after(() => shown.context.close());
     return shown;
   }
@@ -108,8 +108,20 @@ describe('progress and the answers file', () => {
     check();
   });
 
-  test('a file opened with Ouvrir replaces the answers, judged and rewarded', async (t) => {
-    const {tab, check} = await page(rewarded, t);
+  // Counts the modules made, whichever way the loader makes them.
+  function countCompiles() {
+    window.compiles = 0;
+    for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
+      const made = WebAssembly[name];
+      WebAssembly[name] = (...inputs) => {
+        window.compiles += 1;
+        return made.apply(WebAssembly, inputs);
+      };
+    }
+  }
+
+  test('a file opened with Ouvrir replaces the answers, judged and rewarded, in the module loaded', async (t) => {
+    const {tab, check} = await page(rewarded, t, {init: countCompiles});
     await answer(tab, 3, 'Lyon', 'Enter');
     await waitVerdict(tab, 3, 'FAUX');
     await opened(tab, 'Paris\r\nRoma\r\n  madrid\r\n');
@@ -117,6 +129,7 @@ describe('progress and the answers file', () => {
     assert.deepEqual(await fieldTexts(tab, 3), ['Paris', 'Roma', '  madrid']);
     assert.deepEqual(await shownRewards(tab), [true, false, true]);
     assert.deepEqual(await header(tab), [' 2 / 3', 'Deux']);
+    assert.equal(await tab.evaluate(() => window.compiles), 1, 'the module is loaded once');
 
     // What was opened is the progress from now on.
     await tab.reload();
