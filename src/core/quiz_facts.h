@@ -18,6 +18,9 @@ enum class QuizLayout : uint32_t {
 // The sound and video cards, whose questions each carry a media player.
 constexpr bool isMediaLayout(QuizLayout layout) { return layout == QuizLayout::audio || layout == QuizLayout::video; }
 
+// Only the picture cards show a picture.
+constexpr bool layoutShowsPictures(QuizLayout layout) { return layout == QuizLayout::pictures; }
+
 // What a right answer reveals. A stored value outside these counts as none of them.
 enum class QuizReward : int32_t {
   none = 0,
@@ -30,6 +33,11 @@ enum class QuizReward : int32_t {
 
 // Cards carry a reward label in every mode above picture (unknown larger ones too).
 constexpr bool hasRewardLabels(QuizReward reward) { return static_cast<int32_t>(reward) > 1; }
+
+// Reward pictures show on picture cards, with the rewards that reveal one.
+constexpr bool layoutShowsRewardPictures(QuizLayout layout, QuizReward reward) {
+  return layoutShowsPictures(layout) && (reward == QuizReward::picture || reward == QuizReward::textAndPicture);
+}
 
 // The sounds and videos a media card plays, by the extension the player gives them.
 enum class MediaKind { wav, avi, mp3, mpeg, wmv, midi };
@@ -46,10 +54,14 @@ constexpr const char* mediaKindTag(MediaKind kind) {
   return "MP3";
 }
 
-// The quiz content streams: "PATCH" 104 (texts) and 105 (codes).
+// The quiz content streams: "PATCH" 104 (texts) and 105 (codes), and 106, the accepted answers
+// after the first of each answer, which only a quiz with lists of answers carries.
 inline constexpr char kContentResourceType[] = "PATCH";
 constexpr int kQuizContentResource = 104;
 constexpr int kCodeListResource = 105;
+constexpr int kAnswerListsResource = 106;
+// Accepted answers of one answer field, the first included.
+constexpr int kMaxAcceptedAnswers = 10;
 
 // Pictures, sounds and videos: "IMG" 400 + j for question j, reward pictures 10400 + j.
 inline constexpr char kMediaResourceType[] = "IMG";

@@ -8,6 +8,7 @@ async function openQuiz() {
   const quiz = JSON.parse(document.getElementById('zorvi-quiz').textContent);
   quiz.content = base64Bytes(quiz.content);
   quiz.codes = base64Bytes(quiz.codes);
+  quiz.answerLists = base64Bytes(quiz.answerLists);
   // The module travels in the page, handed to the loader so that it fetches nothing.
   const wasmBinary = base64Bytes(document.getElementById('zorvi-game-binary').textContent);
   const module = await ZorviGame({wasmBinary});

@@ -5,6 +5,7 @@
 
 #include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"
@@ -100,10 +101,19 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   fillQuizModel(description, *quiz);
   std::vector<uint8_t> content;
   std::vector<uint8_t> codes;
+  std::vector<uint8_t> answerLists;
   const WriteResult written = writeQuizContent(*quiz, content);
   if (written != WriteResult::kOk || writeCodeList(*quiz, codes) != WriteResult::kOk) {
     diagnostics.error({}, std::string("the quiz cannot be written: ") + writeResultText(written));
     return;
+  }
+  // As in the player: a quiz of single answers carries no lists.
+  if (hasOtherAnswers(*quiz)) {
+    const WriteResult lists = writeAnswerLists(*quiz, answerLists);
+    if (lists != WriteResult::kOk) {
+      diagnostics.error({}, tr("the accepted answers cannot be written: {}", writeResultText(lists)));
+      return;
+    }
   }
   std::vector<QuestionFiles> files(description.questions.size());
   addFiles(description, run, files, page, diagnostics);
@@ -128,7 +138,8 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
     json += "{\"prompt\":" + text(description.questions[q].prompt.value) + ",\"picture\":" + files[q].picture +
             ",\"rewardPicture\":" + files[q].rewardPicture + ",\"media\":" + files[q].media + "}";
   }
-  json += "],\"content\":\"" + base64Encode(content) + "\",\"codes\":\"" + base64Encode(codes) + "\"}";
+  json += "],\"content\":\"" + base64Encode(content) + "\",\"codes\":\"" + base64Encode(codes) +
+          "\",\"answerLists\":\"" + base64Encode(answerLists) + "\"}";
   page.json = safeInScript(json);
 }
 
