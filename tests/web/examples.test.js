@@ -9,8 +9,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const {
-  DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, header, launchBrowser, openPage, scratchFolder,
-  screenshot, waitFor, waitVerdict,
+  DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, header, launchBrowser, openPage, scratchFolder, screenshot, waitFor,
+  waitVerdict,
 } = require('./support');
 
 const kExamples = path.resolve(__dirname, '..', '..', 'examples');

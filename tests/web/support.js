@@ -177,7 +177,7 @@ async function openPage(browser, page, viewport = DESKTOP,
   return {context, tab, faults, check};
 }
 
-// What axe-core finds wrong with the page as it stands (the page was opened with `axe`).
+// What axe-core finds wrong in the page as it stands (openPage's `axe` put it there).
 async function axeViolations(tab) {
   const found = await tab.evaluate(async () => (await axe.run()).violations);
   return found.map(({id, nodes}) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);

@@ -7,6 +7,7 @@
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/packing/quiz_packing.h"
@@ -39,6 +40,9 @@ std::string describePacked(const PackedResource& packed) {
       return "  quiz texts: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
     case PackedKind::kCodeList:
       return "  codes: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+    case PackedKind::kAnswerLists:
+      return tr("  other accepted answers: {} bytes ({} before compression)\n", packed.resource.data.size(),
+                packed.plainSize);
     case PackedKind::kPicture:
     case PackedKind::kRewardPicture:
     case PackedKind::kMedia:

@@ -56,7 +56,7 @@ std::string comparedAs(const std::string& text, Side side) {
 
 std::string judged(const std::string& accepted, const std::string& typed) {
   const VerdictChoice choice = chooseVerdictExplained(accepted.c_str(), typed.c_str());
-  return cp1252ToUtf8(choice.verdict) + ": " + choice.rule;
+  return cp1252ToUtf8(verdictText(choice.verdict)) + ": " + choice.rule;
 }
 
 // The accepted answer chosen by N or N.2, with an error message when there is none.

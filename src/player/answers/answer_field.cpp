@@ -132,7 +132,7 @@ void fillUnsolvedFields(HWND field) {
   GetWindowTextA(field, text, sizeof text);
   const QuizGame& game = *playerOf(field).quiz.game;
   for (int f = 1; f <= game.fieldCount(); ++f) {
-    if (std::strcmp(game.verdict(f), kVerdictRight) == 0) continue;
+    if (game.verdict(f) == Verdict::right) continue;
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
     if (other == nullptr) continue;
     SetWindowTextA(other, text);

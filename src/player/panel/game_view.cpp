@@ -28,7 +28,7 @@ void showRewardPicture(HWND panel, int j) {
 
 void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes) {
   for (const VerdictShown& shown : changes.verdicts) {
-    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, shown.verdict);
+    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }
   for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
   for (int j : changes.rewardPictures) showRewardPicture(panel, j);

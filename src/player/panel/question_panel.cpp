@@ -165,7 +165,7 @@ HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fiel
 HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumber, ControlFont font) {
   const QuizGame& game = *builder.quiz.game;
   const DWORD style = visibleIf(kBoxedTextStyle, game.fieldShown(fieldNumber));
-  return createControl(builder, "Static", game.verdict(fieldNumber), style, place, kVerdictLabelBase + fieldNumber, font);
+  return createControl(builder, "Static", verdictText(game.verdict(fieldNumber)), style, place, kVerdictLabelBase + fieldNumber, font);
 }
 
 void buildListRow(PanelBuilder& builder, int j) {
