@@ -50,7 +50,7 @@ PupilResult playAnswers(const QuizDescription& description, const FoundFile& fil
   pupil.solved = game.solvedCount();
   pupil.code = pupil.solved > 0 ? trimmedText(game.code()) : std::string();
   for (int f = 1; f <= game.fieldCount(); ++f) {
-    pupil.fields.push_back({game.fieldText(f), game.verdict(f), verdictColourOf(game.verdict(f))});
+    pupil.fields.push_back({game.fieldText(f), game.verdict(f)});
   }
   for (int j = 1; j <= quiz->questionCount; ++j) pupil.right.push_back(game.questionRight(j));
   return pupil;
@@ -88,7 +88,7 @@ void summariseFields(const QuizModel& quiz, ClassResults& results) {
       const FieldResult& field = pupil.fields[static_cast<size_t>(f - 1)];
       char form[kTextSize];
       comparisonForm(field.text.c_str(), form);
-      if (field.verdict == std::string(kVerdictRight)) {
+      if (field.verdict == Verdict::right) {
         ++summary.right;
       } else if (form[0] == '\0') {
         ++summary.empty;

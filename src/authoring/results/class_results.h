@@ -8,14 +8,13 @@
 
 #include "authoring/description/quiz_description.h"
 #include "authoring/results/answers_sources.h"
-#include "core/panel/colour_rules.h"
+#include "core/answers/verdict.h"
 
 namespace zorvi {
 
 struct FieldResult {
   std::string text;     // as the field holds it
-  const char* verdict;  // one of the verdict texts
-  VerdictColour colour;
+  Verdict verdict;
 };
 
 struct PupilResult {

@@ -37,7 +37,8 @@ std::string decimal(double value) {
 }
 
 std::string verdictChip(const FieldResult& field) {
-  return "<span class=\"v " + std::string(verdictColourName(field.colour)) + "\">" + text1252(field.verdict) + "</span>";
+  return "<span class=\"v " + std::string(verdictColourName(verdictColour(field.verdict))) + "\">" +
+         text1252(verdictText(field.verdict)) + "</span>";
 }
 
 std::string summaryLine(const ClassResults& results) {

@@ -36,7 +36,7 @@ std::vector<ReportRow> classTableRows(const ClassResults& results) {
     for (const FieldSummary& field : results.fields) {
       if (!field.shown) continue;
       const FieldResult& answer = pupil.fields[static_cast<size_t>(field.field - 1)];
-      row.push_back({cp1252ToUtf8(answer.verdict), false, verdictColourName(answer.colour)});
+      row.push_back({cp1252ToUtf8(verdictText(answer.verdict)), false, verdictColourName(verdictColour(answer.verdict))});
       row.push_back(textCell(cp1252ToUtf8(answer.text)));
     }
     rows.push_back(std::move(row));

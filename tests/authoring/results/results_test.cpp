@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "authoring/archive/zip_archive.h"
+#include "authoring/description/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/quiz_packing.h"
@@ -93,7 +94,7 @@ FoundFile found(const std::string& folder, const std::string& file, const std::s
 
 std::string verdictsOf(const PupilResult& pupil) {
   std::string verdicts;
-  for (const FieldResult& field : pupil.fields) verdicts += (verdicts.empty() ? "" : " ") + std::string(field.verdict);
+  for (const FieldResult& field : pupil.fields) verdicts += (verdicts.empty() ? "" : " ") + cp1252ToUtf8(verdictText(field.verdict));
   return verdicts;
 }
 
