@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/content/byte_buffer.h"
-#include "core/content/content_messages.h"
+#include "core/content/content_faults.h"
 #include "core/content/quiz_model.h"
 
 namespace zorvi {
@@ -40,9 +40,9 @@ enum class ContentOutcome {
 // again from backgroundRed, backgroundGreen and backgroundBlue.
 bool contentSetsBackground(ContentOutcome outcome);
 
-// Fills a freshly constructed record. Every message goes through `report` (not null), in the
+// Fills a freshly constructed record. Every fault goes through `report` (not null), in the
 // order the player shows them. The sources are only read, and not kept after the call.
 ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
-                                   ReportMessage report, ByteAllocator allocate = heapAllocate);
+                                   ReportFault report, ByteAllocator allocate = heapAllocate);
 
 }  // namespace zorvi
