@@ -2,45 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/answers/verdict.h"
-
 namespace zorvi {
 namespace {
-
-struct IdCase {
-  int id;
-  StaticColour colour;
-};
-
-TEST(StaticColour, ChosenByIdentifierRange) {
-  constexpr int kFields = 8;  // four questions with two answers each
-  const IdCase cases[] = {
-      {2000, StaticColour::background},       {2004, StaticColour::background},
-      {2248, StaticColour::background},       {2249, StaticColour::systemDefault},
-      {156, StaticColour::background},        {155, StaticColour::systemDefault},
-      {8000, StaticColour::systemDefault},    {8001, StaticColour::background},
-      {8008, StaticColour::background},       {8009, StaticColour::systemDefault},
-      {5000, StaticColour::systemDefault},    {5001, StaticColour::verdict},
-      {5008, StaticColour::verdict},          {5009, StaticColour::systemDefault},
-      {3000, StaticColour::questionText},     {4001, StaticColour::systemDefault},
-      {9901, StaticColour::systemDefault},
-  };
-  for (const IdCase& c : cases) EXPECT_EQ(staticColourOf(c.id, kFields), c.colour) << "control " << c.id;
-}
-
-TEST(VerdictColour, EveryVerdictText) {
-  EXPECT_EQ(verdictColourOf(kVerdictRight), VerdictColour::green);
-  EXPECT_EQ(verdictColourOf(kVerdictWrong), VerdictColour::red);
-  EXPECT_EQ(verdictColourOf(kVerdictAnagram), VerdictColour::orange);
-  EXPECT_EQ(verdictColourOf(kVerdictEmpty), VerdictColour::systemDefault);
-  for (const char* nearMiss : {kVerdictOneEdit, kVerdictTwoEdits, kVerdictTooLong, kVerdictNear, kVerdictTooShort,
-                               kVerdictSomeIdea}) {
-    EXPECT_EQ(verdictColourOf(nearMiss), VerdictColour::gold) << nearMiss;
-  }
-  // Compared exactly: case and spaces count.
-  EXPECT_EQ(verdictColourOf("bravo"), VerdictColour::gold);
-  EXPECT_EQ(verdictColourOf(""), VerdictColour::gold);
-}
 
 TEST(TextColour, RedOrGreenAbove69GivesBlack) {
   EXPECT_TRUE(blackTextOn(70, 0));

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_media.h"
+#include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
 

@@ -62,7 +62,7 @@ std::string judged(const std::string& accepted, const std::string& typed) {
   char rule[2 * kVerdictRuleSize];
   std::snprintf(rule, sizeof rule, translated(choice.ruleFormat).c_str(), choice.ruleValues[0], choice.ruleValues[1],
                 choice.ruleValues[2]);
-  return tr("{}: {}", cp1252ToUtf8(choice.verdict), std::string(rule));
+  return tr("{}: {}", cp1252ToUtf8(verdictText(choice.verdict)), std::string(rule));
 }
 
 // The accepted answer chosen by N or N.2, with an error message when there is none.

@@ -1,8 +1,8 @@
 #include "player/panel/game_view.h"
 
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/hide_solved.h"
 #include "player/pictures/picture_loader.h"
@@ -20,15 +20,15 @@ void showRewardLabel(HWND panel, const RewardLabelShown& label) {
 void showRewardPicture(HWND panel, int j) {
   HWND box = GetDlgItem(panel, kPictureBoxBase + j);
   if (box == nullptr) return;
-  showCardPicture(box, j, loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
-                                      kCardWidth, kCardWidth));
+  showCardPicture(box, j, loadPicture(panel, GetModuleHandleA(nullptr), kRewardPictureResourceBase + j,
+                                      kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 }  // namespace
 
 void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes) {
   for (const VerdictShown& shown : changes.verdicts) {
-    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, shown.verdict);
+    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }
   for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
   for (int j : changes.rewardPictures) showRewardPicture(panel, j);
