@@ -7,6 +7,7 @@
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/language/translation.h"
@@ -40,6 +41,9 @@ std::string describePacked(const PackedResource& packed) {
       return tr("  quiz texts: {} ({} before compression)\n", size, packed.plainSize);
     case PackedKind::kCodeList:
       return tr("  codes: {} ({} before compression)\n", size, packed.plainSize);
+    case PackedKind::kAnswerLists:
+      return tr("  other accepted answers: {} bytes ({} before compression)\n", packed.resource.data.size(),
+                packed.plainSize);
     case PackedKind::kPicture:
     case PackedKind::kRewardPicture:
     case PackedKind::kMedia:

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <toml++/toml.h>
@@ -346,26 +347,83 @@ void checkAnswer(Reader& reader, const std::string& what, const LocatedText& ans
   }
 }
 
+// Two accepted answers that the player cannot tell apart: capitals, œ and the apostrophes count
+// the same, so the second is never the one that judges.
+void warnAboutRepeatedAnswers(Reader& reader, const std::string& what, const std::vector<LocatedText>& answers) {
+  for (size_t i = 1; i < answers.size(); ++i) {
+    char form[kTextSize];
+    acceptedForm(answers[i].value.c_str(), form);
+    for (size_t earlier = 0; earlier < i; ++earlier) {
+      char earlierForm[kTextSize];
+      acceptedForm(answers[earlier].value.c_str(), earlierForm);
+      if (std::strcmp(form, earlierForm) != 0) continue;
+      reader.diagnostics.warning(answers[i].position,
+                                 tr("{}: this answer is accepted already (as answer {} of the list): the player "
+                                    "judges them the same",
+                                    what, earlier + 1));
+      break;
+    }
+  }
+}
+
+// `answer = "Portugal"`, or a list of accepted answers, `answer = ["le Portugal", "Portugal"]`: the
+// first is the one unpacked and shown first, and any of them is right. None when the value is
+// neither or one of its texts cannot be read.
+std::optional<std::vector<LocatedText>> readAcceptedAnswers(Reader& reader, const toml::node& node,
+                                                            const std::string& what, const char* key) {
+  const toml::array* list = node.as_array();
+  if (list == nullptr) {
+    const std::optional<LocatedText> text = readTextValue(reader, node, key, TextKind::kAnswer);
+    if (!text) return std::nullopt;
+    return std::vector<LocatedText>{*text};
+  }
+  if (list->empty() || list->size() > static_cast<size_t>(kMaxAcceptedAnswers)) {
+    reader.error(positionOf(node), tr("{}: a list of accepted answers holds 1 to {} texts, such as {} = "
+                                      "[\"le Portugal\", \"Portugal\"]",
+                                      what, kMaxAcceptedAnswers, key));
+    return std::nullopt;
+  }
+  std::vector<LocatedText> answers;
+  for (const toml::node& item : *list) {
+    std::optional<LocatedText> text = readTextValue(reader, item, key, TextKind::kAnswer);
+    if (!text) return std::nullopt;
+    if (text->value == kHiddenAnswer && list->size() > 1) {
+      reader.error(text->position, tr("{}: \"-\" stands alone, as {} = \"-\": it means that the question asks no "
+                                      "such answer",
+                                      what, key));
+    }
+    answers.push_back(std::move(*text));
+  }
+  return answers;
+}
+
 QuestionDescription readQuestion(Reader& reader, const toml::table& table, int j, int32_t answersPerQuestion) {
   QuestionDescription question;
   question.position = positionOf(table);
   checkKeys(reader, table, kQuestionKeys, kQuizKeys, toTranslate("unknown key \"{}\" in a question"),
             toTranslate("{}: {} belongs before the first [[question]]"));
   // A second answer is asked only with two answers per question, and "-" hides it.
-  const auto answer = [&](const char* key, LocatedText& target, bool asked) {
+  const auto answer = [&](const char* key, LocatedText& target, std::vector<LocatedText>& others, bool asked) {
     const toml::node* node = table.get(key);
     if (node == nullptr) return;
-    const std::optional<LocatedText> text = readTextValue(reader, *node, key, TextKind::kAnswer);
-    target = text.value_or(LocatedText{{}, positionOf(*node)});
-    if (text && asked && text->value != kHiddenAnswer) {
-      checkAnswer(reader, tr("question {}: {}", j, key), *text);
+    const std::string what = tr("question {}: {}", j, key);
+    const std::optional<std::vector<LocatedText>> answers = readAcceptedAnswers(reader, *node, what, key);
+    if (!answers) {
+      target = LocatedText{{}, positionOf(*node)};
+      return;
     }
+    target = answers->front();
+    others.assign(answers->begin() + 1, answers->end());
+    for (const LocatedText& text : *answers) {
+      if (asked && text.value != kHiddenAnswer) checkAnswer(reader, what, text);
+    }
+    warnAboutRepeatedAnswers(reader, what, *answers);
   };
   const auto path = [&](const char* key, LocatedPath& target) {
     if (const toml::node* node = table.get(key)) target = readPath(reader, *node, key);
   };
-  answer("answer", question.answer, true);
-  answer("answer2", question.answer2, answersPerQuestion == 2);
+  answer("answer", question.answer, question.otherAnswers, true);
+  answer("answer2", question.answer2, question.otherAnswers2, answersPerQuestion == 2);
   if (const toml::node* node = table.get("prompt")) question.prompt = readText(reader, *node, "prompt", TextKind::kLine);
   if (const toml::node* node = table.get("reward")) question.reward = readText(reader, *node, "reward", TextKind::kLines);
   path("picture", question.picture);

@@ -64,7 +64,8 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
 uint64_t storedFileBytes(const PackedQuiz& packed) {
   uint64_t total = 0;
   for (const PackedResource& resource : packed.resources) {
-    if (resource.kind != PackedKind::kQuizContent && resource.kind != PackedKind::kCodeList) {
+    const PackedKind kind = resource.kind;
+    if (kind == PackedKind::kPicture || kind == PackedKind::kRewardPicture || kind == PackedKind::kMedia) {
       total += resource.resource.data.size();
     }
   }

@@ -64,6 +64,10 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
     const std::string& answer2 = quiz.answersPerQuestion == 2 ? question.answer2.value : std::string();
     appendQuestion(quiz, question.answer.value.c_str(), answer2.c_str(), question.prompt.value.c_str());
     copyText(quiz.questions.last->extra, kTextSize, question.reward.value.c_str());
+    for (const LocatedText& other : question.otherAnswers) quiz.questions.last->otherAnswers1.push_back(other.value);
+    if (quiz.answersPerQuestion == 2) {
+      for (const LocatedText& other : question.otherAnswers2) quiz.questions.last->otherAnswers2.push_back(other.value);
+    }
   }
   for (size_t k = 0; k < description.codes.size() && k < static_cast<size_t>(kMaxQuestions); ++k) {
     copyText(quiz.codes[k], kTextSize, description.codes[k].value.c_str());
@@ -85,7 +89,13 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
   const char* streamKey = description.scramble.value ? key : nullptr;
   packStream(*quiz, writeQuizContent, kQuizContentResource, PackedKind::kQuizContent, toTranslate("the quiz texts"), streamKey, packed,
              diagnostics);
-  packStream(*quiz, writeCodeList, kCodeListResource, PackedKind::kCodeList, toTranslate("the codes"), streamKey, packed, diagnostics);
+  packStream(*quiz, writeCodeList, kCodeListResource, PackedKind::kCodeList, toTranslate("the codes"), streamKey,
+             packed, diagnostics);
+  // A quiz of single answers is packed as players without lists read it.
+  if (hasOtherAnswers(*quiz)) {
+    packStream(*quiz, writeAnswerLists, kAnswerListsResource, PackedKind::kAnswerLists,
+               toTranslate("the accepted answers"), streamKey, packed, diagnostics);
+  }
   packQuestionFiles(description, packed, diagnostics);
   packBuiltInBlock(description, packed, diagnostics);
 }

@@ -2,6 +2,7 @@
 
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_formats.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/quiz_packing.h"
 #include "authoring/pe/pe_resources.h"
 #include "core/content/content_format.h"
@@ -27,7 +28,9 @@ bool isQuestionFileId(uint16_t id) {
 // Unpacking copies out only what a quiz holds: its two streams and its questions' files.
 bool isQuizResource(const ResourceName& type, const ResourceName& name) {
   if (!name.text.empty()) return false;
-  if (type == kPatch) return name.id == kQuizContentResource || name.id == kCodeListResource;
+  if (type == kPatch) {
+    return name.id == kQuizContentResource || name.id == kCodeListResource || name.id == kAnswerListsResource;
+  }
   return (type == kImg || type == kRcData) && isQuestionFileId(name.id);
 }
 
@@ -132,6 +135,14 @@ bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std
   if (!describable(quiz, error)) {
     error = tr("this quiz cannot be described: {}", error);
     return false;
+  }
+  // A quiz of single answers has no lists; lists that do not decode leave the first answers alone.
+  Bytes lists;
+  bool listsScrambled = false;
+  if (decodePatch(resources, kAnswerListsResource, key, lists, listsScrambled)) {
+    readAnswerLists(lists.data(), lists.size(), quiz);
+  } else if (findById(resources, kPatch, kAnswerListsResource) != nullptr) {
+    unpacked.notes.push_back(tr("the other accepted answers cannot be read: the description has the first of each"));
   }
   Bytes codes;
   bool codesScrambled = false;

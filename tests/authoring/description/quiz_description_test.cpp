@@ -91,6 +91,37 @@ TEST(QuizDescription, ReadsEveryField) {
   EXPECT_EQ(first.answer2.position.column, 11);
 }
 
+TEST(QuizDescription, ReadsListsOfAcceptedAnswers) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = parse(
+      "title = \"T\"\n"
+      "answers = 2\n"
+      "[[question]]\n"
+      "answer = [\"le Portugal\", \"Portugal\"]\n"
+      "answer2 = [\"Lisbonne\"]\n"
+      "[[question]]\n"
+      "answer = \"Espagne\"\n"
+      "answer2 = [\"Madrid\", \"madrid\", \"Madrid!\"]\n",
+      diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics),
+            "quiz.toml:8:22: warning: question 2: answer2: this answer is accepted already (as answer 1 of the "
+            "list): the player judges them the same\n");
+  ASSERT_EQ(quiz.questions.size(), 2u);
+  const QuestionDescription& portugal = quiz.questions[0];
+  EXPECT_EQ(portugal.answer.value, "le Portugal");
+  EXPECT_EQ(portugal.answer.position.line, 4);
+  EXPECT_EQ(portugal.answer.position.column, 11);
+  ASSERT_EQ(portugal.otherAnswers.size(), 1u);
+  EXPECT_EQ(portugal.otherAnswers[0].value, "Portugal");
+  EXPECT_EQ(portugal.answer2.value, "Lisbonne");
+  EXPECT_TRUE(portugal.otherAnswers2.empty());
+  const QuestionDescription& spain = quiz.questions[1];
+  EXPECT_EQ(spain.answer.value, "Espagne");
+  EXPECT_TRUE(spain.otherAnswers.empty());
+  ASSERT_EQ(spain.otherAnswers2.size(), 2u);
+  EXPECT_EQ(spain.otherAnswers2[1].value, "Madrid!");
+}
+
 TEST(QuizDescription, DefaultsMatchThePlayer) {
   Diagnostics diagnostics;
   const QuizDescription quiz = parse("title = \"T\"\n" + questions(1), diagnostics);
@@ -244,6 +275,26 @@ const BadDescription kBadDescriptions[] = {
      "[[question]]\nanswer = \"A\"\nanswer2 = \"B\"\n",
      "quiz.toml:4:13: error: with answers = 2 the cards show two captions, one per answer field: give both, such as "
      "[\"Ville\", \"Pays\"]\n"},
+    // Lists of accepted answers.
+    {"empty list of answers", "title = \"T\"\n[[question]]\nanswer = []\n",
+     "quiz.toml:3:10: error: question 1: answer: a list of accepted answers holds 1 to 10 texts, such as answer = "
+     "[\"le Portugal\", \"Portugal\"]\n"},
+    {"eleven accepted answers", "title = \"T\"\n[[question]]\nanswer = [\"a1\", \"a2\", \"a3\", \"a4\", \"a5\", \"a6\", "
+     "\"a7\", \"a8\", \"a9\", \"a10\", \"a11\"]\n",
+     "quiz.toml:3:10: error: question 1: answer: a list of accepted answers holds 1 to 10 texts, such as answer = "
+     "[\"le Portugal\", \"Portugal\"]\n"},
+    {"number in a list of answers", "title = \"T\"\n[[question]]\nanswer = [\"douze\", 12]\n",
+     "quiz.toml:3:20: error: answer must be a text: put it between double quotes, as in answer = \"12\"\n"},
+    {"list in a list of answers", "title = \"T\"\n[[question]]\nanswer = [\"douze\", [\"12\"]]\n",
+     "quiz.toml:3:20: error: answer must be a text\n"},
+    {"each accepted answer is checked", "title = \"T\"\n[[question]]\nanswer = [\"Portugal\", \" Portugal\", \"P\\tx\"]\n",
+     "quiz.toml:3:23: error: question 1: answer starts with a space, which no player can match: the spaces around a "
+     "typed answer are removed\n"
+     "quiz.toml:3:38: error: an answer cannot hold a tab: the Tab key leaves the answer field, so no player can type "
+     "it\n"},
+    {"a dash among second answers", "title = \"T\"\nanswers = 2\n[[question]]\nanswer = \"A\"\nanswer2 = [\"-\", \"B\"]\n",
+     "quiz.toml:5:12: error: question 1: answer2: \"-\" stands alone, as answer2 = \"-\": it means that the question "
+     "asks no such answer\n"},
     // An unknown key names the key meant.
     {"mistyped key", "titel = \"T\"\n",
      "quiz.toml:1:1: error: unknown key \"titel\": did you mean `title`?\n"
