@@ -9,6 +9,7 @@ enum class ContentFault {
   kContentMissing,     // "PATCH" 104 is missing or empty
   kQuizContentFailed,  // "PATCH" 104 does not decode
   kCodeListFailed,     // "PATCH" 105 does not decode
+  kAnswerListsFailed,  // the other accepted answers' lists do not decode
   kOutOfMemory,        // a decode cannot get its output buffer
 };
 

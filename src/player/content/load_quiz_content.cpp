@@ -37,6 +37,7 @@ void loadQuizContent(QuizState& quiz) {
   sources.builtInBlock = kBuiltInBlock;
   sources.quizContent = storedResource(kQuizContentResource);
   sources.codeList = storedResource(kCodeListResource);
+  sources.answerLists = storedResource(kAnswerListsResource);
   sources.key = contentKey;
   ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showFault);
   if (contentSetsBackground(outcome)) refreshBackgroundBrush(quiz);
