@@ -49,7 +49,7 @@ const char* const kResultsHelpEnd = toTranslate(
     "Exit codes: 0 written, 1 the description, a PATH or the output cannot be used, or no answers\n"
     "file was found, 2 wrong usage.\n");
 
-// Built when the command first runs, once the language is chosen.
+// Built when the command first runs, once the language is chosen; tr() then finds it translated.
 const char* resultsHelp() {
   static const std::string help =
       tr(kResultsHelpStart) + tr(canWriteWorkbook() ? kWorkbookHelp : kNoWorkbookHelp) + tr(kResultsHelpEnd);
@@ -122,11 +122,11 @@ void tellResults(const ClassResults& results, const ToolContext& context) {
 
 const CommandSyntax& resultsSyntax() {
   static const CommandSyntax syntax = {"results",
-                                       "zorvi results QUIZ.toml PATH... [-o FOLDER] [--csv FILE]",
-                                       "which quiz description?",
+                                       toTranslate("zorvi results QUIZ.toml PATH... [-o FOLDER] [--csv FILE]"),
+                                       toTranslate("which quiz description?"),
                                        2,
                                        SIZE_MAX,
-                                       "the folder to write the report in",
+                                       toTranslate("the folder to write the report in"),
                                        resultsHelp(),
                                        {{"--csv", toTranslate("the CSV file to write")}}};
   return syntax;
