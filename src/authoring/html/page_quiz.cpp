@@ -96,7 +96,7 @@ std::string safeInScript(const std::string& json) {
 }  // namespace
 
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
-                  Diagnostics& diagnostics) {
+                  Diagnostics& diagnostics, bool platform) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -133,6 +133,8 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   json += ",\"layout\":" + jsonString(layoutName(description.layout.value));
   json += ",\"answers\":" + std::to_string(description.answersPerQuestion.value);
   json += ",\"captions\":[" + text(description.answerCaption1.value) + "," + text(description.answerCaption2.value) + "]";
+  json += ",\"mastery\":" + std::to_string(description.mastery.value);
+  json += std::string(",\"platform\":") + (platform ? "true" : "false");
   json += ",\"questions\":[";
   for (size_t q = 0; q < description.questions.size(); ++q) {
     if (q > 0) json += ',';

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "core/content/quiz_model.h"
 
@@ -45,5 +47,9 @@ using FieldTextSource = const char* (*)(void* context, int fieldNumber);
 // the layout has no field. Returns false when the file would not fit; file.size is then 0.
 bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,
                       AnswersFileBytes& file);
+
+// The answers file in as few bytes as read back the same: LF alone between lines, and no empty
+// lines at its end. What a learning platform keeps of a pupil's progress, which may be short.
+std::string compactAnswers(std::string_view answersFile);
 
 }  // namespace zorvi

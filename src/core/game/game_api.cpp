@@ -50,6 +50,15 @@ const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t
   return reply(game, zorvi::changesJson(game->game->start(bytes, size)));
 }
 
+const char* zorvi_game_progress(ZorviGame* game) {
+  return reply(game, zorvi::utf8FromCp1252(game->game->progressText()));
+}
+
+const char* zorvi_game_start_progress(ZorviGame* game, const char* utf8) {
+  const std::string progress = zorvi::cp1252FromUtf8(utf8 != nullptr ? utf8 : "");
+  return reply(game, zorvi::changesJson(game->game->start(progress.data(), progress.size())));
+}
+
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8) {
   zorvi_game_edit(game, field, utf8);
   return zorvi_game_judge(game, field);

@@ -114,6 +114,8 @@ std::string QuizGame::answersFileText() const {
   return std::string(file->bytes, file->size);
 }
 
+std::string QuizGame::progressText() const { return compactAnswers(answersFileText()); }
+
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
 
 const char* QuizGame::fieldText(int field) const {
