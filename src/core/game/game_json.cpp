@@ -93,7 +93,7 @@ void writeQuestions(std::string& out, const QuizGame& game) {
     item.member("rewardLabel") += game.hasRewardLabel(j) ? quoted(game.rewardLabelText(j)) : "null";
     item.member("rewardLabelShown") += boolean(game.rewardLabelShown(j));
     item.member("rewardPicture") += boolean(game.rewardPictureShown(j));
-    item.member("card") += std::to_string(game.quiz().cardState[j]);
+    item.member("card") += std::to_string(game.cardState(j));
   }
 }
 
@@ -144,7 +144,7 @@ std::string gameStateJson(const QuizGame& game) {
     writeQuestions(object.member("questions"), game);
     object.member("score") += quoted(game.score());
     object.member("code") += quoted(game.code());
-    object.member("contentHeight") += std::to_string(game.quiz().contentHeight);
+    object.member("contentHeight") += std::to_string(game.contentHeight());
   }
   return out;
 }
