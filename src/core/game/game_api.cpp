@@ -65,6 +65,10 @@ const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked) {
 
 const char* zorvi_game_state(ZorviGame* game) { return reply(game, zorvi::gameStateJson(*game->game)); }
 
+const char* zorvi_game_fitted_picture(ZorviGame* game, int width, int height) {
+  return reply(game, zorvi::fittedPictureJson(width, height));
+}
+
 const uint8_t* zorvi_game_answers_file(ZorviGame* game) {
   game->answersFile = game->game->answersFileText();
   return reinterpret_cast<const uint8_t*>(game->answersFile.data());

@@ -253,8 +253,9 @@ void createSingleAnswer(PanelBuilder& builder, const Card& card) {
 // hidden, holding "-", which is always right.
 void createTwoAnswers(PanelBuilder& builder, const Card& card) {
   const int width = cardFieldWidth(builder.quiz.layout);
-  for (int k = 1; k <= 2; ++k) {
-    const int fieldNumber = 2 * card.j - 2 + k;
+  const QuestionFields fields = questionFields(builder.quiz, card.j);
+  for (int k = 1; k <= fields.count; ++k) {
+    const int fieldNumber = fields.first + k - 1;
     const int y = card.textY + 19 * (k - 1);
     HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, y, width - 59, kFieldHeight}, fieldNumber);
     createVerdictLabel(builder, Place{card.fieldX + width - 60, y, kTwoAnswerVerdictWidth, kFieldHeight}, fieldNumber,
