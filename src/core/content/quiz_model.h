@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/quiz_facts.h"
 
@@ -23,6 +25,10 @@ struct Question {
   char answer2[kTextSize];
   char prompt[kTextSize];
   char extra[kTextSize];
+  // The accepted answers after answer1 and after answer2 (the AnswerLists stream); most
+  // questions have none.
+  std::vector<std::string> otherAnswers1;
+  std::vector<std::string> otherAnswers2;
   Question* prev;
   Question* next;
 };
