@@ -1,6 +1,7 @@
 // zorvi: the authoring tool that packs a quiz description into the Windows quiz player.
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
+#include "authoring/language/nearest_name.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {
@@ -51,6 +53,13 @@ const Command kCommands[] = {
     {"unpack", unpackCommand},
 };
 
+// A mistyped command ("chek") may be near a command's name.
+const char* nearestCommand(const std::string& typed) {
+  const char* names[std::size(kCommands)];
+  for (size_t i = 0; i < std::size(kCommands); ++i) names[i] = kCommands[i].name;
+  return nearestName(typed, names);
+}
+
 int run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
     std::cerr << help();
@@ -71,7 +80,11 @@ int run(const std::vector<std::string>& arguments) {
     const ToolContext context{player, std::cout, std::cerr};
     return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
   }
-  std::cerr << tr("zorvi: there is no command \"{}\"\n\n", name) << help();
+  if (const char* meant = nearestCommand(name)) {
+    std::cerr << tr("zorvi: there is no command \"{}\": did you mean `{}`?\n\n", name, meant) << help();
+  } else {
+    std::cerr << tr("zorvi: there is no command \"{}\"\n\n", name) << help();
+  }
   return kExitUsage;
 }
 

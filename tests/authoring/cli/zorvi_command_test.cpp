@@ -236,12 +236,39 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
       if (words) EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
     }
   }
-  EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 43), "zorvi : il n'y a pas de commande « chek »");
   EXPECT_EQ(runZorvi("check " + bad, "LANG=fr_FR.UTF-8").err,
             bad + ":1:14: erreur : le texte n'est pas fermé : ajoutez \" à la fin de la ligne\n");
   EXPECT_EQ(runZorvi("check " + bad, "LANGUAGE=fr LANG=en_US.UTF-8").err,
             runZorvi("check " + bad, "LANG=fr_CA.UTF-8").err);
   EXPECT_EQ(runZorvi("check " + bad, "LC_ALL=C LANG=fr_FR.UTF-8").err, runZorvi("check " + bad).err);
+}
+
+// A mistyped command is met with the nearest one, a mistyped -o folder with its name.
+TEST(ZorviCommand, HelpsWithSlips) {
+  const std::string folder = makeTestFolder("zorvi-slips");
+  const std::string quiz = writeTextFile(folder, "quiz.toml", kQuiz);
+  struct Slip {
+    std::string arguments;
+    std::string start;  // of what zorvi says on its error output
+  };
+  const Slip slips[] = {
+      {"chek", "zorvi: there is no command \"chek\": did you mean `check`?\n\n"},
+      {"biuld", "zorvi: there is no command \"biuld\": did you mean `build`?\n\n"},
+      {"unpak", "zorvi: there is no command \"unpak\": did you mean `unpack`?\n\n"},
+      {"compile", "zorvi: there is no command \"compile\"\n\n"},
+      {"build " + quiz + " -o " + folder + "/dist/quiz.exe",
+       folder + "/dist/quiz.exe: error: cannot write the file: the folder " + folder +
+           "/dist does not exist; make it first, or choose another place with -o\n"},
+      {"html " + quiz + " -o " + quiz + "/quiz.html",
+       quiz + "/quiz.html: error: cannot write the file: " + quiz + " is not a folder\n"},
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(slip.arguments);
+    const Ran ran = runZorvi(slip.arguments);
+    EXPECT_EQ(ran.err.substr(0, slip.start.size()), slip.start);
+  }
+  EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 73),
+            "zorvi : il n'y a pas de commande « chek » : vouliez-vous dire `check` ?");
 }
 
 }  // namespace
