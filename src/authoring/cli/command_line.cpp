@@ -27,6 +27,12 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
         return ArgumentsOutcome::kUsageError;
       }
       parsed.output = arguments[++i];
+    } else if (syntax.option != nullptr && argument == syntax.option) {
+      if (i + 1 == arguments.size()) {
+        error = tr("{} needs a value", argument);
+        return ArgumentsOutcome::kUsageError;
+      }
+      parsed.optionValue = arguments[++i];
     } else {
       error = tr("unknown option {}", argument);
       return ArgumentsOutcome::kUsageError;

@@ -27,11 +27,13 @@ struct CommandSyntax {
   size_t allowed;        // arguments that may be given
   const char* output;    // what -o names ("the .exe to write"); null when the command has no -o
   const char* help;      // the text of --help
+  const char* option;    // another option that takes a value ("--layout"); null when there is none
 };
 
 struct CommandArguments {
   std::vector<std::string> values;  // in order; after "--" even those that start with '-'
   std::string output;               // -o, empty when not given
+  std::string optionValue;          // the value of `option`, empty when not given
 };
 
 enum class ArgumentsOutcome { kRun, kHelp, kUsageError };

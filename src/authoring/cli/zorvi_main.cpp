@@ -9,6 +9,7 @@
 #include "authoring/cli/check_command.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/html_command.h"
+#include "authoring/cli/new_command.h"
 #include "authoring/cli/picture_command.h"
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
@@ -25,6 +26,7 @@ std::string help() {
   return tr("zorvi {}: makes a quiz into one Windows program, or one web page, to hand out.\n", ZORVI_VERSION) +
          tr("\n"
             "Usage:\n"
+            "  zorvi new FOLDER [--layout L]         start a quiz: a quiz.toml to fill in, with comments\n"
             "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
             "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
             "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
@@ -47,6 +49,7 @@ const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
     {"html", htmlCommand},
+    {"new", newCommand},
     {"picture", pictureCommand},
     {"play", playCommand},
     {"try", tryCommand},
