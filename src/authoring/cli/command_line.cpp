@@ -9,6 +9,22 @@
 
 namespace zorvi {
 
+namespace {
+
+const ValueOption* valueOption(const CommandSyntax& syntax, const std::string& name) {
+  for (const ValueOption& option : syntax.options) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string CommandArguments::option(const char* name) const {
+  const auto found = options.find(name);
+  return found == options.end() ? std::string() : found->second;
+}
+
 ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const CommandSyntax& syntax,
                                 CommandArguments& parsed, std::string& error) {
   bool optionsEnded = false;
@@ -27,12 +43,12 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
         return ArgumentsOutcome::kUsageError;
       }
       parsed.output = arguments[++i];
-    } else if (syntax.option != nullptr && argument == syntax.option) {
+    } else if (const ValueOption* named = valueOption(syntax, argument)) {
       if (i + 1 == arguments.size()) {
-        error = tr("{} needs a value", argument);
+        error = tr("{} needs {}", argument, tr(named->needs));
         return ArgumentsOutcome::kUsageError;
       }
-      parsed.optionValue = arguments[++i];
+      parsed.options[argument] = arguments[++i];
     } else {
       error = tr("unknown option {}", argument);
       return ArgumentsOutcome::kUsageError;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ struct ToolContext {
   std::ostream& err;
 };
 
+// An option of one command that takes a value, besides -o: "--csv FILE".
+struct ValueOption {
+  const char* name;   // "--csv"
+  const char* needs;  // what its value names: "the CSV file to write"
+};
+
 // Its texts are English, marked toTranslate(), and shown through tr().
 struct CommandSyntax {
   const char* name;      // "build"
@@ -27,13 +34,15 @@ struct CommandSyntax {
   size_t allowed;        // arguments that may be given
   const char* output;    // what -o names ("the .exe to write"); null when the command has no -o
   const char* help;      // the text of --help
-  const char* option;    // another option that takes a value ("--layout"); null when there is none
+  std::vector<ValueOption> options = {};
 };
 
 struct CommandArguments {
   std::vector<std::string> values;  // in order; after "--" even those that start with '-'
   std::string output;               // -o, empty when not given
-  std::string optionValue;          // the value of `option`, empty when not given
+  std::map<std::string, std::string> options;  // the value options given, by name
+
+  std::string option(const char* name) const;  // empty when not given
 };
 
 enum class ArgumentsOutcome { kRun, kHelp, kUsageError };

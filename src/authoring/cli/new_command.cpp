@@ -134,14 +134,15 @@ int writeStarter(const fs::path& folder, const Starter& starter, const ToolConte
 }  // namespace
 
 const CommandSyntax kNewSyntax = {"new",   toTranslate("zorvi new FOLDER [--layout list|pictures|audio|video]"),
-                                  toTranslate("which folder?"), 1, 1, nullptr, kNewHelp, "--layout"};
+                                  toTranslate("which folder?"), 1, 1, nullptr, kNewHelp,
+                                  {{"--layout", toTranslate("a layout: list, pictures, audio or video")}}};
 
 int newCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
   return runCommand(kNewSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
-    const Starter* starter = starterFor(parsed.optionValue);
+    const std::string layout = parsed.option("--layout");
+    const Starter* starter = starterFor(layout);
     if (starter == nullptr) {
-      tool.err << tr("zorvi new: there is no layout \"{}\": choose list, pictures, audio or video\n",
-                     parsed.optionValue);
+      tool.err << tr("zorvi new: there is no layout \"{}\": choose list, pictures, audio or video\n", layout);
       return kExitUsage;
     }
     return writeStarter(fs::u8path(parsed.values[0]), *starter, tool);

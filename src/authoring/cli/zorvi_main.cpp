@@ -13,6 +13,7 @@
 #include "authoring/cli/picture_command.h"
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
+#include "authoring/cli/results_command.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
@@ -32,6 +33,7 @@ std::string help() {
             "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
             "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
             "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
+            "  zorvi results QUIZ.toml PATH...       the class report from the pupils' answers files\n"
             "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
             "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
             "  zorvi COMMAND --help                  help on one command\n"
@@ -52,6 +54,7 @@ const Command kCommands[] = {
     {"new", newCommand},
     {"picture", pictureCommand},
     {"play", playCommand},
+    {"results", resultsCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };

@@ -58,6 +58,9 @@ class QuizGame {
   bool rewardLabelShown(int question) const;
   bool rewardPictureShown(int question) const;
   bool solved(int question) const;
+  // Whether every field of the question reads "BRAVO" now: what the score counts.
+  bool questionRight(int question) const { return verdictsAllRight(question); }
+  int solvedCount() const { return solvedCount_; }
   const std::string& score() const { return score_; }
   const std::string& code() const { return code_; }
   const QuizModel& quiz() const { return quiz_; }
@@ -91,6 +94,7 @@ class QuizGame {
   std::vector<Verdict> verdicts_;         // by field, from 1
   std::vector<bool> labelShown_;          // by question, from 1
   std::vector<bool> rewardPictureShown_;  // by question, from 1
+  int solvedCount_ = 0;
   std::string score_;
   std::string code_;
 };
