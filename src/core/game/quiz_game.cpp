@@ -250,6 +250,7 @@ void QuizGame::recount(GameChanges& changes) {
   for (int j = 1; j <= panelQuestionCount(quiz_); ++j) {
     if (verdictsAllRight(j)) ++solvedCount;
   }
+  solvedCount_ = solvedCount;
   score_ = scoreText(solvedCount, quiz_.questionCount);
   code_ = solvedCount > 0 ? quiz_.codes[solvedCount - 1] : kNoCode;
   changes.recounted = true;

@@ -70,6 +70,9 @@ class QuizGame {
   // kCardShown, kCardHidden or kCardCollapsedRow.
   int32_t cardState(int question) const;
   int contentHeight() const { return cards_.contentHeight; }
+  // Whether every field of the question reads "BRAVO" now: what the score counts.
+  bool questionRight(int question) const { return verdictsAllRight(question); }
+  int solvedCount() const { return solvedCount_; }
   const std::string& score() const { return score_; }
   const std::string& code() const { return code_; }
   const QuizModel& quiz() const { return quiz_; }
@@ -106,6 +109,7 @@ class QuizGame {
   std::vector<bool> solved_;              // by question, from 1
   bool allSolved_ = false;
   CardHiding cards_;
+  int solvedCount_ = 0;
   std::string score_;
   std::string code_;
 };
