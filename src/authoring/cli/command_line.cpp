@@ -1,7 +1,10 @@
 #include "authoring/cli/command_line.h"
 
-#include "authoring/description/diagnostics.h"
+#include <filesystem>
+
 #include "authoring/cli/exit_codes.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/files/file_bytes.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {
@@ -65,6 +68,23 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
 int reportError(const std::string& file, const std::string& message, const ToolContext& context) {
   context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
   return kExitBadInput;
+}
+
+int reportUnwritable(const std::string& file, const ToolContext& context) {
+  const std::filesystem::path folder = std::filesystem::u8path(file).parent_path();
+  if (!folder.empty()) {
+    const FileKind kind = fileKindOf(folder.u8string());
+    if (kind == FileKind::kMissing) {
+      return reportError(file, tr("cannot write the file: the folder {} does not exist; make it first, or choose "
+                                  "another place with -o",
+                                  folder.u8string()),
+                         context);
+    }
+    if (kind != FileKind::kDirectory) {
+      return reportError(file, tr("cannot write the file: {} is not a folder", folder.u8string()), context);
+    }
+  }
+  return reportError(file, tr("cannot write the file"), context);
 }
 
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

@@ -56,6 +56,10 @@ using CommandBody = std::function<int(const CommandArguments&, const ToolContext
 // Tells the author about a file that cannot be used ("FILE: error: message"); returns kExitBadInput.
 int reportError(const std::string& file, const std::string& message, const ToolContext& context);
 
+// The same for a file that could not be written, naming the folder when it is that folder which
+// does not exist (a mistyped -o); returns kExitBadInput.
+int reportUnwritable(const std::string& file, const ToolContext& context);
+
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,
                const CommandBody& body);
