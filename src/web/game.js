@@ -61,6 +61,19 @@ export class PlayedGame {
     return this.json(this.module._zorvi_game_state(this.game));
   }
 
+  // The fields made from a progress that progress() gave, as from an answers file: the changes.
+  startProgress(text) {
+    const progress = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_start_progress(this.game, progress));
+    this.module._free(progress);
+    return changes;
+  }
+
+  // The answers in as few characters as start again the same: what a learning platform keeps.
+  progress() {
+    return this.module.UTF8ToString(this.module._zorvi_game_progress(this.game));
+  }
+
   // The answers file as the Windows player writes it: code page 1252, CR LF.
   answersFile() {
     const start = this.module._zorvi_game_answers_file(this.game);
