@@ -17,6 +17,8 @@ struct QuestionSetup {
   const char* answer1;
   const char* answer2;
   const char* extra;  // the reward text
+  std::vector<std::string> otherAnswers1 = {};  // accepted besides answer1
+  std::vector<std::string> otherAnswers2 = {};
 };
 
 struct QuizSetup {
@@ -33,6 +35,7 @@ enum class GameAction {
   judge,       // judgeField(field)
   hideSolved,  // "Cacher" checked
   showSolved,  // "Cacher" unchecked
+  tryInUnsolved,  // tryTextInUnsolvedFields(field, text): F1
 };
 
 struct GameStep {
@@ -54,7 +57,7 @@ struct GameCase {
 // Card rows are 100, 110, 120, ... pixels high, and the content 1000 high before any collapse.
 std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup);
 
-// One line: the verdicts, solved questions, reward pictures and labels, card moves, content
+// One line: the texts set, the verdicts, solved questions, reward pictures and labels, card moves, content
 // height and score, in that order; empty when nothing changed.
 std::string describeChanges(const GameChanges& changes);
 
