@@ -147,7 +147,7 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
       quiz.questionCount = 2;
       addQuestion(quiz, "Paris", "");
       addQuestion(quiz, "Rome", "");
-      copyText(questionAt(quiz, 1)->extra, kTextSize, "Tour Eiffel");
+      copyText(questionAt(quiz, 1)->rewardText, kTextSize, "Tour Eiffel");
     });
   }
   HBITMAP picture() const {

@@ -119,7 +119,7 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
     copyText(quiz.answerCaption2, kTextSize, "Année");
     addQuestion(quiz, "Metropolis", "", "1927");
     addQuestion(quiz, "Nosferatu", "", "-");
-    copyText(questionAt(quiz, 1)->extra, kTextSize, "Fritz Lang");
+    copyText(questionAt(quiz, 1)->rewardText, kTextSize, "Fritz Lang");
     initMedia(player());
   });
   const auto captions = controls(questionPanel(), kCaptionLabel);
