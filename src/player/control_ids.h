@@ -33,9 +33,4 @@ constexpr int kLinkBlockRule = 122;
 // control of the panel takes: the two live in different windows.
 constexpr int kFooterLabel = 8000;
 
-// Scroll requests of the question panel, beside the standard SB_ codes.
-constexpr int kScrollDown50 = 500;
-constexpr int kScrollUp50 = 501;
-constexpr int kScrollToTarget = 502;
-
 }  // namespace zorvi
