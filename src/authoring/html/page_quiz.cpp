@@ -13,6 +13,7 @@
 #include "core/game/game_json.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/text/typed_text.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -61,8 +62,8 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
       std::string error;
       const SourcePosition where = description.questions[static_cast<size_t>(resource.question) - 1].media.position;
       if (!mediaForPage(resource.resource.data, description.layout.value == QuizLayout::video, run, media, error)) {
-        diagnostics.error(where, "question " + std::to_string(resource.question) + ": media " + resource.file +
-                                     " cannot go into a page: " + error);
+        diagnostics.error(where, tr("question {}: media {} cannot go into a page: {}", resource.question,
+                                    resource.file, error));
         continue;
       }
       question.media = "{\"src\":" + dataAddress(media.mime.c_str(), media.bytes) + ",\"kind\":\"" +
@@ -104,7 +105,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   std::vector<uint8_t> answerLists;
   const WriteResult written = writeQuizContent(*quiz, content);
   if (written != WriteResult::kOk || writeCodeList(*quiz, codes) != WriteResult::kOk) {
-    diagnostics.error({}, std::string("the quiz cannot be written: ") + writeResultText(written));
+    diagnostics.error({}, tr("the quiz cannot be written: {}", tr(writeResultText(written))));
     return;
   }
   // As in the player: a quiz of single answers carries no lists.
