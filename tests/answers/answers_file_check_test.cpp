@@ -13,6 +13,7 @@ namespace {
 // A list quiz of three questions: three answer lines.
 TEST(AnswersFileFault, RefusesWhatCannotBeThisQuizsAnswers) {
   const auto quiz = makeQuiz(QuizLayout::list, 1, 3);
+  const std::string longestLine = std::string(kTextSize - 1, 'x') + "\r\n";
   const struct {
     std::string file;
     AnswersFileFault fault;
@@ -33,7 +34,8 @@ TEST(AnswersFileFault, RefusesWhatCannotBeThisQuizsAnswers) {
       {"Paris\x81\r\n", AnswersFileFault::kNotText},
       {"Paris\x7F\r\n", AnswersFileFault::kNotText},
       {"Paris\x1B\r\n", AnswersFileFault::kNotText},
-      {std::string(kAnswersFileCapacity + 1, 'x'), AnswersFileFault::kTooLarge},
+      {longestLine + longestLine + longestLine, AnswersFileFault::kNone},  // the longest a player writes
+      {longestLine + longestLine + longestLine + "\n", AnswersFileFault::kTooLarge},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(answersFileFault(*quiz, c.file.data(), c.file.size()), c.fault) << c.file.substr(0, 40);

@@ -15,13 +15,14 @@ bool isTextByte(unsigned char byte) {
 }  // namespace
 
 AnswersFileFault answersFileFault(const QuizModel& quiz, const char* data, size_t size) {
-  if (size > kAnswersFileCapacity) return AnswersFileFault::kTooLarge;
+  // The longest file a player writes for this quiz: every line of the field's 259 bytes and CR LF.
+  const int lines = answersFileLineCount(quiz);
+  if (size > static_cast<size_t>(lines) * (kTextSize - 1 + 2)) return AnswersFileFault::kTooLarge;
   for (size_t at = 0; at < size; ++at) {
     if (!isTextByte(static_cast<unsigned char>(data[at]))) return AnswersFileFault::kNotText;
   }
   // Read as the players read it, line by line: what is left after the last line must be empty lines.
   AnswersCursor cursor{data, size, 0};
-  const int lines = answersFileLineCount(quiz);
   for (int line = 1; line <= lines; ++line) {
     char text[kTextSize];
     readAnswerLine(cursor, text);

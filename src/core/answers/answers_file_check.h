@@ -11,7 +11,7 @@ namespace zorvi {
 
 enum class AnswersFileFault {
   kNone,
-  kTooLarge,      // more than the longest file a player writes
+  kTooLarge,      // more than the longest file a player writes for this quiz
   kNotText,       // a NUL byte, a control other than tab, CR and LF, or a byte code page 1252 leaves unassigned
   kTooManyLines,  // text after the quiz's last answer line (empty lines there are let be)
 };
