@@ -4,11 +4,14 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+add_subdirectory(src/tools)
 add_subdirectory(tests/oracle)
 add_subdirectory(tests/content)
 add_subdirectory(tests/answers)
 add_subdirectory(tests/pictures)
 add_subdirectory(tests/panel)
+add_subdirectory(tests/text)
+add_subdirectory(tests/tools)
 add_subdirectory(tests/game)
 add_subdirectory(tests/fuzz)
 add_subdirectory(tests/bench)
@@ -54,6 +57,7 @@ set_tests_properties(windows.player PROPERTIES LABELS wine)
 # The authoring tool `zorvi`, which embeds the player above, and its tests.
 add_subdirectory(src/authoring)
 add_subdirectory(tests/authoring)
+add_subdirectory(tests/language)
 
 # End-to-end games: zorvi packs a quiz, the player runs under Wine, real keys are typed. They share
 # one display with the Windows tests, whose windows would take the keyboard focus: one at a time.
@@ -76,6 +80,14 @@ foreach(testFile ${webTests})
   add_test(NAME web.${testName} COMMAND ${NODE_PROGRAM} --test ${testFile}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
   set_tests_properties(web.${testName} PROPERTIES LABELS web ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
+endforeach()
+# The page's modules on their own, in jsdom with stand-ins: no browser, no build.
+file(GLOB webUnitTests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/unit/*.test.js)
+foreach(testFile ${webUnitTests})
+  get_filename_component(testName ${testFile} NAME_WE)
+  add_test(NAME web-unit.${testName} COMMAND ${NODE_PROGRAM} --test ${testFile}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+  set_tests_properties(web-unit.${testName} PROPERTIES LABELS unit)
 endforeach()
 
 # The one-way lines of the source layout: core → nothing, player and authoring → core.

@@ -18,6 +18,9 @@ enum class QuizLayout : uint32_t {
 // The sound and video cards, whose questions each carry a media player.
 constexpr bool isMediaLayout(QuizLayout layout) { return layout == QuizLayout::audio || layout == QuizLayout::video; }
 
+// Only the picture cards show a picture.
+constexpr bool layoutShowsPictures(QuizLayout layout) { return layout == QuizLayout::pictures; }
+
 // What a right answer reveals. A stored value outside these counts as none of them.
 enum class QuizReward : int32_t {
   none = 0,
@@ -30,6 +33,11 @@ enum class QuizReward : int32_t {
 
 // Cards carry a reward label in every mode above picture (unknown larger ones too).
 constexpr bool hasRewardLabels(QuizReward reward) { return static_cast<int32_t>(reward) > 1; }
+
+// Reward pictures show on picture cards, with the rewards that reveal one.
+constexpr bool layoutShowsRewardPictures(QuizLayout layout, QuizReward reward) {
+  return layoutShowsPictures(layout) && (reward == QuizReward::picture || reward == QuizReward::textAndPicture);
+}
 
 // The sounds and videos a media card plays, by the extension the player gives them.
 enum class MediaKind { wav, avi, mp3, mpeg, wmv, midi };

@@ -1,8 +1,9 @@
 // The game of the quiz, as the WebAssembly core plays it. This wrapper only moves data in and out:
 // every verdict, score, reward and "Cacher" move comes from the core.
-'use strict';
 
-class ZorviPlayedGame {
+// One game of the quiz in an instance of the module; a new game ("Ouvrir") is made in the same
+// instance, which is loaded once.
+export class PlayedGame {
   constructor(module, quiz) {
     this.module = module;
     const content = this.bytesIn(quiz.content);
@@ -10,13 +11,6 @@ class ZorviPlayedGame {
     this.game = module._zorvi_game_new(content, quiz.content.length, codes, quiz.codes.length);
     module._free(content);
     module._free(codes);
-  }
-
-  // The module travels in the page, handed to the loader so that it fetches nothing.
-  static async load(quiz) {
-    const binary = document.getElementById('zorvi-game-binary').textContent;
-    const module = await ZorviGame({wasmBinary: Uint8Array.from(atob(binary), (c) => c.charCodeAt(0))});
-    return new ZorviPlayedGame(module, quiz);
   }
 
   bytesIn(bytes) {

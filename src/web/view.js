@@ -1,53 +1,11 @@
 // The page's view of a Zorvi quiz: builds the header, the rows or cards and the footer from the
 // quiz's texts, and shows what the game (game.js, the WebAssembly core) says. It decides no
 // verdict, score, reward or hiding itself. Every author text goes in as text, never as markup.
-'use strict';
+// Its listeners sit on the root alone and find their field or button by its data attributes.
 
 const kFieldLength = 55;
 const kCardBox = 260;  // the Windows player fits every card picture to touch a box of this size
 const kAnswersMime = 'text/plain;charset=windows-1252';
-
-function element(tag, attributes = {}, ...children) {
-  const made = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) {
-    if (name === 'text') made.textContent = value;
-    else if (name === 'class') made.className = value;
-    else made.setAttribute(name, value);
-  }
-  for (const child of children) if (child) made.append(child);
-  return made;
-}
-
-function base64Bytes(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-// Where progress is kept between visits: the answers file, as the Windows player writes it.
-class Progress {
-  constructor(quizId) {
-    this.key = `zorvi:${quizId}`;
-  }
-
-  load() {
-    try {
-      const saved = localStorage.getItem(this.key);
-      return saved === null ? null : base64Bytes(saved);
-    } catch (refused) {
-      return null;  // storage off (private browsing, a file:// page in some browsers)
-    }
-  }
-
-  save(bytes) {
-    try {
-      localStorage.setItem(this.key, btoa(String.fromCharCode(...bytes)));
-    } catch (refused) {
-      // Nothing to keep it in: "Sauver" still writes the file.
-    }
-  }
-}
 
 // Black or white, whichever reads better on the quiz's own background.
 function textColourOn(hex) {
@@ -67,144 +25,190 @@ function fitToCard(picture) {
   picture.height = Math.max(1, Math.floor(picture.naturalHeight * scale));
 }
 
-class QuizView {
-  constructor(quiz, game, root) {
+// `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
+// gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes.
+export class QuizView {
+  constructor(quiz, root, {game, progress, newGame}) {
     this.quiz = quiz;
-    this.game = game;
     this.root = root;
-    this.progress = new Progress(quiz.id);
-    this.fields = new Map();    // f → {input, verdict}
+    this.document = root.ownerDocument;
+    this.game = game;
+    this.progress = progress;
+    this.newGame = newGame;
+    this.fields = new Map();    // f → {input, verdict, line}
     this.cards = new Map();     // j → {card, picture, label}
     this.players = [];          // the cards' <audio> and <video>
   }
 
+  element(tag, attributes = {}, ...children) {
+    const made = this.document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes)) {
+      if (name === 'text') made.textContent = value;
+      else if (name === 'class') made.className = value;
+      else made.setAttribute(name, value);
+    }
+    for (const child of children) if (child) made.append(child);
+    return made;
+  }
+
   build() {
-    document.title = this.quiz.title;
-    document.documentElement.style.setProperty('--quiz-background', this.quiz.background);
-    document.documentElement.style.setProperty('--quiz-text', textColourOn(this.quiz.background));
+    this.document.title = this.quiz.title;
+    const style = this.document.documentElement.style;
+    style.setProperty('--quiz-background', this.quiz.background);
+    style.setProperty('--quiz-text', textColourOn(this.quiz.background));
     this.root.append(this.buildHeader(), this.buildQuestions(), this.buildFooter());
+    this.listen();
   }
 
   buildHeader() {
-    this.score = element('p', {class: 'score', 'aria-label': 'Score'});
-    this.code = element('output', {class: 'code', 'aria-label': 'Code'});
-    const scoreBlock = element('div', {class: 'score-block'}, this.score,
-                               element('label', {class: 'code-caption'}, 'Code : ', this.code));
-    const titles = element('div', {class: 'titles'}, element('h1', {text: this.quiz.title}),
-                           this.quiz.explanation ? element('p', {class: 'explanation', text: this.quiz.explanation}) : null);
-    const actions = element('div', {class: 'actions'});
+    this.score = this.element('p', {class: 'score', 'aria-label': 'Score'});
+    this.code = this.element('output', {class: 'code', 'aria-label': 'Code'});
+    const scoreBlock = this.element('div', {class: 'score-block'}, this.score,
+                                    this.element('label', {class: 'code-caption'}, 'Code : ', this.code));
+    const titles = this.element('div', {class: 'titles'}, this.element('h1', {text: this.quiz.title}),
+                                this.quiz.explanation ? this.element('p', {class: 'explanation', text: this.quiz.explanation}) : null);
+    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout());
+  }
+
+  buildActions() {
+    const actions = this.element('div', {class: 'actions'});
     if (this.quiz.layout === 'pictures') {
-      this.hideSolved = element('input', {type: 'checkbox', id: 'hide-solved'});
-      this.hideSolved.addEventListener('change', () => {
-        this.game.setHideSolved(this.hideSolved.checked);
-        this.apply();
-      });
-      actions.append(element('label', {class: 'hide-solved'}, this.hideSolved, ' Cacher'));
+      this.hideSolved = this.element('input', {type: 'checkbox', id: 'hide-solved', 'data-action': 'hide'});
+      actions.append(this.element('label', {class: 'hide-solved'}, this.hideSolved, ' Cacher'));
     }
-    const save = element('button', {type: 'button', text: 'Sauver'});
-    save.addEventListener('click', () => this.download());
-    const open = element('button', {type: 'button', text: 'Ouvrir'});
-    this.opener = element('input', {type: 'file', accept: '.txt,text/plain', hidden: '', 'aria-hidden': 'true'});
-    open.addEventListener('click', () => this.opener.click());
-    this.opener.addEventListener('change', () => this.openFile());
-    actions.append(save, open, this.opener);
-    const about = element('div', {class: 'about'}, this.linkElement(),
-                          this.quiz.author ? element('p', {class: 'author', text: `Par : ${this.quiz.author}`}) : null);
-    return element('header', {}, scoreBlock, titles, actions, about);
+    this.opener = this.element('input', {type: 'file', accept: '.txt,text/plain', hidden: '', 'aria-hidden': 'true',
+                                         'data-action': 'file'});
+    actions.append(this.element('button', {type: 'button', 'data-action': 'save', text: 'Sauver'}),
+                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener);
+    return actions;
+  }
+
+  buildAbout() {
+    return this.element('div', {class: 'about'}, this.linkElement(),
+                        this.quiz.author ? this.element('p', {class: 'author', text: `Par : ${this.quiz.author}`}) : null);
   }
 
   // Only web and mail links open; anything else is shown as plain text.
   linkElement() {
     const link = this.quiz.link;
     if (!link) return null;
-    if (!/^(https?:\/\/|mailto:)/i.test(link)) return element('p', {class: 'link', text: link});
-    return element('a', {class: 'link', href: link, rel: 'noopener noreferrer', target: '_blank', text: link});
+    if (!/^(https?:\/\/|mailto:)/i.test(link)) return this.element('p', {class: 'link', text: link});
+    return this.element('a', {class: 'link', href: link, rel: 'noopener noreferrer', target: '_blank', text: link});
   }
 
   buildFooter() {
-    return element('footer', {text: this.quiz.footer});
+    return this.element('footer', {text: this.quiz.footer});
   }
 
   buildQuestions() {
-    const main = element('main', {class: `layout-${this.quiz.layout}`});
-    if (this.quiz.layout === 'list') {
-      const list = element('ol', {class: 'rows'});
-      this.quiz.questions.forEach((question, index) => list.append(this.buildRow(question, index + 1)));
-      main.append(list);
-    } else {
-      const grid = element('ol', {class: 'cards'});
-      this.quiz.questions.forEach((question, index) => grid.append(this.buildCard(question, index + 1)));
-      main.append(grid);
-    }
+    const main = this.element('main', {class: `layout-${this.quiz.layout}`});
+    const list = this.element('ol', {class: this.quiz.layout === 'list' ? 'rows' : 'cards'});
+    this.quiz.questions.forEach((question, index) => {
+      list.append(this.quiz.layout === 'list' ? this.buildRow(question, index + 1) : this.buildCard(question, index + 1));
+    });
+    main.append(list);
     return main;
   }
 
   buildRow(question, j) {
-    const prompt = element('span', {class: 'prompt', id: `prompt-${j}`, text: question.prompt});
-    const row = element('li', {class: 'row'}, element('span', {class: 'number', text: `${j}.`}), prompt);
-    this.addField(row, j, j, `Question ${j} : ${question.prompt}`);
+    const prompt = this.element('span', {class: 'prompt', id: `prompt-${j}`, text: question.prompt});
+    const row = this.element('li', {class: 'row'}, this.element('span', {class: 'number', text: `${j}.`}), prompt);
+    this.addField(row, j, `Question ${j} : ${question.prompt}`);
     return row;
   }
 
   buildCard(question, j) {
-    const card = element('li', {class: 'card'});
+    const card = this.element('li', {class: 'card'});
     const parts = {card, picture: null, shownPicture: null, label: null, question};
     if (this.quiz.layout === 'pictures') {
-      parts.picture = element('img', {class: 'picture', alt: `Image de la carte ${j}`});
-      parts.picture.addEventListener('load', () => fitToCard(parts.picture));
+      parts.picture = this.element('img', {class: 'picture', alt: `Image de la carte ${j}`});
       if (question.picture) parts.picture.src = parts.shownPicture = question.picture;
-      card.append(element('div', {class: 'picture-box'}, parts.picture));
+      card.append(this.element('div', {class: 'picture-box'}, parts.picture));
     } else if (question.media) {
       const tag = question.media.kind === 'video' ? 'video' : 'audio';
-      const media = element(tag, {controls: '', preload: 'metadata', src: question.media.src,
-                                  'aria-label': `Carte ${j}`});
-      // One card plays at a time, as on Windows: starting one stops the one playing.
-      media.addEventListener('play', () => {
-        for (const other of this.players) if (other !== media) other.pause();
-      });
+      const media = this.element(tag, {controls: '', preload: 'metadata', src: question.media.src,
+                                       'aria-label': `Carte ${j}`});
       this.players.push(media);
-      card.append(element('div', {class: `media-box ${tag}`}, media));
+      card.append(this.element('div', {class: `media-box ${tag}`}, media));
     }
-    card.append(element('span', {class: 'number', text: `${j}.`}));
+    card.append(this.element('span', {class: 'number', text: `${j}.`}));
     const perCard = this.quiz.answers;
     for (let slot = 1; slot <= perCard; ++slot) {
       const f = perCard === 2 ? 2 * j - 2 + slot : j;
       const caption = perCard === 2 ? this.quiz.captions[slot - 1] : '';
-      const line = element('div', {class: 'answer'});
-      if (caption) line.append(element('span', {class: 'caption', text: caption}));
-      this.addField(line, f, j, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
+      const line = this.element('div', {class: 'answer'});
+      if (caption) line.append(this.element('span', {class: 'caption', text: caption}));
+      this.addField(line, f, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
       this.fields.get(f).line = line;
       card.append(line);
     }
-    parts.label = element('p', {class: 'reward', hidden: ''});
+    parts.label = this.element('p', {class: 'reward', hidden: ''});
     card.append(parts.label);
     this.cards.set(j, parts);
     return card;
   }
 
-  addField(parent, f, j, name) {
-    const verdict = element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'polite',
-                                       'data-colour': 'systemDefault'});
-    const input = element('input', {type: 'text', id: `field-${f}`, maxlength: String(kFieldLength),
-                                    autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
-                                    'aria-label': name, 'aria-describedby': `verdict-${f}`});
-    input.addEventListener('input', () => this.game.edit(f, input.value));
-    input.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') {
-        event.preventDefault();
-        this.judge(f);
-      }
-    });
-    input.addEventListener('change', () => this.judge(f));
-    input.addEventListener('focus', () => input.select());
+  addField(parent, f, name) {
+    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'polite',
+                                            'data-colour': 'systemDefault'});
+    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(kFieldLength),
+                                         autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
+                                         'aria-label': name, 'aria-describedby': `verdict-${f}`,
+                                         'data-field': String(f)});
     parent.append(input, verdict);
-    this.fields.set(f, {input, verdict, question: j});
+    this.fields.set(f, {input, verdict, line: null});
+  }
+
+  // One listener a kind of event, on the root. load and play do not bubble: they are caught on
+  // their way down.
+  listen() {
+    const on = (kind, handler, capture = false) => this.root.addEventListener(kind, handler, capture);
+    on('input', (event) => {
+      const f = this.fieldOf(event.target);
+      if (f !== null) this.game.edit(f, event.target.value);
+    });
+    on('keydown', (event) => {
+      const f = this.fieldOf(event.target);
+      if (f === null || event.key !== 'Enter') return;
+      event.preventDefault();
+      this.judge(f);
+    });
+    on('change', (event) => {
+      const f = this.fieldOf(event.target);
+      if (f !== null) this.judge(f);
+      else if (event.target === this.hideSolved) this.setHideSolved();
+      else if (event.target === this.opener) this.openFile();
+    });
+    on('focusin', (event) => {
+      if (this.fieldOf(event.target) !== null) event.target.select();
+    });
+    on('click', (event) => {
+      const action = event.target.closest('button[data-action]')?.dataset.action;
+      if (action === 'save') this.download();
+      else if (action === 'open') this.opener.click();
+    });
+    on('load', (event) => {
+      if (event.target.classList?.contains('picture')) fitToCard(event.target);
+    }, true);
+    // One card plays at a time, as on Windows: starting one stops the one playing.
+    on('play', (event) => {
+      for (const other of this.players) if (other !== event.target) other.pause();
+    }, true);
+  }
+
+  fieldOf(target) {
+    return target.dataset?.field === undefined ? null : Number(target.dataset.field);
   }
 
   judge(f) {
     const {input} = this.fields.get(f);
     this.game.edit(f, input.value);
     this.game.judge(f);
+    this.apply();
+  }
+
+  setHideSolved() {
+    this.game.setHideSolved(this.hideSolved.checked);
     this.apply();
   }
 
@@ -220,7 +224,7 @@ class QuizView {
     for (const field of state.fields) {
       const shown = this.fields.get(field.field);
       if (!shown) continue;
-      if (document.activeElement !== shown.input && shown.input.value !== field.text) shown.input.value = field.text;
+      if (this.document.activeElement !== shown.input && shown.input.value !== field.text) shown.input.value = field.text;
       if (shown.verdict.textContent !== field.verdict) shown.verdict.textContent = field.verdict;
       shown.verdict.dataset.colour = field.colour;
       // A second answer of "-" is not asked: its field, verdict and caption stay out of sight.
@@ -257,36 +261,28 @@ class QuizView {
   }
 
   download() {
-    const blob = new Blob([this.game.answersFile()], {type: kAnswersMime});
-    const link = element('a', {href: URL.createObjectURL(blob), download: `${this.quiz.name}.txt`});
-    document.body.append(link);
+    const window = this.document.defaultView;
+    const blob = new window.Blob([this.game.answersFile()], {type: kAnswersMime});
+    const link = this.element('a', {href: window.URL.createObjectURL(blob), download: `${this.quiz.name}.txt`});
+    this.document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    window.setTimeout(() => window.URL.revokeObjectURL(link.href), 0);
   }
 
   // An answers file of this quiz, from the page or the Windows player, replaces what was typed.
+  // The new game starts before the one in use is let go.
   async openFile() {
     const file = this.opener.files[0];
     this.opener.value = '';
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    this.game.free();
-    this.game = await ZorviPlayedGame.load(this.quiz);
+    const game = this.newGame();
+    game.start(bytes);
+    const previous = this.game;
+    this.game = game;
+    previous.free();
     if (this.hideSolved) this.hideSolved.checked = false;
-    this.start(bytes);
+    this.apply();
   }
 }
-
-async function openQuiz() {
-  const quiz = JSON.parse(document.getElementById('zorvi-quiz').textContent);
-  quiz.content = base64Bytes(quiz.content);
-  quiz.codes = base64Bytes(quiz.codes);
-  const game = await ZorviPlayedGame.load(quiz);
-  const view = new QuizView(quiz, game, document.getElementById('zorvi'));
-  view.build();
-  view.start(view.progress.load());
-  document.body.dataset.ready = 'true';
-}
-
-openQuiz();

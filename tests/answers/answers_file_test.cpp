@@ -86,8 +86,11 @@ TEST(ReadAnswerLine, TakesTheTextUpToEachCr) {
       {"spaces kept", std::string("  paris \r\nLyon\r\n"), {"  paris ", "Lyon", ""}},
       {"no data", std::string(), {"", ""}},
       {"last line without end", std::string("Paris\r\nLyon"), {"Paris", "Lyon", ""}},
-      // Only CR ends a text: an LF-only file gives its first 55 bytes, LFs included, to field 1.
-      {"LF only", std::string("un\ndeux\ntrois\n"), {"un\ndeux\ntrois\n", "", ""}},
+      // An LF with no CR before it ends the line as well: a file saved by another editor.
+      {"LF only", std::string("un\ndeux\ntrois\n"), {"un", "deux", "trois", ""}},
+      {"LF only, empty lines", std::string("\n\nParis\n"), {"", "", "Paris", ""}},
+      {"LF and CR LF mixed", std::string("un\r\ndeux\ntrois\r\n"), {"un", "deux", "trois", ""}},
+      {"LF only over 55", sixtyLetters + "\nLyon\n", {sixtyLetters.substr(0, 55), "Lyon", ""}},
       {"CR only", std::string("un\rdeux\rtrois\r"), {"un", "", ""}},
       {"junk between CR and LF", std::string("un\rjunk\ndeux\r\n"), {"un", "deux", ""}},
       {"line over 55", longLine + "Lyon\r\n", {sixtyLetters.substr(0, 55), "Lyon", ""}},

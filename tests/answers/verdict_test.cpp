@@ -3,96 +3,54 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text/typed_text.h"
 
 namespace zorvi {
 namespace {
 
 struct VerdictCase {
-  const char* accepted;
-  const char* typed;
-  const char* verdict;
+  std::string accepted;  // code page 1252, as the quiz holds it
+  std::string typed;
+  std::string verdict;
 };
 
-// Accented samples in code page 1252: é = \xE9, É = \xC9.
-const VerdictCase kVerdictCases[] = {
-    // Nothing typed.
-    {"Paris", " paris ", "BRAVO"},
-    {"Paris", "   ", "?"},
-    {"Paris", "", "?"},
-    {"", "", "?"},
-    {"", "x", "FAUX"},
-    // Accepted answers of at most 3 characters get no hints.
-    {"Nil", "nil", "BRAVO"},
-    {"Nil", "Nill", "FAUX"},
-    {"Nil", "Lin", "FAUX"},
-    {"\xC9t\xE9", "\xE9t\xE9", "BRAVO"},
-    {"Lion", "Lian", "Quasiment"},
-    {"Lion", "Loin", "Anagramme"},
-    // Accents stay significant.
-    {"M\xE9" "diterran\xE9" "e", "Mediterranee", "Presque"},
-    // The anagram test comes before the one- and two-edit hints.
-    {"Chien", "Niche", "Anagramme"},
-    {"Chien", "Chine", "Anagramme"},
-    {"Abcd", "Abdc", "Anagramme"},
-    {"Cheval", "Chevak", "Quasiment"},
-    {"Paris", "paris!", "Quasiment"},
-    {"Cheval", "Chevaux", "Presque"},
-    // Typed text containing the answer: up to 10 more is too long, 11 to 20 near, then wrong.
-    {"Paris", "Parisienne", "Trop long"},
-    {"Paris", "Paris 123", "Trop long"},
-    {"Napol\xE9on", "Napol\xE9on Bonaparte", "Trop long"},
-    {"Napol\xE9on", "Napol\xE9on Bonaparte!", "Pas loin"},
-    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier", "Pas loin"},
-    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier, 1769", "Pas loin"},
-    {"Napol\xE9on", "Napol\xE9on Bonaparte Ier, 1769.", "FAUX"},
-    // The scan resumes where a failed partial match stopped, so this containment goes unseen.
-    {"Ananas", "Anananas!!!", "FAUX"},
-    // Typed text lying within an answer of at least 10 characters: above 70 % too short, above
-    // 50 % near; the bounds themselves fall to the lower branch.
-    {"Constantinople", "Constantin", "Trop court"},
-    {"Constantinople", "Constant", "Pas loin"},
-    {"Constantinople", "Const", "FAUX"},
-    {"Strasbourg", "Strasbo", "Pas loin"},
-    {"Strasbourg", "Strasb", "Pas loin"},
-    {"Strasbourg", "Stras", "FAUX"},
-    {"Strasbourg", "  strasbo  ", "Pas loin"},
-    {"Marseille", "Marse", "FAUX"},
-    {"Marseille", "Marsei", "FAUX"},
-    // Several edits: more than 80 % of the longer length untouched.
-    {"Christophe Colomb", "Cristophe Colon", "y a de l'id\xE9" "e"},
-    {"Christophe Colomb", "Cristof Colon", "FAUX"},
-    {"ABCDEFGHIJKLMNO", "XBCDEFGXIJKLMNY", "FAUX"},
-    {"ABCDEFGHIJKLMNOP", "XBCDEFGXIJKLMNOY", "y a de l'id\xE9" "e"},
-    {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNXYZ", "y a de l'id\xE9" "e"},
-    // Accepted answers are never trimmed: a stray space makes them unmatchable.
-    {"Paris ", "Paris", "Quasiment"},
-    {"  Nil", "nil", "Presque"},
-    // French as a keyboard types it: œ as oe, æ as ae, ’ as '; œ = \x9C, Œ = \x8C, ’ = \x92.
-    {"c\x9C" "ur", "coeur", "BRAVO"},
-    {"c\x9C" "ur", "c\x9C" "ur", "BRAVO"},
-    {"c\x9C" "ur", "C\x8C" "UR", "BRAVO"},
-    {"C\x8C" "UR", "c\x9C" "ur", "BRAVO"},
-    {"\x9C" "uf", "oeuf", "BRAVO"},
-    {"\x9C" "uf", "oeufs", "Quasiment"},
-    {"n\x92" "ai", "n'ai", "BRAVO"},
-    {"l\x92" "\xE9t\xE9", "L`\xC9T\xC9", "BRAVO"},
-    {"\xE6" "quo", "aequo", "BRAVO"},
-    {"\x9A" "koda", "\x8A" "KODA", "BRAVO"},
-    {"\xFF\xFF\xFF\xFF", "\x9F\x9F\x9F\x9F", "BRAVO"},
-    {"\xFF\xFF\xFF\xFF", "\xDF\xDF\xDF\xDF", "FAUX"},
-    {"\xF7", "\xD7", "FAUX"},
-    {"\xF7", "\xF7", "BRAVO"},
-};
+// The table every player's tests share (tests/data/verdict_cases.tsv), every line of it.
+std::vector<VerdictCase> verdictCases() {
+  std::ifstream file(ZORVI_VERDICT_CASES);
+  std::vector<VerdictCase> cases;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> columns;
+    for (size_t start = 0;;) {
+      const size_t tab = line.find('\t', start);
+      columns.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    EXPECT_GE(columns.size(), 3U) << line;
+    if (columns.size() < 3) continue;
+    cases.push_back({typedTextFromUtf8(columns[0]), typedTextFromUtf8(columns[1]), typedTextFromUtf8(columns[2])});
+  }
+  return cases;
+}
 
 TEST(ChooseVerdict, FollowsTheRulesInOrder) {
-  for (const VerdictCase& c : kVerdictCases) {
-    SCOPED_TRACE(testing::Message() << "accepted \"" << c.accepted << "\", typed \"" << c.typed << "\"");
-    const VerdictChoice choice = chooseVerdictExplained(c.accepted, c.typed);
-    EXPECT_STREQ(choice.verdict, c.verdict) << choice.rule;
-    EXPECT_STREQ(chooseVerdict(c.accepted, c.typed), c.verdict);
-    if (std::strcmp(c.verdict, "?") != 0) {
-      EXPECT_EQ(isAnswerRight(c.accepted, c.typed), std::strcmp(c.verdict, "BRAVO") == 0);
+  const std::vector<VerdictCase> cases = verdictCases();
+  ASSERT_GT(cases.size(), 50U) << ZORVI_VERDICT_CASES;
+  for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "accepted \"" << utf8FromCp1252(c.accepted) << "\", typed \""
+                                    << utf8FromCp1252(c.typed) << "\"");
+    const VerdictChoice choice = chooseVerdictExplained(c.accepted.c_str(), c.typed.c_str());
+    EXPECT_EQ(choice.verdict, c.verdict) << choice.rule;
+    EXPECT_EQ(chooseVerdict(c.accepted.c_str(), c.typed.c_str()), c.verdict);
+    if (c.verdict != "?") {
+      EXPECT_EQ(isAnswerRight(c.accepted.c_str(), c.typed.c_str()), c.verdict == "BRAVO");
     }
   }
 }

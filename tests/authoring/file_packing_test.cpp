@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "authoring/files/file_bytes.h"
-#include "authoring/packing/file_formats.h"
-#include "authoring/pictures/png_picture.h"
 #include "authoring/description/quiz_description.h"
-#include "core/quiz_facts.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/files/file_formats.h"
+#include "authoring/pictures/png_picture.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
+#include "core/quiz_facts.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 

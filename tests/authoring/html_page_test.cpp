@@ -150,9 +150,11 @@ std::vector<std::string> policyHashes(const std::string& html, const std::string
 TEST(HtmlPage, ThePolicyNamesTheHashesOfTheScriptsAndTheStyleInThePage) {
   const WrittenPage page = writePage(kListQuiz, kQuestion, missingTool);
   ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
-  std::vector<std::string> pieces = between(page.html, "<script>", "</script>");
+  std::vector<std::string> pieces = between(page.html, "<script type=\"module\">", "</script>");
   const std::vector<std::string> styles = between(page.html, "<style>", "</style>");
-  ASSERT_EQ(pieces.size(), 2U);
+  ASSERT_EQ(pieces.size(), 1U);
+  // One module script: the page's modules inside it import nothing from outside.
+  EXPECT_EQ(pieces[0].find("\nimport "), std::string::npos);
   ASSERT_EQ(styles.size(), 1U);
   pieces.push_back(styles[0]);
   std::vector<std::string> files;

@@ -33,14 +33,16 @@ std::string fileText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env). Its
-// output goes to files of the running test's own, as ctest runs tests side by side.
+// Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env), in English
+// unless `environment` chooses a language. Its output goes to files of the running test's own,
+// as ctest runs tests side by side.
 Ran runZorvi(const std::string& arguments, const std::string& environment = "") {
   const std::string stem = ::testing::TempDir() + "/zorvi-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
-  const std::string command = "env " + environment + " \"" ZORVI_BINARY "\" " + arguments + " >" + out + " 2>" + err;
+  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " \"" ZORVI_BINARY
+                              "\" " + arguments + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }

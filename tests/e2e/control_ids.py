@@ -6,7 +6,7 @@ from __future__ import annotations
 import re
 from pathlib import Path
 
-HEADER = Path(__file__).resolve().parents[2] / "src" / "core" / "panel" / "control_ids.h"
+HEADER = Path(__file__).resolve().parents[2] / "src" / "player" / "control_ids.h"
 
 
 def read_ids(header: Path = HEADER) -> dict[str, int]:

@@ -7,6 +7,7 @@ from __future__ import annotations
 import struct
 import subprocess
 import zlib
+from pathlib import Path
 from typing import Iterable, Mapping, Sequence
 
 # Debian's ImageMagick; another convert on the PATH may be a different program.
@@ -19,6 +20,23 @@ BLUE: Colour = (0, 0, 255)
 YELLOW: Colour = (255, 255, 0)
 MAGENTA: Colour = (255, 0, 255)
 CYAN: Colour = (0, 255, 255)
+
+
+# ---------------------------------------------------------------------------------------------
+# The verdict cases every player's tests share
+
+VERDICT_CASES_FILE = Path(__file__).resolve().parent.parent / "data" / "verdict_cases.tsv"
+
+
+def verdict_cases(group: str) -> list[tuple[str, str, str]]:
+    """(accepted, typed, verdict) of the table's lines that the players' tests type in `group`."""
+    cases = []
+    for line in VERDICT_CASES_FILE.read_text(encoding="utf-8").split("\n"):
+        columns = line.split("\t")
+        if line.startswith("#") or len(columns) < 4 or columns[3] != group:
+            continue
+        cases.append((columns[0], columns[1], columns[2]))
+    return cases
 
 
 # ---------------------------------------------------------------------------------------------

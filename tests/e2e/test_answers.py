@@ -11,7 +11,7 @@ import pytest
 from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
                      SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
                      visible_code_labels, wait_verdicts)
-from quiz_files import quiz_toml
+from quiz_files import quiz_toml, verdict_cases
 from zorvi_e2e import wait_until
 
 CAPITALS = [dict(prompt="France", answer="Paris"), dict(prompt="Italie", answer="Rome"),
@@ -73,25 +73,13 @@ def test_tab_and_enter_judge_the_field_and_the_header_follows_the_score(launch, 
 
 
 # (accepted, typed, verdict): every hint, typed on the keyboard, accented letters included.
-VERDICT_CASES = [
-    ("Paris", "  paris ", "BRAVO"),
-    ("Nil", "Nill", "FAUX"),
-    ("Paris", "   ", "?"),
-    ("Méditerranée", "Mediterranee", "Presque"),
-    ("Chien", "Chine", "Anagramme"),
-    ("Cheval", "Chevak", "Quasiment"),
-    ("Paris", "Parisienne", "Trop long"),
-    ("Napoléon", "Napoléon Bonaparte Ier", "Pas loin"),
-    ("Constantinople", "Constantin", "Trop court"),
-    ("Christophe Colomb", "Cristophe Colon", "y a de l'idée"),
-    ("Été", "été", "BRAVO"),
-    ("Marseille", "Marse", "FAUX"),
-]
+VERDICT_CASES = verdict_cases("answers")
 
 
 def test_every_verdict_of_typed_answers(launch, build_quiz):
     player = judge_typed_answers(launch, build_quiz, VERDICT_CASES)
-    assert player.text(SCORE_LABEL) == f" 2 / {len(VERDICT_CASES)}"
+    right = sum(verdict == "BRAVO" for _, _, verdict in VERDICT_CASES)
+    assert player.text(SCORE_LABEL) == f" {right} / {len(VERDICT_CASES)}"
 
 
 def test_f1_tries_the_field_s_text_in_every_field_not_yet_right(launch, build_quiz):
@@ -251,10 +239,12 @@ def test_two_answers_in_the_list_keep_one_field_and_two_lines_per_question(launc
     assert again.text(SCORE_LABEL) == " 1 / 2"
 
 
-# (what the file holds, the three fields' texts at the next start). Only CR ends a line's text:
-# a file of LF line ends is one line, LF bytes and all.
+# (what the file holds, the three fields' texts at the next start). An LF with no CR before it
+# ends a line as CR LF does (a file saved by another editor); after a CR, the rest up to the LF
+# is dropped; CRs alone end the first line only.
 DAMAGED_FILES = {
-    "lf-only": (b"Paris\nRome\nMadrid\n", ["Paris\nRome\nMadrid\n", "", ""]),
+    "lf-only": (b"Paris\nRome\nMadrid\n", ["Paris", "Rome", "Madrid"]),
+    "lf-and-crlf": (b"Paris\r\nRome\n\nMadrid\r\n", ["Paris", "Rome", ""]),
     "cr-only": (b"Paris\rRome\rMadrid\r", ["Paris", "", ""]),
     "junk-between-cr-and-lf": (b"Paris\rRome\nMadrid\r\n", ["Paris", "Madrid", ""]),
     "long-line": (b"Paris" + b"x" * 60 + b"\r\nRome\r\n", ["Paris" + "x" * 50, "Rome", ""]),

@@ -95,11 +95,11 @@ def test_each_judged_answer_is_on_disk_at_once_and_survives_a_killed_player(laun
 
 def test_restored_answers_judged_again_are_not_written_again(launch, capitals):
     answers_file = capitals.with_suffix(".txt")
-    # Written by hand with LF line ends: the player would write it otherwise.
+    # Written by hand with an LF line end: the player would write it otherwise.
     answers_file.write_bytes(b"Paris\r\nRoma\n\r\n")
     before = answers_file.stat()
     player = start(launch, capitals)
-    assert verdicts(player, 3) == ["BRAVO", "Presque", "?"]
+    assert verdicts(player, 3) == ["BRAVO", "Quasiment", "?"]
     # Leaving fields unchanged judges them again, and changes nothing.
     click_field(player, ANSWER_FIELD + 1)
     player.press("Tab")

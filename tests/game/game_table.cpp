@@ -197,15 +197,15 @@ const std::vector<GameCase>& gameTable() {
            {kEdit, 2, "Belgique", ""},
        },
        "Paris\r\nBelgique\r\n"},
-      {"RestoredLineEndedByLfOnly",
+      {"RestoredLinesEndedByLfAlone",
        {kList, QuizReward::none, 1, {{"Paris", "", ""}, {"Rome", "", ""}, {"Madrid", "", ""}}, {}},
-       // Only CR ends a line: the first field takes the LF and the next line with it.
-       "  paris\nRome\r\nMadrid\r\n",
-       "f1 Trop long gold, f2 FAUX red, score ' 0 / 3' code '      '",
+       // An LF with no CR before it ends a line, an empty one too; the extra line is not read.
+       "  paris\nRome\r\n\nMadrid\n",
+       "f1 BRAVO green, f2 BRAVO green, solved 1, solved 2, score ' 2 / 3' code ''",
        {
-           {kType, 3, "madrid", "f3 BRAVO green, solved 3, score ' 1 / 3' code ''"},
+           {kType, 3, "madrid", "f3 BRAVO green, solved 3, score ' 3 / 3' code ''"},
        },
-       "  paris\nRome\r\nMadrid\r\nmadrid\r\n"},
+       "  paris\r\nRome\r\nmadrid\r\n"},
       {"RestoredLineCutAt55",
        {kPictures, QuizReward::none, 1, {{"Anticonstitutionnellement", "", ""}, {"Oui", "", ""}}, {"1", "2"}},
        "Anticonstitutionnellement                              FIN\r\noui\r\n",

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/panel/media_type.h"
+#include "core/content/media_type.h"
 
 namespace zorvi {
 namespace {

@@ -11,6 +11,7 @@ allowed = {
     "core": ("core/",),
     "player": ("core/", "player/"),
     "authoring": ("core/", "authoring/"),
+    "tools": ("core/",),
 }
 platformHeaders = re.compile(r"^(windows|winuser|wingdi|ole2|olectl|ocidl|wmp|shellapi|commctrl)\.h$", re.I)
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

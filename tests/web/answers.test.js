@@ -7,28 +7,15 @@ const assert = require('node:assert/strict');
 const {after, before, describe, test} = require('node:test');
 const {
   COLOURS, DESKTOP, answer, fieldTexts, focusedId, header, launchBrowser, openPage, packQuiz, quizToml,
-  screenshot, shownRewards, verdicts, waitVerdict, waitVerdicts,
+  screenshot, shownRewards, verdictCases, verdicts, waitVerdict, waitVerdicts,
 } = require('./support');
 
 const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer: 'Rome'},
   {prompt: 'Espagne', answer: 'Madrid'}];
 const CODES = ['Un', 'Deux', 'Trois'];
 
-// [accepted, typed, verdict, colour]: every hint, accented letters included.
-const VERDICT_CASES = [
-  ['Paris', '  paris ', 'BRAVO', 'green'],
-  ['Nil', 'Nill', 'FAUX', 'red'],
-  ['Paris', '   ', '?', 'systemDefault'],
-  ['Méditerranée', 'Mediterranee', 'Presque', 'gold'],
-  ['Chien', 'Chine', 'Anagramme', 'orange'],
-  ['Cheval', 'Chevak', 'Quasiment', 'gold'],
-  ['Paris', 'Parisienne', 'Trop long', 'gold'],
-  ['Napoléon', 'Napoléon Bonaparte Ier', 'Pas loin', 'gold'],
-  ['Constantinople', 'Constantin', 'Trop court', 'gold'],
-  ['Christophe Colomb', 'Cristophe Colon', 'y a de l\'idée', 'gold'],
-  ['Été', 'été', 'BRAVO', 'green'],
-  ['Marseille', 'Marse', 'FAUX', 'red'],
-];
+// The colour each verdict is shown on.
+const VERDICT_COLOURS = {'BRAVO': 'green', 'FAUX': 'red', '?': 'systemDefault', 'Anagramme': 'orange'};
 
 function cardQuiz(reward, questions = CAPITALS) {
   const rewarded = questions.map((question) => ({...question, reward: `Bravo pour ${question.prompt}`}));
@@ -86,21 +73,26 @@ describe('answers in the page', () => {
     check();
   });
 
-  test('every verdict of typed answers, on its colour', async (t) => {
-    const questions = VERDICT_CASES.map(([accepted], n) => ({prompt: `Question ${n + 1}`, answer: accepted}));
-    const {tab, check} = await opened(packQuiz(quizToml(questions, {layout: 'list'})), t);
-    await tab.locator('#field-1').click();
-    for (const [, typed] of VERDICT_CASES) {
-      await tab.keyboard.type(typed);
-      await tab.keyboard.press('Tab');
-    }
-    await waitVerdicts(tab, VERDICT_CASES.map(([, , verdict]) => verdict));
-    assert.deepEqual(await verdicts(tab, VERDICT_CASES.length),
-                     VERDICT_CASES.map(([, , verdict, colour]) => [verdict, COLOURS[colour]]));
-    assert.equal((await header(tab))[0], ` 2 / ${VERDICT_CASES.length}`);
-    await screenshot(tab, 'verdicts-desktop');
-    check();
-  });
+  // Every hint, accented letters included; then a French keyboard's œ, æ and apostrophe.
+  for (const group of ['answers', 'french']) {
+    test(`every verdict of typed answers, on its colour: the table's "${group}" cases`, async (t) => {
+      const cases = verdictCases(group);
+      const questions = cases.map(([accepted], n) => ({prompt: `Question ${n + 1}`, answer: accepted}));
+      const {tab, check} = await opened(packQuiz(quizToml(questions, {layout: 'list'})), t);
+      await tab.locator('#field-1').click();
+      for (const [, typed] of cases) {
+        await tab.keyboard.type(typed);
+        await tab.keyboard.press('Tab');
+      }
+      await waitVerdicts(tab, cases.map(([, , verdict]) => verdict));
+      assert.deepEqual(await verdicts(tab, cases.length),
+                       cases.map(([, , verdict]) => [verdict, COLOURS[VERDICT_COLOURS[verdict] || 'gold']]));
+      const right = cases.filter(([, , verdict]) => verdict === 'BRAVO').length;
+      assert.equal((await header(tab))[0], ` ${right} / ${cases.length}`);
+      if (group === 'answers') await screenshot(tab, 'verdicts-desktop');
+      check();
+    });
+  }
 
   test('text rewards show with a right answer and hide with a wrong one', async (t) => {
     const {tab, check} = await opened(cardQuiz('text'), t);

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const {
-  DESKTOP, PHONE, answer, examplePage, exampleNames, header, launchBrowser, openPage, screenshot, waitFor,
+  DESKTOP, PHONE, answer, examplePage, exampleNames, header, launchBrowser, openPage, scratchFolder, screenshot, waitFor,
   waitVerdict,
 } = require('./support');
 
@@ -108,5 +108,24 @@ describe('the examples as pages', () => {
     // None of them left the page: the browser reports each refusal, and nothing else.
     assert.ok(faults.length > 0);
     for (const fault of faults) assert.match(fault, /^console error: .*Content Security Policy/);
+  });
+});
+
+describe('the page\'s script', () => {
+  test('is one module that leaves no name in the window', async (t) => {
+    const browser = await launchBrowser();
+    t.after(() => browser.close());
+    const blankPage = path.join(scratchFolder(), 'blank.html');
+    fs.writeFileSync(blankPage, '<!DOCTYPE html><title>blank</title>');
+    const blank = await browser.newPage();
+    await blank.goto(`file://${blankPage}`);
+    const own = new Set(await blank.evaluate(() => Object.getOwnPropertyNames(window)));
+    const {context, tab, check} = await openPage(browser, examplePage(exampleNames()[0]));
+    t.after(() => context.close());
+    const added = (await tab.evaluate(() => Object.getOwnPropertyNames(window))).filter((name) => !own.has(name));
+    assert.deepEqual(added, []);
+    assert.deepEqual(await tab.evaluate(() => Array.from(document.scripts, (script) => script.type)),
+                     ['application/json', 'application/wasm', 'module']);
+    check();
   });
 });

@@ -14,10 +14,10 @@ const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer
   {prompt: 'Espagne', answer: 'Madrid'}];
 const CODES = ['Un', 'Deux', 'Trois'];
 
-// [what the file holds, the three fields' texts once it is opened]. Only CR ends a line's text.
-// A field shows no line feed, but the game keeps the text as read: saved back as it came.
+// [what the file holds, the three fields' texts once it is opened, what is saved back if it is
+// not the fields' texts in CR LF lines]. An LF with no CR before it ends a line, as CR LF does.
 const DAMAGED_FILES = {
-  'lf-only': ['Paris\nRome\nMadrid\n', ['ParisRomeMadrid', '', ''], 'Paris\nRome\nMadrid\n\r\n\r\n\r\n'],
+  'lf-only': ['Paris\nRome\nMadrid\n', ['Paris', 'Rome', 'Madrid']],
   'cr-only': ['Paris\rRome\rMadrid\r', ['Paris', '', '']],
   'junk-between-cr-and-lf': ['Paris\rRome\nMadrid\r\n', ['Paris', 'Madrid', '']],
   'long-line': [`Paris${'x'.repeat(60)}\r\nRome\r\n`, [`Paris${'x'.repeat(50)}`, 'Rome', '']],
@@ -54,8 +54,8 @@ describe('progress and the answers file', () => {
   });
   after(async () => browser && browser.close());
 
-  async function page(file, t) {
-    const shown = await openPage(browser, file);
+  async function page(file, t, options = {}) {
+    const shown = await openPage(browser, file, undefined, options);
     t.after(() => shown.context.close());
     return shown;
   }
@@ -108,8 +108,20 @@ describe('progress and the answers file', () => {
     check();
   });
 
-  test('a file opened with Ouvrir replaces the answers, judged and rewarded', async (t) => {
-    const {tab, check} = await page(rewarded, t);
+  // Counts the modules made, whichever way the loader makes them.
+  function countCompiles() {
+    window.compiles = 0;
+    for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
+      const made = WebAssembly[name];
+      WebAssembly[name] = (...inputs) => {
+        window.compiles += 1;
+        return made.apply(WebAssembly, inputs);
+      };
+    }
+  }
+
+  test('a file opened with Ouvrir replaces the answers, judged and rewarded, in the module loaded', async (t) => {
+    const {tab, check} = await page(rewarded, t, {init: countCompiles});
     await answer(tab, 3, 'Lyon', 'Enter');
     await waitVerdict(tab, 3, 'FAUX');
     await opened(tab, 'Paris\r\nRoma\r\n  madrid\r\n');
@@ -117,6 +129,7 @@ describe('progress and the answers file', () => {
     assert.deepEqual(await fieldTexts(tab, 3), ['Paris', 'Roma', '  madrid']);
     assert.deepEqual(await shownRewards(tab), [true, false, true]);
     assert.deepEqual(await header(tab), [' 2 / 3', 'Deux']);
+    assert.equal(await tab.evaluate(() => window.compiles), 1, 'the module is loaded once');
 
     // What was opened is the progress from now on.
     await tab.reload();

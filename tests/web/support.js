@@ -78,6 +78,14 @@ function quizToml(questions, settings = {}) {
   return `${lines.join('\n')}\n`;
 }
 
+// [accepted, typed, verdict] of the lines of the shared verdict table that the players' tests
+// type in `group`.
+function verdictCases(group) {
+  return fs.readFileSync(path.join(kRoot, 'tests', 'data', 'verdict_cases.tsv'), 'utf8').split('\n')
+    .filter((line) => !line.startsWith('#')).map((line) => line.split('\t'))
+    .filter((columns) => columns[3] === group).map((columns) => columns.slice(0, 3));
+}
+
 function crc32(bytes) {
   let crc = ~0;
   for (const byte of bytes) {
@@ -142,10 +150,11 @@ function ownAddress(url) {
 // A page of its own context (storage, downloads), watched from the first request on. `faults`
 // gathers what the page must never do; check() asserts there were none.
 // With `axe`, axe-core is there before the page's own scripts: a script tag added later would be
-// refused by the page's policy.
-async function openPage(browser, page, viewport = DESKTOP, {axe = false} = {}) {
+// refused by the page's policy; `init`, a function, runs there too, before them.
+async function openPage(browser, page, viewport = DESKTOP, {axe = false, init = null} = {}) {
   const context = await browser.newContext({viewport, acceptDownloads: true});
   if (axe) await context.addInitScript({path: require.resolve('axe-core')});
+  if (init) await context.addInitScript(init);
   const faults = [];
   await context.route('**/*', (route) => {
     const url = route.request().url();
@@ -228,6 +237,6 @@ async function focusedId(tab) {
 
 module.exports = {
   COLOURS, DESKTOP, PHONE, answer, examplePage, exampleNames, fieldTexts, focusedId, header, launchBrowser,
-  openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder, shownRewards, verdicts, waitFor,
-  waitVerdict, waitVerdicts,
+  openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder, shownRewards, verdictCases, verdicts,
+  waitFor, waitVerdict, waitVerdicts,
 };

@@ -1,7 +1,7 @@
 // The answer fields' keys and focus, sent as the keyboard and the dialog handling send them.
 #include <vector>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/media.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"

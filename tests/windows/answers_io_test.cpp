@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "player/answers/answers_io.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "message_box_answerer.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
@@ -106,19 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreCase{"crlf", "Paris\r\n\r\n  berlin\r\n", {"Paris", "", "  berlin"}, " 2 / 3"},
                       RestoreCase{"no_last_line_end", "Paris\r\nRome", {"Paris", "Rome", ""}, " 2 / 3"},
                       RestoreCase{"cr_only", "Paris\rRome\rBerlin\r", {"Paris", "", ""}, " 1 / 3"},
+                      RestoreCase{"lf_only", "Paris\nRome\nBerlin\n", {"Paris", "Rome", "Berlin"}, " 3 / 3"},
                       RestoreCase{"long_line", kLongLine + "\r\nRome\r\n", {kLongLine.substr(0, 55), "Rome", ""},
                                   " 1 / 3"},
                       RestoreCase{"longer_file", "a\r\nb\r\nc\r\nParis\r\n", {"a", "b", "c"}, " 0 / 3"},
                       RestoreCase{"empty", "", {"", "", ""}, " 0 / 3"},
                       RestoreCase{"missing", "<missing>", {"", "", ""}, " 0 / 3"}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
-
-TEST_F(AnswersFileTest, LineFeedsWithoutCarriageReturnsStayInTheFirstField) {
-  openCapitals("Paris\nRome\nBerlin\n");
-  EXPECT_NE(verdictOf(panel(), 1), "?");
-  EXPECT_EQ(windowText(answerField(panel(), 2)), "");
-  EXPECT_EQ(windowText(answerField(panel(), 3)), "");
-}
 
 TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
   open([](QuizState& quiz) {

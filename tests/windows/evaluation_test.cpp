@@ -2,7 +2,7 @@
 // every reward mode, two answers per question.
 #include <string>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -1,7 +1,7 @@
 // The question panel's colours, asked of its dialog procedure as the dialog manager asks them,
 // and what the panel releases when it goes.
 #include "core/answers/verdict.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/question_panel.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"

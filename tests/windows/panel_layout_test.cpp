@@ -2,7 +2,7 @@
 // style, place and font, and the content size.
 #include <string>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/control_styles.h"
 #include "player/panel/media.h"
 #include "panel_test_support.h"

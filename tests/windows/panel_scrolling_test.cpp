@@ -2,7 +2,7 @@
 // answer fields that move the view.
 #include <string>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 
 namespace zorvi::testing {
 

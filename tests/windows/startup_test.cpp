@@ -1,7 +1,7 @@
 // The main window and the header panel as start-up leaves them.
 #include <cstring>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player_fixture.h"
 
 namespace zorvi::testing {

@@ -1,18 +1,15 @@
 #include "authoring/cli/build_command.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 
+#include "authoring/cli/exit_codes.h"
 #include "authoring/description/cp1252.h"
 #include "authoring/description/diagnostics.h"
-#include "authoring/cli/exit_codes.h"
-#include "authoring/files/file_bytes.h"
-#include "authoring/pe/pe_resources.h"
-#include "authoring/packing/player_block.h"
 #include "authoring/description/quiz_description.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/player_block.h"
+#include "authoring/packing/quiz_build.h"
 #include "authoring/packing/quiz_packing.h"
-#include "core/content/scramble.h"
 
 namespace zorvi {
 
@@ -72,43 +69,6 @@ void reportSummary(const BuildRequest& request, const QuizDescription& descripti
   for (const PackedResource& resource : packed.resources) out << describePacked(resource);
 }
 
-// Puts the quiz's own link and footer where the player keeps its default ones.
-bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& diagnostics) {
-  if (!packed.hasBuiltInBlock) return true;
-  const size_t at = findDefaultBuiltInBlock(image);
-  if (at == std::string::npos) {
-    diagnostics.error({}, "the player inside zorvi has no place for a link and footer of the quiz's own");
-    return false;
-  }
-  std::copy(std::begin(packed.builtInBlock), std::end(packed.builtInBlock), image.begin() + static_cast<ptrdiff_t>(at));
-  return true;
-}
-
-// Puts the packed resources into a copy of the player. Their bytes are lent to the resource list
-// and given back, which spares a copy of every picture and sound.
-bool packIntoPlayer(const Bytes& player, PackedQuiz& packed, Bytes& image, Diagnostics& diagnostics) {
-  image = player;
-  if (!replaceBuiltInBlock(image, packed, diagnostics)) return false;
-  std::vector<Resource> resources;
-  PeStatus status = readResources(image, resources);
-  if (status == PeStatus::kOk) {
-    for (PackedResource& item : packed.resources) {
-      setResource(resources, item.resource.type, item.resource.name, std::move(item.resource.data));
-    }
-    status = writeResources(image, resources);
-    for (PackedResource& item : packed.resources) {
-      const auto lent = std::find_if(resources.begin(), resources.end(), [&](const Resource& r) {
-        return r.type == item.resource.type && r.name == item.resource.name;
-      });
-      if (lent != resources.end()) item.resource.data = std::move(lent->data);
-    }
-  }
-  if (status != PeStatus::kOk) {
-    diagnostics.error({}, std::string("the player inside zorvi cannot be used: ") + describePeStatus(status));
-  }
-  return status == PeStatus::kOk;
-}
-
 }  // namespace
 
 const CommandSyntax kBuildSyntax = {
@@ -117,14 +77,6 @@ const CommandSyntax kBuildSyntax = {
 
 std::string defaultOutputPath(const std::string& description) {
   return std::filesystem::u8path(description).replace_extension(".exe").u8string();
-}
-
-void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics) {
-  built.description = loadQuizDescription(path, diagnostics);
-  if (diagnostics.hasErrors()) return;
-  packQuiz(built.description, contentKey, built.packed, diagnostics);
-  if (diagnostics.hasErrors()) return;
-  packIntoPlayer(player, built.packed, built.image, diagnostics);
 }
 
 int runBuild(const BuildRequest& request, const ToolContext& context) {

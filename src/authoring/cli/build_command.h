@@ -6,10 +6,6 @@
 #include <vector>
 
 #include "authoring/cli/command_line.h"
-#include "authoring/description/diagnostics.h"
-#include "authoring/files/bytes.h"
-#include "authoring/description/quiz_description.h"
-#include "authoring/packing/quiz_packing.h"
 
 namespace zorvi {
 
@@ -22,16 +18,6 @@ struct BuildRequest {
 
 // capitales.toml gives capitales.exe in the same folder.
 std::string defaultOutputPath(const std::string& description);
-
-struct BuiltQuiz {
-  QuizDescription description;
-  PackedQuiz packed;
-  Bytes image;  // the player with the quiz inside
-};
-
-// Reads, checks and packs the description at `path` into a copy of `player`, writing nothing.
-// Every problem lands in `diagnostics`; `built` is complete when none is an error.
-void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics);
 
 // Checks and packs the description into a copy of the player, writes the result, and reports
 // to `out` what it packed and to `err` every problem. Returns the exit code.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_media.h"
+#include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
 

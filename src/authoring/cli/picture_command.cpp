@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/description/diagnostics.h"
 #include "authoring/files/file_bytes.h"
-#include "authoring/packing/file_formats.h"
+#include "authoring/files/file_formats.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
 #include "core/pictures/fit_size.h"

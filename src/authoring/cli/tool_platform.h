@@ -1,5 +1,5 @@
-// What differs between zorvi on Linux and zorvi.exe on Windows: the command line's character
-// set, the console's, creating a file only new, how a packed quiz program is started (under
+// What differs between zorvi on Linux and zorvi.exe on Windows: the user's language, the command
+// line's character set, the console's, creating a file only new, how a packed quiz program is started (under
 // Wine, or directly), and how the converters of media for pages are run.
 #pragma once
 
@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "authoring/language/translation.h"
+
 namespace zorvi {
+
+// The language of the user: on Linux the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); on
+// Windows the same variables when one is set, and the user's interface language otherwise.
+Language userLanguage();
 
 // The arguments after the program's name, in UTF-8 (Windows gives them in its own code page).
 std::vector<std::string> commandLineArguments(int argc, char** argv);

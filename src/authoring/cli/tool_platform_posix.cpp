@@ -26,6 +26,8 @@ int waitFor(pid_t child) {
 
 }  // namespace
 
+Language userLanguage() { return languageFromEnvironment().value_or(Language::kEnglish); }
+
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }

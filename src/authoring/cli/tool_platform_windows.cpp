@@ -11,6 +11,13 @@
 
 namespace zorvi {
 
+Language userLanguage() {
+  // Windows sets none of the four variables; a user who sets one (or Wine, which passes them
+  // on) is followed.
+  const bool french = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_FRENCH;
+  return languageFromEnvironment().value_or(french ? Language::kFrench : Language::kEnglish);
+}
+
 std::vector<std::string> commandLineArguments(int, char**) {
   int count = 0;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);

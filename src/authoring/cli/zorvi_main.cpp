@@ -14,25 +14,27 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 namespace {
 
-const char kHelp[] =
-    "zorvi " ZORVI_VERSION ": makes a quiz into one Windows program, or one web page, to hand out.\n"
-    "\n"
-    "Usage:\n"
-    "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
-    "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
-    "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
-    "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
-    "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
-    "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
-    "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
-    "  zorvi COMMAND --help                  help on one command\n"
-    "  zorvi --version                       the version of zorvi\n"
-    "\n"
-    "Exit codes: 0 done, 1 the quiz or a file cannot be used, 2 wrong usage.\n";
+std::string help() {
+  return tr("zorvi {}: makes a quiz into one Windows program, or one web page, to hand out.\n", ZORVI_VERSION) +
+         tr("\n"
+            "Usage:\n"
+            "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
+            "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
+            "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
+            "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
+            "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
+            "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
+            "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
+            "  zorvi COMMAND --help                  help on one command\n"
+            "  zorvi --version                       the version of zorvi\n"
+            "\n"
+            "Exit codes: 0 done, 1 the quiz or a file cannot be used, 2 wrong usage.\n");
+}
 
 struct Command {
   const char* name;
@@ -51,12 +53,12 @@ const Command kCommands[] = {
 
 int run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
-    std::cerr << kHelp;
+    std::cerr << help();
     return kExitUsage;
   }
   const std::string& name = arguments.front();
   if (name == "--help" || name == "-h" || name == "help") {
-    std::cout << kHelp;
+    std::cout << help();
     return kExitOk;
   }
   if (name == "--version") {
@@ -69,7 +71,7 @@ int run(const std::vector<std::string>& arguments) {
     const ToolContext context{player, std::cout, std::cerr};
     return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
   }
-  std::cerr << "zorvi: there is no command \"" << name << "\"\n\n" << kHelp;
+  std::cerr << tr("zorvi: there is no command \"{}\"\n\n", name) << help();
   return kExitUsage;
 }
 
@@ -79,6 +81,7 @@ int run(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
   try {
     zorvi::useUtf8Console();
+    zorvi::useLanguage(zorvi::userLanguage());
     return zorvi::run(zorvi::commandLineArguments(argc, argv));
   } catch (const std::exception& failure) {
     // Only running out of memory or a failing stream gets here; the loaders report their own.

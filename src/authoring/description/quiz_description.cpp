@@ -7,11 +7,11 @@
 
 #include <toml++/toml.h>
 
+#include "core/content/link_rule.h"
 #include "core/answers/normalise.h"
 #include "authoring/description/cp1252.h"
 #include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
-#include "authoring/packing/player_block.h"
 #include "authoring/description/string_locator.h"
 
 namespace zorvi {

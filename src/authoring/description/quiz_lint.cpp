@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "authoring/packing/file_packing.h"
 #include "authoring/description/label_fonts.h"
 
 namespace zorvi {
@@ -49,27 +48,29 @@ void lintQuizFields(Linter& lint) {
 }
 
 void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question) {
+  const QuizLayout layout = lint.quiz.layout.value;
   const QuizReward mode = lint.quiz.rewardMode.value;
+  const bool showsPicture = layoutShowsPictures(layout);
+  const bool showsRewardPicture = layoutShowsRewardPictures(layout, mode);
   warnUnused(lint, j, "prompt", question.prompt, !lint.cards(), "only the list layout shows the question text");
   warnUnused(lint, j, "answer2", question.answer2, lint.twoAnswers(), "only quizzes with answers = 2 ask a second answer");
   // In the list layout the quiz-wide warning about rewards says it already.
   const bool listWithRewards = !lint.cards() && mode != QuizReward::none;
   warnUnused(lint, j, "reward", question.reward, lint.showsRewardTexts() || listWithRewards,
              "only reward \"text\", \"text+picture\" or \"all-solved\" shows reward texts");
-  warnUnused(lint, j, "picture", question.picture, layoutShowsPictures(lint.quiz),
-             "only the pictures layout shows pictures");
-  warnUnused(lint, j, "reward_picture", question.rewardPicture, layoutShowsRewardPictures(lint.quiz),
+  warnUnused(lint, j, "picture", question.picture, showsPicture, "only the pictures layout shows pictures");
+  warnUnused(lint, j, "reward_picture", question.rewardPicture, showsRewardPicture,
              "only the pictures layout with reward \"picture\" or \"text+picture\" shows reward pictures");
-  warnUnused(lint, j, "media", question.media, layoutPlaysMedia(lint.quiz), "only the audio and video layouts play media");
+  warnUnused(lint, j, "media", question.media, isMediaLayout(layout), "only the audio and video layouts play media");
 
-  if (layoutShowsPictures(lint.quiz) && !question.picture.given()) {
+  if (showsPicture && !question.picture.given()) {
     lint.diagnostics.warning(question.position, questionName(j) + " has no picture: its card shows an empty box");
   }
-  if (layoutShowsRewardPictures(lint.quiz) && !question.rewardPicture.given()) {
+  if (showsRewardPicture && !question.rewardPicture.given()) {
     lint.diagnostics.warning(question.position, questionName(j) + " has no reward_picture: with reward \"" +
                                                     rewardModeName(mode) + "\" its picture stays when it is solved");
   }
-  if (layoutPlaysMedia(lint.quiz) && !question.media.given()) {
+  if (isMediaLayout(layout) && !question.media.given()) {
     lint.diagnostics.warning(question.position, questionName(j) + " has no media: its play button does nothing");
   }
 }

@@ -29,20 +29,36 @@ std::string escapedText(const std::string& utf8) {
   return escaped;
 }
 
+// The page's modules as one module script: its top-level names stay inside it, and each file's
+// import lines, which name files already in it, go. The loader comes first; its ZorviGame is then
+// a name of the script's own.
+std::string pageScript(const WebAssets& assets) {
+  std::string script(assets.gameModule);
+  for (std::string_view module : assets.modules) {
+    script += '\n';
+    while (!module.empty()) {
+      const size_t end = module.find('\n');
+      const std::string_view line = module.substr(0, end == std::string_view::npos ? module.size() : end + 1);
+      if (line.substr(0, 7) != "import ") script += line;
+      module.remove_prefix(line.size());
+    }
+  }
+  return script;
+}
+
 }  // namespace
 
 std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAssets& assets) {
-  const std::string game = std::string(assets.gameModule) + "\n" + std::string(assets.gameScript);
-  const std::string view(assets.viewScript);
+  const std::string script = pageScript(assets);
   const std::string style(assets.style);
   // WebAssembly needs 'wasm-unsafe-eval' to compile; data: and blob: are the page's own files and
   // the answers file it hands over; connect-src 'none' stops every request from a script.
-  const std::string policy = "default-src 'none'; script-src " + sourceHash(game) + " " + sourceHash(view) +
+  const std::string policy = "default-src 'none'; script-src " + sourceHash(script) +
                              " 'wasm-unsafe-eval'; style-src " + sourceHash(style) +
                              "; img-src data:; media-src data:; connect-src 'none'; base-uri 'none'; "
                              "form-action 'none'";
   std::string page;
-  page.reserve(quiz.json.size() + game.size() + view.size() + style.size() + 1024);
+  page.reserve(quiz.json.size() + script.size() + style.size() + 1024);
   page += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
   page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -53,7 +69,7 @@ std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAs
   page += "<script type=\"application/json\" id=\"zorvi-quiz\">" + quiz.json + "</script>\n";
   page += "<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
           base64Encode(std::vector<uint8_t>(assets.gameBinary.begin(), assets.gameBinary.end())) + "</script>\n";
-  page += "<script>" + game + "</script>\n<script>" + view + "</script>\n</body>\n</html>\n";
+  page += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
   return page;
 }
 

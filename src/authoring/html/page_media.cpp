@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "authoring/files/file_bytes.h"
-#include "authoring/packing/file_formats.h"
+#include "authoring/files/file_formats.h"
 
 namespace zorvi {
 

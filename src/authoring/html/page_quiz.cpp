@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
 #include "authoring/html/sha256.h"
-#include "authoring/packing/file_formats.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "authoring/files/file_bytes.h"
-#include "authoring/packing/file_formats.h"
+#include "authoring/files/file_formats.h"
 #include "authoring/pictures/picture_fitting.h"
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "core/panel/card_geometry.h"
-#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -204,32 +204,20 @@ void packMedia(const QuestionFile& file, QuizLayout layout, PackedQuiz& packed, 
 
 }  // namespace
 
-bool layoutShowsPictures(const QuizDescription& description) {
-  return description.layout.value == QuizLayout::pictures;
-}
-
-bool layoutShowsRewardPictures(const QuizDescription& description) {
-  const QuizReward mode = description.rewardMode.value;
-  return layoutShowsPictures(description) && (mode == QuizReward::picture || mode == QuizReward::textAndPicture);
-}
-
-bool layoutPlaysMedia(const QuizDescription& description) {
-  return isMediaLayout(description.layout.value);
-}
-
 void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics) {
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
-    if (layoutShowsPictures(description) && question.picture.given()) {
+    if (layoutShowsPictures(description.layout.value) && question.picture.given()) {
       packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j}, packed,
                   diagnostics);
     }
-    if (layoutShowsRewardPictures(description) && question.rewardPicture.given()) {
+    const bool showsRewardPicture = layoutShowsRewardPictures(description.layout.value, description.rewardMode.value);
+    if (showsRewardPicture && question.rewardPicture.given()) {
       packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureResourceBase + j},
                   packed, diagnostics);
     }
-    if (layoutPlaysMedia(description) && question.media.given()) {
+    if (isMediaLayout(description.layout.value) && question.media.given()) {
       packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j}, description.layout.value,
                 packed, diagnostics);
     }

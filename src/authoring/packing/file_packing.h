@@ -13,11 +13,6 @@ namespace zorvi {
 // builds one, and a .exe to hand out to pupils has no use for more.
 constexpr uint64_t kMaxQuizFileBytes = 100'000'000;
 
-// Whether the layout and reward mode show each kind of file.
-bool layoutShowsPictures(const QuizDescription& description);
-bool layoutShowsRewardPictures(const QuizDescription& description);
-bool layoutPlaysMedia(const QuizDescription& description);
-
 // Adds the files that the layout and reward mode use; files they do not use are left out.
 void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics);
 

@@ -1,26 +1,16 @@
 #include "authoring/packing/player_block.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "authoring/pe/pe_image.h"
 #include "core/content/content_format.h"
+#include "core/content/link_rule.h"
 #include "core/content/lzw_decoder.h"
 
 namespace zorvi {
 
 namespace {
-
-constexpr const char* kLinkSchemes[] = {"http://", "https://", "mailto:"};
-
-bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
 
 // Blocks are written by this project's encoder: two zero bytes that the player skips, then a
 // link that starts with h or m (upper or lower case), whose 9-bit codes begin the stream so.
@@ -80,13 +70,6 @@ bool findLinkAndFooter(const Bytes& image, LinkAndFooter& texts) {
       texts = found;
       return true;
     }
-  }
-  return false;
-}
-
-bool isWebOrMailLink(const std::string& link) {
-  for (const char* scheme : kLinkSchemes) {
-    if (startsWithIgnoringCase(link, scheme) && link.size() > std::string(scheme).size()) return true;
   }
   return false;
 }

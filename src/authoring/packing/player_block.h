@@ -33,8 +33,4 @@ size_t findDefaultBuiltInBlock(const Bytes& image);
 // resources that decodes to a web or mail link. False when there is none.
 bool findLinkAndFooter(const Bytes& image, LinkAndFooter& texts);
 
-// Whether the player would open this link as a web page or an e-mail: http://, https:// or
-// mailto:, in any case, with something after it.
-bool isWebOrMailLink(const std::string& link);
-
 }  // namespace zorvi

@@ -1,13 +1,13 @@
 #include "authoring/packing/quiz_unpacking.h"
 
-#include "authoring/packing/file_formats.h"
-#include "authoring/pe/pe_resources.h"
 #include "authoring/description/quiz_description.h"
+#include "authoring/files/file_formats.h"
 #include "authoring/packing/quiz_packing.h"
+#include "authoring/pe/pe_resources.h"
 #include "core/content/content_format.h"
 #include "core/content/scramble.h"
-#include "core/quiz_facts.h"
 #include "core/pictures/picture_scramble.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 

@@ -61,11 +61,6 @@ constexpr size_t kCheckSumField = 64;
 constexpr size_t kSectionHeaderSize = 40;
 constexpr size_t kNumberOfSectionsField = 2;  // in the COFF header
 
-uint16_t readLe16(const Bytes& bytes, size_t offset);
-uint32_t readLe32(const Bytes& bytes, size_t offset);
-void writeLe16(Bytes& bytes, size_t offset, uint16_t value);
-void writeLe32(Bytes& bytes, size_t offset, uint32_t value);
-
 uint32_t alignUp(uint32_t value, uint32_t alignment);
 
 // Reads and checks the headers and the section table.

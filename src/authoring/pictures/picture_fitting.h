@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "authoring/packing/file_formats.h"
 #include "authoring/files/bytes.h"
+#include "authoring/files/file_formats.h"
 
 namespace zorvi {
 

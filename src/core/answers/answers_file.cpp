@@ -60,13 +60,17 @@ void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   const size_t size = cursor.size;
   size_t at = cursor.position;
   size_t copied = 0;
-  while (at < size && data[at] != '\r' && copied < kAnswerFieldLength) line[copied++] = data[at++];
+  const auto endsText = [data](size_t index) { return data[index] == '\r' || data[index] == '\n'; };
+  while (at < size && !endsText(at) && copied < kAnswerFieldLength) line[copied++] = data[at++];
   line[copied] = '\0';
   if (copied == kAnswerFieldLength) {
-    while (at < size && data[at] != '\r') ++at;
+    while (at < size && !endsText(at)) ++at;
   }
-  // Only CR ends the text; whatever follows it up to the LF is dropped with the LF.
-  while (at < size && data[at] != '\n') ++at;
+  // After a CR, whatever follows it up to the LF is dropped with the LF, as the player has always
+  // read its own files; an LF with no CR before it (a file edited elsewhere) ends the line alone.
+  if (at < size && data[at] == '\r') {
+    while (at < size && data[at] != '\n') ++at;
+  }
   if (at < size) ++at;
   cursor.position = at;
 }

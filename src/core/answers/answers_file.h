@@ -23,8 +23,10 @@ struct AnswersCursor {
   size_t position = 0;
 };
 
-// The next line's text: the bytes up to its CR, at most 55 of them. The read position moves past
-// the next LF and stays within the data; once the data is used up every line is empty.
+// The next line's text: the bytes up to its CR, or up to an LF that comes first, at most 55 of
+// them. After a CR the read position moves past the next LF; it stays within the data, and once
+// the data is used up every line is empty. CR LF and LF files read line by line; a file of CRs
+// alone gives its first line only.
 void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
 
 // Room for the longest file: 192 slots of 259 characters, each with CR LF.

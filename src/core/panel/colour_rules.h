@@ -1,20 +1,10 @@
-// Which colours the question panel gives its static controls: labels standing on the quiz's
-// background, verdict labels coloured by their verdict, pale question texts.
+// The colours the question panel's rules choose: a verdict label's colour, told from its verdict,
+// and the text colour on the quiz's background.
 #pragma once
 
 #include <cstdint>
 
 namespace zorvi {
-
-enum class StaticColour {
-  background,     // numbers, captions, reward labels: transparent on the quiz's background
-  verdict,        // verdict labels: a brush chosen by the verdict text
-  questionText,   // the list layout's question texts
-  systemDefault,  // pictures, player hosts: left to the dialog
-};
-
-// `fieldCount` is the number of answer slots, questions × answers per question.
-StaticColour staticColourOf(int controlId, int fieldCount);
 
 enum class VerdictColour { systemDefault, green, red, orange, gold };
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "player/answers/answers_io.h"
-#include "player/answers/evaluation.h"
 #include "core/answers/field_map.h"
 #include "core/answers/verdict.h"
+#include "player/answers/answers_io.h"
+#include "player/answers/evaluation.h"
+#include "player/control_ids.h"
+#include "player/panel/scroll_rules.h"
 #include "player/player.h"
-#include "core/panel/control_ids.h"
-#include "core/panel/scroll_rules.h"
 
 namespace zorvi {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/answers/field_map.h"
-#include "player/content/fresh_file.h"
+#include "player/control_ids.h"
+#include "player/files/fresh_file.h"
 #include "player/player.h"
-#include "core/panel/control_ids.h"
 
 namespace zorvi {
 

@@ -1,7 +1,7 @@
 #include "player/answers/evaluation.h"
 
-#include "core/panel/control_ids.h"
 #include "player/answers/answers_io.h"
+#include "player/control_ids.h"
 #include "player/panel/game_view.h"
 
 namespace zorvi {

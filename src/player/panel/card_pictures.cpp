@@ -1,6 +1,6 @@
 #include "player/panel/card_pictures.h"
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/player.h"
 
 namespace zorvi {

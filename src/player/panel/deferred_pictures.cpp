@@ -2,11 +2,11 @@
 
 #include "core/content/quiz_model.h"
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
-#include "player/player.h"
 #include "player/pictures/picture_loader.h"
+#include "player/player.h"
 
 namespace zorvi {
 

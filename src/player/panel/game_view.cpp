@@ -1,8 +1,8 @@
 #include "player/panel/game_view.h"
 
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
 #include "core/quiz_facts.h"
+#include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/hide_solved.h"
 #include "player/pictures/picture_loader.h"

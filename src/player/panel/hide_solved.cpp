@@ -1,7 +1,7 @@
 #include "player/panel/hide_solved.h"
 
 #include "core/answers/field_map.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/scrolling.h"
 
 namespace zorvi {

@@ -5,11 +5,11 @@
 
 #include <wmp.h>
 
-#include "player/content/fresh_file.h"
-#include "player/content/own_resource.h"
-#include "core/panel/control_ids.h"
-#include "core/panel/media_type.h"
+#include "core/content/media_type.h"
 #include "core/quiz_facts.h"
+#include "player/content/own_resource.h"
+#include "player/control_ids.h"
+#include "player/files/fresh_file.h"
 #include "player/player.h"
 #include "player/scoped_win.h"
 

@@ -3,8 +3,9 @@
 #include "core/answers/field_map.h"
 #include "core/panel/card_geometry.h"
 #include "core/panel/colour_rules.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
+#include "player/panel/control_colours.h"
 #include "player/panel/media.h"
 
 namespace zorvi {

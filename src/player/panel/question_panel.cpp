@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "player/answers/answer_field.h"
-#include "player/answers/answers_io.h"
 #include "core/answers/field_map.h"
 #include "core/panel/card_geometry.h"
-#include "core/panel/control_ids.h"
-#include "player/resources/resource_ids.h"
 #include "core/quiz_facts.h"
+#include "player/answers/answer_field.h"
+#include "player/answers/answers_io.h"
+#include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/control_styles.h"
 #include "player/panel/deferred_pictures.h"
@@ -18,6 +17,7 @@
 #include "player/panel/panel_colours.h"
 #include "player/panel/scrolling.h"
 #include "player/pictures/picture_loader.h"
+#include "player/resources/resource_ids.h"
 
 namespace zorvi {
 

@@ -1,7 +1,7 @@
 #include "player/panel/scrolling.h"
 
+#include "player/panel/scroll_rules.h"
 #include "player/player.h"
-#include "core/panel/scroll_rules.h"
 
 namespace zorvi {
 

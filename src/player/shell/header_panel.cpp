@@ -1,10 +1,10 @@
 #include "player/shell/header_panel.h"
 
 #include "player/answers/answers_io.h"
-#include "player/player.h"
-#include "core/panel/control_ids.h"
-#include "player/resources/resource_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/game_view.h"
+#include "player/player.h"
+#include "player/resources/resource_ids.h"
 
 namespace zorvi {
 

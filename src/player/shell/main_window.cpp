@@ -1,9 +1,9 @@
 #include "player/shell/main_window.h"
 
 #include "player/answers/answers_io.h"
-#include "player/player.h"
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 #include "player/panel/scrolling.h"
+#include "player/player.h"
 
 namespace zorvi {
 

@@ -1,11 +1,10 @@
-#include "authoring/packing/file_formats.h"
+#include "authoring/files/file_formats.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "authoring/pe/pe_image.h"
-#include "core/panel/media_type.h"
+#include "core/content/media_type.h"
 #include "core/pictures/png_chunks.h"
 
 namespace zorvi {

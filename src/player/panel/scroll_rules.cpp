@@ -1,6 +1,6 @@
-#include "core/panel/scroll_rules.h"
+#include "player/panel/scroll_rules.h"
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 
 namespace zorvi {
 

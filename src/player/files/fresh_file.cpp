@@ -1,4 +1,4 @@
-#include "player/content/fresh_file.h"
+#include "player/files/fresh_file.h"
 
 #include <cstdio>
 

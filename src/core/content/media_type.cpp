@@ -1,4 +1,4 @@
-#include "core/panel/media_type.h"
+#include "core/content/media_type.h"
 
 namespace zorvi {
 

@@ -1,8 +1,8 @@
-#include "core/panel/scroll_rules.h"
+#include "player/panel/scroll_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "core/panel/control_ids.h"
+#include "player/control_ids.h"
 
 namespace zorvi {
 namespace {

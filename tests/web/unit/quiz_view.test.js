@@ -1,0 +1,187 @@
+// The page's view on its own, in jsdom, over a stand-in game whose state each test sets: what it
+// builds from a quiz, what it shows of a state, which calls it makes for a pupil's keys, and how
+// "Ouvrir" trades one game for the next.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
+const {before, describe, test} = require('node:test');
+const {File} = require('node:buffer');
+const {JSDOM} = require('jsdom');
+
+let QuizView;
+before(async () => {
+  ({QuizView} = await import(pathToFileURL(path.resolve(__dirname, '..', '..', '..', 'src', 'web', 'view.js'))));
+});
+
+function quizOf(layout, questions, settings = {}) {
+  return {id: 'essai', name: 'quiz', title: 'Quiz d\'essai', author: '', explanation: '', link: '',
+    footer: 'Pied', background: '#008080', layout, answers: 1, captions: ['', ''], questions, ...settings};
+}
+
+// A game that answers with the state the test gives it and logs every call it receives.
+class StandInGame {
+  constructor(quiz, log, name = 'game') {
+    this.log = log;
+    this.name = name;
+    const perCard = quiz.answers;
+    this.fields = [];
+    quiz.questions.forEach((question, index) => {
+      for (let slot = 1; slot <= perCard; ++slot) {
+        this.fields.push({field: this.fields.length + 1, question: index + 1, text: '', verdict: '?',
+          colour: 'systemDefault', shown: true});
+      }
+    });
+    this.questions = quiz.questions.map((question, index) => ({question: index + 1, solved: false,
+      rewardLabel: null, rewardLabelShown: false, rewardPicture: false, card: 0}));
+    this.score = ' 0 / 1';
+    this.code = '';
+  }
+
+  start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
+  judge(f) { this.log.push([this.name, 'judge', f]); }
+  setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
+  free() { this.log.push([this.name, 'free']); }
+  answersFile() { return new Uint8Array([0x0d, 0x0a]); }
+  state() {
+    return {fields: this.fields, questions: this.questions, score: this.score, code: this.code};
+  }
+}
+
+function shownView(quiz) {
+  const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
+  const document = dom.window.document;
+  const log = [];
+  const saved = [];
+  const games = [];
+  const newGame = () => {
+    const game = new StandInGame(quiz, log, `game ${games.length + 2}`);
+    games.push(game);
+    return game;
+  };
+  const game = new StandInGame(quiz, log, 'game 1');
+  const view = new QuizView(quiz, document.getElementById('zorvi'),
+                            {game, progress: {save: (bytes) => saved.push(Array.from(bytes))}, newGame});
+  view.build();
+  view.start(null);
+  const field = (f) => document.getElementById(`field-${f}`);
+  const verdict = (f) => document.getElementById(`verdict-${f}`);
+  const key = (f, name) => field(f).dispatchEvent(new dom.window.KeyboardEvent('keydown', {key: name, bubbles: true,
+                                                                                        cancelable: true}));
+  const type = (f, text) => {
+    field(f).value = text;
+    field(f).dispatchEvent(new dom.window.Event('input', {bubbles: true}));
+  };
+  return {dom, document, log, saved, game, games, view, field, verdict, key, type};
+}
+
+const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
+
+describe('the view of a quiz', () => {
+  test('builds a numbered, named field for each answer, with the author\'s texts as text', () => {
+    const {document} = shownView(quizOf('list', CAPITALS));
+    assert.deepEqual(Array.from(document.querySelectorAll('input[type="text"]'), (input) =>
+      [input.id, input.getAttribute('aria-label'), input.maxLength]), [
+      ['field-1', 'Question 1 : France', 55], ['field-2', 'Question 2 : Italie', 55],
+      ['field-3', 'Question 3 : <b>Espagne</b>', 55]]);
+    assert.equal(document.getElementById('prompt-3').textContent, '<b>Espagne</b>');
+    assert.equal(document.querySelector('b'), null);
+  });
+
+  test('numbers two answers a card 2j - 1 and 2j, each under its caption', () => {
+    const {document} = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
+    assert.deepEqual(Array.from(document.querySelectorAll('li.card input'), (input) =>
+      [input.id, input.getAttribute('aria-label')]), [
+      ['field-1', 'Carte 1, Pays'], ['field-2', 'Carte 1, Capitale'], ['field-3', 'Carte 2, Pays'],
+      ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
+  });
+
+  test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
+    const {dom, log, saved, type, key, field} = shownView(quizOf('list', CAPITALS));
+    log.length = 0;
+    type(2, 'Rmoe');
+    assert.deepEqual(log, [['game 1', 'edit', 2, 'Rmoe']]);
+    key(2, 'a');
+    assert.equal(log.length, 1, 'a key other than Enter judges nothing');
+    key(2, 'Enter');
+    assert.deepEqual(log.slice(1), [['game 1', 'edit', 2, 'Rmoe'], ['game 1', 'judge', 2]]);
+    field(3).value = 'Madrid';
+    field(3).dispatchEvent(new dom.window.Event('change', {bubbles: true}));
+    assert.deepEqual(log.slice(3), [['game 1', 'edit', 3, 'Madrid'], ['game 1', 'judge', 3]]);
+    assert.equal(saved.length, 3, 'the start and each judged field are kept');
+  });
+
+  test('shows each field\'s text, verdict and colour, the score and the code as the game gives them', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    Object.assign(shown.game.fields[0], {text: 'Paris', verdict: 'BRAVO', colour: 'green'});
+    Object.assign(shown.game.fields[1], {text: 'Rmoe', verdict: 'Anagramme', colour: 'orange'});
+    shown.game.score = ' 1 / 3';
+    shown.game.code = 'Un  ';
+    shown.key(3, 'Enter');
+    assert.deepEqual([1, 2, 3].map((f) => [shown.field(f).value, shown.verdict(f).textContent,
+      shown.verdict(f).dataset.colour]), [['Paris', 'BRAVO', 'green'], ['Rmoe', 'Anagramme', 'orange'],
+      ['', '?', 'systemDefault']]);
+    assert.equal(shown.document.querySelector('.score').textContent, ' 1 / 3');
+    assert.equal(shown.document.querySelector('.code').textContent, 'Un');
+  });
+
+  test('leaves the field being typed in and every unchanged verdict as they are', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    const changed = [];
+    new shown.dom.window.MutationObserver((records) => {
+      for (const record of records) changed.push(record.target.id || record.target.parentNode.id);
+    }).observe(shown.document.querySelector('main'), {childList: true, characterData: true, subtree: true});
+    shown.field(1).focus();
+    shown.field(1).value = 'Par';
+    Object.assign(shown.game.fields[0], {text: 'Paris', verdict: 'Quasiment', colour: 'gold'});
+    shown.key(1, 'Enter');
+    assert.equal(shown.field(1).value, 'Par');
+    return Promise.resolve().then(() => assert.deepEqual(changed, ['verdict-1']));
+  });
+
+  test('hides a second answer that is not asked, with its caption', () => {
+    const shown = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
+    shown.game.fields[3].shown = false;
+    shown.key(1, 'Enter');
+    assert.equal(shown.field(4).closest('.answer').hidden, true);
+    assert.equal(shown.verdict(4).hidden, true);
+    assert.equal(shown.field(3).closest('.answer').hidden, false);
+  });
+
+  test('shows a reward picture and label where the game says, and a hidden card without them', () => {
+    const questions = CAPITALS.map((question, index) => ({...question, picture: `data:image/png;base64,A${index}`,
+      rewardPicture: `data:image/png;base64,R${index}`}));
+    const shown = shownView(quizOf('pictures', questions));
+    Object.assign(shown.game.questions[0], {rewardPicture: true, rewardLabel: 'Bravo', rewardLabelShown: true});
+    Object.assign(shown.game.questions[1], {card: 1, rewardLabel: 'Caché', rewardLabelShown: true});
+    shown.key(1, 'Enter');
+    const cards = shown.document.querySelectorAll('li.card');
+    assert.deepEqual(Array.from(cards, (card) => [card.querySelector('img').getAttribute('src'),
+      card.querySelector('.reward').hidden, card.classList.contains('solved-hidden')]), [
+      ['data:image/png;base64,R0', false, false], ['data:image/png;base64,A1', true, true],
+      ['data:image/png;base64,A2', true, false]]);
+    assert.equal(cards[0].querySelector('.reward').textContent, 'Bravo');
+  });
+
+  test('"Cacher" is handed to the game and shown at once', () => {
+    const shown = shownView(quizOf('pictures', CAPITALS));
+    shown.log.length = 0;
+    const box = shown.document.getElementById('hide-solved');
+    box.click();
+    assert.deepEqual(shown.log, [['game 1', 'hide', true]]);
+  });
+
+  test('"Ouvrir" starts a new game with the file before it lets the one in use go', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    const file = new File([new Uint8Array([0x50, 0x0d, 0x0a])], 'quiz.txt');
+    Object.defineProperty(shown.view.opener, 'files', {value: [file], configurable: true});
+    await shown.view.openFile();
+    assert.deepEqual(shown.log, [['game 2', 'start', [0x50, 0x0d, 0x0a]], ['game 1', 'free']]);
+    assert.equal(shown.games.length, 1);
+    shown.type(1, 'Paris');
+    assert.deepEqual(shown.log.at(-1), ['game 2', 'edit', 1, 'Paris']);
+  });
+});
