@@ -311,50 +311,51 @@ Chunk patternChunk(const uint8_t* to, size_t distance, size_t& period) {
                                            0x0100000000000001};
   period = kPeriods[distance];
   const uint8_t* from = to - distance;
-  uint64_t low = readLittleEndian64(from);
+  const uint64_t first = readLittleEndian64(from);
   if (distance >= 8) {
-    // The bytes from the eighth on, then the pattern again from its start.
-    if (distance == 8) return {low, low};
-    const uint64_t tail = readLittleEndian64(from + distance - 8) >> (8 * (16 - distance));
-    return {low, tail | low << (8 * (distance - 8))};
+    // The bytes from the eighth on, then the pattern again from its start (none of them at 8).
+    const uint64_t tail = readLittleEndian64(from + distance - 8) >> (8 * (15 - distance)) >> 8;
+    return {first, tail | first << (8 * (distance - 8))};
   }
-  // Only the pattern's own bytes count: those after it in the word are not written yet.
-  low = (low & ((uint64_t{1} << (8 * distance)) - 1)) * kRepeats[distance];
+  // Only the pattern's own bytes count: those after it in the word are not written yet. The
+  // second word is the first moved along; where a word holds the pattern whole times, the two
+  // halves of the expression are the same word.
+  const uint64_t low = (first & ((uint64_t{1} << (8 * distance)) - 1)) * kRepeats[distance];
   const uint32_t shift = kWordShifts[distance];
-  if (shift == 0) return {low, low};
   return {low, low >> (8 * shift) | low << (8 * (distance - shift))};
 }
 
-// Copies a match that the fast loop has room for. A short distance is written from a pattern
-// held in registers, so that no load reads what the copy has just stored: a load that straddles
-// two recent stores waits for them to reach the cache.
+// Copies a match that the fast loop has room for. A distance under 64 is written from its
+// pattern held in registers, so that no load reads what the copy has just stored: a load that
+// straddles two recent stores waits for them to reach the cache.
 void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
   const uint8_t* from = to - distance;
-  if (distance >= 32) {
-    // Most matches of text and programs: a few bytes from further back than they are long.
+  if (distance >= 16) {
+    // Most matches of text, programs and photos: a few bytes from further back than they are long.
     storeChunk(to, loadChunk(from));
-    storeChunk(to + 16, loadChunk(from + 16));
-    if (length <= 32) return;
-    if (distance >= 64) {
-      for (size_t i = 32; i < length; i += 16) storeChunk(to + i, loadChunk(from + i));
-      return;
+    if (length <= 16) return;
+    if (distance >= 32) {
+      storeChunk(to + 16, loadChunk(from + 16));
+      if (length <= 32) return;
+      if (distance >= 64) {
+        for (size_t i = 32; i < length; i += 16) storeChunk(to + i, loadChunk(from + i));
+        return;
+      }
     }
-  }
-  if (distance < 16) {
-    size_t period;
-    const Chunk pattern = patternChunk(to, distance, period);
-    repeatChunk(to, length, pattern, period);
+    // The pattern's whole chunks, and its last sixteen bytes.
+    Chunk whole[3];
+    const size_t wholeCount = distance / 16;
+    for (size_t k = 0; k < wholeCount; k++) whole[k] = loadChunk(from + 16 * k);
+    const Chunk last = loadChunk(from + distance - 16);
+    for (size_t i = 0; i < length; i += distance) {
+      for (size_t k = 0; k < wholeCount; k++) storeChunk(to + i + 16 * k, whole[k]);
+      storeChunk(to + i + distance - 16, last);
+    }
     return;
   }
-  // The pattern's whole chunks, and its last sixteen bytes.
-  Chunk whole[3];
-  const size_t wholeCount = distance / 16;
-  for (size_t k = 0; k < wholeCount; k++) whole[k] = loadChunk(from + 16 * k);
-  const Chunk last = loadChunk(from + distance - 16);
-  for (size_t i = 0; i < length; i += distance) {
-    for (size_t k = 0; k < wholeCount; k++) storeChunk(to + i + 16 * k, whole[k]);
-    storeChunk(to + i + distance - 16, last);
-  }
+  size_t period;
+  const Chunk pattern = patternChunk(to, distance, period);
+  repeatChunk(to, length, pattern, period);
 }
 
 // Decodes literals and matches while the input and the room last, and while the output stays
