@@ -29,8 +29,6 @@ struct CardPictures {
 struct QuestionPanelState {
   ScopedBrush greenBrush;  // behind "BRAVO"
   CardPictures pictures;
-  // The edit control's own procedure, which every answer field had before answerFieldProc.
-  WNDPROC savedEditProc = nullptr;
   // The vertical position asked of the panel with scroll request 502.
   int scrollTarget = 0;
 };
@@ -50,6 +48,11 @@ struct MediaState {
   using AttachControl = HRESULT(WINAPI*)(IUnknown* control, HWND host, IUnknown** container);
   static constexpr int kMaxOwnedFiles = 16;
 
+  // In the order they are made; they go in the reverse order: the players before COM, and COM
+  // before the library whose window procedure the hosts had.
+  ScopedLibrary atlModule;
+  AttachControl attachControl = nullptr;
+  ComInitialisation com;
   Slot slots[kMaxQuestions];
   int current = 0;  // question number of the media started last; 0 before the first play
   char fileName[MAX_PATH] = "";
@@ -58,9 +61,6 @@ struct MediaState {
   // there before, or a link, is never touched.
   char ownedFiles[kMaxOwnedFiles][MAX_PATH] = {};
   int ownedFileCount = 0;
-  ScopedLibrary atlModule;
-  AttachControl attachControl = nullptr;
-  bool comInitialised = false;
 };
 
 // Saving after every judged answer tells a failure once, not at every answer (failureTold, until a
@@ -72,7 +72,7 @@ struct SavingState {
 };
 
 struct Player {
-  // Both where the media player's interfaces are known.
+  // Defined where the media player's interfaces are complete types, which ComPtr needs.
   Player();
   ~Player();
   Player(const Player&) = delete;
@@ -80,15 +80,22 @@ struct Player {
 
   QuizState quiz;
   ScopedBrush footerBrush;
-  bool closing = false;  // the main window is saving before it closes
   HeaderPanelState header;
   QuestionPanelState panel;
   SavingState saving;
   MediaState media;
+  // The one top-level window, parent of both panels and through them of every control: they all
+  // go with it, on WM_CLOSE, or here, first of all the record, while what they use is still there.
+  ScopedWindow mainWindow;
 };
 
 // The player that `window` belongs to: the main window, a panel or one of their controls.
 Player& playerOf(HWND window);
+
+// A message box owned by the main window of `window` (any window of the player), which stays
+// disabled while the box is up; a null `window`, before the main window exists, gives a box of
+// its own.
+int showPlayerMessage(HWND window, const char* text, const char* caption, UINT style);
 
 // Called by the main window as it is created, with the record its creation was given.
 void attachPlayer(HWND mainWindow, Player* player);

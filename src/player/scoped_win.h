@@ -1,9 +1,11 @@
 // Owners of Windows objects: each owner closes its object once, when it goes or is given another.
 // They cannot be copied; moving one hands the object on. Every GDI object, kernel handle, mapped
-// view, loaded library and COM reference of the player has exactly one of them.
+// view, loaded library, top-level window, COM reference and COM initialisation of the player has
+// exactly one of them.
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 #include <oleauto.h>
 #include <unknwn.h>
 
@@ -94,6 +96,28 @@ struct BstrCloser {
   }
 };
 using ScopedBstr = Owned<BSTR, BstrCloser>;
+
+// A top-level window; its child windows go with it.
+struct WindowCloser {
+  static constexpr HWND none() noexcept { return nullptr; }
+  static bool holds(HWND window) { return window != nullptr; }
+  static bool close(HWND window) { return DestroyWindow(window) != 0; }
+};
+using ScopedWindow = Owned<HWND, WindowCloser>;
+
+// This thread's initialisation of COM, held only when CoInitialize succeeded: each success is
+// balanced by one CoUninitialize, a failure by none.
+struct ComInitialisationCloser {
+  static constexpr bool none() noexcept { return false; }
+  static bool holds(bool initialised) { return initialised; }
+  static bool close(bool) {
+    CoUninitialize();
+    return true;
+  }
+};
+using ComInitialisation = Owned<bool, ComInitialisationCloser>;
+
+inline ComInitialisation initialiseCom() { return ComInitialisation(SUCCEEDED(CoInitialize(nullptr))); }
 
 // One reference to a COM object.
 template <typename Interface>

@@ -29,6 +29,7 @@ const ShownMessage kBuiltInFailed{"Erreur dans le d\xE9" "cryptage", "Zorvi"};
 const ShownMessage kMissing{"Reponses non trouv\xE9" "es", "Zorvi"};
 const ShownMessage kQuizContentFailed{"Erreur dans le d\xE9" "cryptage des reponses", "Zorvi"};
 const ShownMessage kCodeListFailed{"Erreur dans le d\xE9" "cryptage des codes", "Zorvi"};
+const ShownMessage kAnswerListsFailed{"Erreur dans le d\xE9" "cryptage des autres r\xE9" "ponses", "Zorvi"};
 
 // The authored quiz every case starts from: two answers, reward mode 3, a colour of its own.
 void authorQuiz(QuizModel& quiz) {
@@ -93,11 +94,15 @@ struct Sources {
   uint8_t builtIn[kBuiltInBlockSize];
   std::vector<uint8_t> quizContent;
   std::vector<uint8_t> codeList;
+  std::vector<uint8_t> answerLists;
   ContentSources view;
 
-  Sources(bool builtInBroken, Stored content, Stored codes) {
+  // The quiz's lists of answers are stored as `lists`.
+  Sources(bool builtInBroken, Stored content, Stored codes, Stored lists = Stored::kMissing) {
     QuizModel quiz;
     authorQuiz(quiz);
+    quiz.questions.first->otherAnswers2 = {"la France", "R\xE9" "publique fran\xE7" "aise"};
+    quiz.questions.last->otherAnswers1 = {"Roma"};
     EXPECT_EQ(buildBuiltInBlock(kLink, kFooter, builtIn), WriteResult::kOk);
     if (builtInBroken) std::fill(std::begin(builtIn), std::end(builtIn), 0xFF);  // codes of 511
     std::vector<uint8_t> plain;
@@ -105,9 +110,12 @@ struct Sources {
     quizContent = storedAs(plain, content);
     EXPECT_EQ(writeCodeList(quiz, plain), WriteResult::kOk);
     codeList = storedAs(plain, codes);
+    EXPECT_EQ(writeAnswerLists(quiz, plain), WriteResult::kOk);
+    answerLists = storedAs(plain, lists);
     view.builtInBlock = builtIn;
     view.quizContent = resource(quizContent, content);
     view.codeList = resource(codeList, codes);
+    view.answerLists = resource(answerLists, lists);
     view.key = kKey;
   }
 
@@ -208,6 +216,41 @@ TEST_P(ContentLoaderTest, GivesTheOutcomeAndItsMessages) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, ContentLoaderTest, testing::ValuesIn(loaderCases()),
                          [](const testing::TestParamInfo<LoaderCase>& info) { return info.param.name; });
 
+struct AnswerListsCase {
+  const char* name;
+  Stored lists;
+  std::vector<ShownMessage> messages;
+  bool read;
+};
+
+// Lists that cannot be read are told, and leave every field judged by its first answer; nothing
+// else of the quiz is lost.
+TEST(ContentLoader, AnswerListsAreReadWhenThereAreAny) {
+  const AnswerListsCase cases[] = {
+      {"plain", Stored::kPlain, {}, true},
+      {"scrambled", Stored::kScrambled, {}, true},
+      {"missing", Stored::kMissing, {}, false},
+      {"empty", Stored::kEmpty, {}, false},
+      {"broken", Stored::kBroken, {kAnswerListsFailed}, false},
+      {"other key", Stored::kOtherKey, {kAnswerListsFailed}, false},
+      {"damaged", Stored::kDamaged, {kAnswerListsFailed}, false},
+  };
+  for (const AnswerListsCase& c : cases) {
+    ShownMessages::clear();
+    Sources sources(false, Stored::kScrambled, Stored::kScrambled, c.lists);
+    QuizModel quiz;
+    EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), ContentOutcome::kLoaded) << c.name;
+    EXPECT_EQ(ShownMessages::shown, c.messages) << c.name;
+    test::expectQuiz(quiz, authoredExpectation());
+    const std::vector<std::string> second =
+        c.read ? std::vector<std::string>{"la France", "R\xE9" "publique fran\xE7" "aise"} : std::vector<std::string>{};
+    const std::vector<std::string> roma = c.read ? std::vector<std::string>{"Roma"} : std::vector<std::string>{};
+    EXPECT_TRUE(quiz.questions.first->otherAnswers1.empty()) << c.name;
+    EXPECT_EQ(quiz.questions.first->otherAnswers2, second) << c.name;
+    EXPECT_EQ(quiz.questions.last->otherAnswers1, roma) << c.name;
+  }
+}
+
 TEST(ContentLoader, BackgroundIsSetWhereTheContentGaveIt) {
   EXPECT_TRUE(contentSetsBackground(ContentOutcome::kLoaded));
   EXPECT_TRUE(contentSetsBackground(ContentOutcome::kTestContent));
@@ -272,7 +315,11 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
 
   ShownMessages::clear();
   QuizModel quiz;
-  ContentSources sources{builtIn, {content.data(), content.size()}, {codes.data(), codes.size()}, kKey};
+  ContentSources sources;
+  sources.builtInBlock = builtIn;
+  sources.quizContent = {content.data(), content.size()};
+  sources.codeList = {codes.data(), codes.size()};
+  sources.key = kKey;
   EXPECT_EQ(loadQuizContentFrom(quiz, sources, ShownMessages::report), ContentOutcome::kLoaded);
   EXPECT_TRUE(ShownMessages::shown.empty());
   test::expectQuiz(quiz, expected);

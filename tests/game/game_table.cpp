@@ -42,7 +42,7 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
 std::string describeChanges(const GameChanges& changes) {
   std::string line;
   for (const VerdictShown& shown : changes.verdicts) {
-    add(line, "f" + std::to_string(shown.field) + " " + shown.verdict + " " + verdictColourName(shown.colour));
+    add(line, "f" + std::to_string(shown.field) + " " + verdictText(shown.verdict) + " " + verdictColourName(verdictColour(shown.verdict)));
   }
   for (int j : changes.solvedQuestions) add(line, "solved " + std::to_string(j));
   for (int j : changes.rewardPictures) add(line, "picture " + std::to_string(j));

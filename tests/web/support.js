@@ -175,6 +175,12 @@ async function openPage(browser, page, viewport = DESKTOP, {axe = false, init = 
   return {context, tab, faults, check};
 }
 
+// What axe-core finds wrong in the page as it stands (openPage's `axe` put it there).
+async function axeViolations(tab) {
+  const found = await tab.evaluate(async () => (await axe.run()).violations);
+  return found.map(({id, nodes}) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
+
 async function screenshot(tab, name) {
   fs.mkdirSync(kScreenshots, {recursive: true});
   await tab.screenshot({path: path.join(kScreenshots, `${name}.png`), fullPage: true});
@@ -236,7 +242,7 @@ async function focusedId(tab) {
 }
 
 module.exports = {
-  COLOURS, DESKTOP, PHONE, answer, examplePage, exampleNames, fieldTexts, focusedId, header, launchBrowser,
+  COLOURS, DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header, launchBrowser,
   openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder, shownRewards, verdictCases, verdicts,
   waitFor, waitVerdict, waitVerdicts,
 };

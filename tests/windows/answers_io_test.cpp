@@ -182,6 +182,7 @@ TEST_F(AnswersFileTest, SavingThatCannotReplaceTheFileKeepsTheOldOneAndSaysSo) {
     ASSERT_EQ(shown.size(), 1u) << obstacle.name;
     EXPECT_EQ(shown[0].caption, "Zorvi");
     EXPECT_EQ(shown[0].text, told);
+    EXPECT_EQ(shown[0].owner, mainWindow()) << "the window waits for the answer";
   }
   saveAnswers(quiz());
   EXPECT_EQ(readAnswersFile(), "Paris\r\nMilan\r\nMunich\r\n");

@@ -63,7 +63,7 @@ void MessageBoxAnswerer::answerShownBoxes() {
     if (std::find(answered_.begin(), answered_.end(), box) != answered_.end()) continue;
     HWND text = GetDlgItem(box, kMessageTextId);
     EnterCriticalSection(&lock_);
-    shown_.push_back(ShownMessage{textOf(box), text != nullptr ? textOf(text) : std::string()});
+    shown_.push_back(ShownMessage{textOf(box), text != nullptr ? textOf(text) : std::string(), GetWindow(box, GW_OWNER)});
     LeaveCriticalSection(&lock_);
     answered_.push_back(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

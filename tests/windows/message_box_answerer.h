@@ -12,6 +12,7 @@ namespace zorvi::testing {
 struct ShownMessage {
   std::string caption;
   std::string text;
+  HWND owner;
 };
 
 class MessageBoxAnswerer {

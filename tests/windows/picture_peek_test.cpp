@@ -18,7 +18,7 @@ TEST(PeekPicture, GivesTheSizeOfTheBitmapLoadPictureMakes) {
   for (int id : {401, 402, 404, 405, 480}) {
     SIZE peeked{};
     ASSERT_EQ(peekPicture(ownModule(), id, "IMG", kBox, kBox, peeked), PeekedPicture::kSized) << id;
-    const ScopedBitmap bitmap = loadPicture(ownModule(), id, "IMG", kBox, kBox);
+    const ScopedBitmap bitmap = loadPicture(nullptr, ownModule(), id, "IMG", kBox, kBox);
     ASSERT_TRUE(bitmap) << id;
     BITMAP loaded{};
     GetObjectA(bitmap.get(), sizeof loaded, &loaded);
@@ -30,7 +30,7 @@ TEST(PeekPicture, GivesTheSizeOfTheBitmapLoadPictureMakes) {
 TEST(PeekPicture, TellsWhatItCannotKnow) {
   SIZE untouched{-1, -1};
   EXPECT_EQ(peekPicture(ownModule(), 403, "IMG", kBox, kBox, untouched), PeekedPicture::kNone) << "no resource";
-  EXPECT_FALSE(loadPicture(ownModule(), 403, "IMG", kBox, kBox));
+  EXPECT_FALSE(loadPicture(nullptr, ownModule(), 403, "IMG", kBox, kBox));
   EXPECT_EQ(peekPicture(ownModule(), 481, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown) << "a GIF";
   EXPECT_EQ(peekPicture(ownModule(), 10401, "IMG", kBox, kBox, untouched), PeekedPicture::kUnknown)
       << "a scrambled picture";

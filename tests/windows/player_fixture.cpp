@@ -40,11 +40,10 @@ void PlayerTest::open(const std::function<void(QuizState&)>& describe) {
 
 void PlayerTest::TearDown() {
   if (player_ == nullptr) return;
-  if (mainWindow_ != nullptr) SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
+  if (IsWindow(mainWindow_)) SendMessageA(mainWindow_, WM_CLOSE, 0, 0);
   pumpMessages();
-  closePlayerWindows(*player_, mainWindow_);
-  // Outside the media layouts the program leaves its main window to the end of the process.
-  DestroyWindow(mainWindow_);
+  EXPECT_FALSE(IsWindow(mainWindow_)) << "the close request destroys the main window";
+  shutdownPlayer(*player_);
   player_.reset();
   char parent[MAX_PATH];
   GetTempPathA(MAX_PATH, parent);

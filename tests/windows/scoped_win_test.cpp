@@ -59,5 +59,53 @@ TEST(ScopedWin, AFileHandleClosesOnceAndSaysWhetherItDid) {
   DeleteFileA(path);
 }
 
+TEST(ScopedWin, AWindowGoesWithItsOwner) {
+  HWND window = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  {
+    ScopedWindow owner(window);
+    EXPECT_TRUE(IsWindow(window));
+  }
+  EXPECT_FALSE(IsWindow(window));
+}
+
+// CoInitialize says S_FALSE where this thread's COM is up already, S_OK where it was not.
+TEST(ScopedWin, ComIsUninitialisedOnceForEachInitialisationThatSucceeded) {
+  {
+    const ComInitialisation com = initialiseCom();
+    ASSERT_TRUE(com);
+    EXPECT_EQ(CoInitialize(nullptr), S_FALSE);
+    CoUninitialize();
+  }
+  EXPECT_EQ(CoInitialize(nullptr), S_OK) << "the owner balanced its initialisation";
+  CoUninitialize();
+}
+
+TEST(ScopedWin, AFailedComInitialisationIsNotBalanced) {
+  const DWORD thread = 0;
+  HANDLE worker = CreateThread(
+      nullptr, 0,
+      [](void*) -> DWORD {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        bool held = true;
+        {
+          const ComInitialisation com = initialiseCom();  // the apartment's kind cannot change
+          held = static_cast<bool>(com);
+        }
+        // Still up: the failed attempt took nothing away.
+        const HRESULT again = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        CoUninitialize();
+        CoUninitialize();
+        return !held && again == S_FALSE ? 0 : 1;
+      },
+      nullptr, 0, nullptr);
+  ASSERT_NE(worker, nullptr);
+  WaitForSingleObject(worker, INFINITE);
+  DWORD result = 2;
+  GetExitCodeThread(worker, &result);
+  CloseHandle(worker);
+  EXPECT_EQ(result, thread);
+}
+
 }  // namespace
 }  // namespace zorvi::testing

@@ -2,6 +2,7 @@
 
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -19,21 +20,21 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
       return ArgumentsOutcome::kHelp;
     } else if (argument == "-o" && syntax.output != nullptr) {
       if (i + 1 == arguments.size()) {
-        error = std::string("-o needs ") + syntax.output;
+        error = tr("-o needs {}", tr(syntax.output));
         return ArgumentsOutcome::kUsageError;
       }
       parsed.output = arguments[++i];
     } else {
-      error = "unknown option " + argument;
+      error = tr("unknown option {}", argument);
       return ArgumentsOutcome::kUsageError;
     }
   }
   if (parsed.values.size() < syntax.required) {
-    error = std::string(parsed.values.empty() ? syntax.missing : "something is missing") + " (" + syntax.usage + ")";
+    error = (parsed.values.empty() ? tr(syntax.missing) : tr("something is missing")) + " (" + tr(syntax.usage) + ")";
     return ArgumentsOutcome::kUsageError;
   }
   if (parsed.values.size() > syntax.allowed) {
-    error = "too many arguments, from " + parsed.values[syntax.allowed] + " on (" + syntax.usage + ")";
+    error = tr("too many arguments, from {} on ({})", parsed.values[syntax.allowed], tr(syntax.usage));
     return ArgumentsOutcome::kUsageError;
   }
   return ArgumentsOutcome::kRun;
@@ -44,20 +45,16 @@ int reportError(const std::string& file, const std::string& message, const ToolC
   return kExitBadInput;
 }
 
-std::string counted(size_t count, const char* thing, const char* things) {
-  return std::to_string(count) + " " + (count == 1 ? thing : things);
-}
-
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,
                const CommandBody& body) {
   CommandArguments parsed;
   std::string error;
   switch (parseArguments(arguments, syntax, parsed, error)) {
     case ArgumentsOutcome::kHelp:
-      context.out << syntax.help;
+      context.out << tr(syntax.help);
       return kExitOk;
     case ArgumentsOutcome::kUsageError:
-      context.err << "zorvi " << syntax.name << ": " << error << "\n\n" << syntax.help;
+      context.err << tr("zorvi {}: {}\n\n", syntax.name, error) << tr(syntax.help);
       return kExitUsage;
     case ArgumentsOutcome::kRun:
       break;

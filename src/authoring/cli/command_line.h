@@ -18,6 +18,7 @@ struct ToolContext {
   std::ostream& err;
 };
 
+// Its texts are English, marked toTranslate(), and shown through tr().
 struct CommandSyntax {
   const char* name;      // "build"
   const char* usage;     // "zorvi build QUIZ.toml [-o NAME.exe]"
@@ -43,9 +44,6 @@ using CommandBody = std::function<int(const CommandArguments&, const ToolContext
 
 // Tells the author about a file that cannot be used ("FILE: error: message"); returns kExitBadInput.
 int reportError(const std::string& file, const std::string& message, const ToolContext& context);
-
-// "1 question", "3 questions".
-std::string counted(size_t count, const char* thing, const char* things);
 
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     return zorvi::run(zorvi::commandLineArguments(argc, argv));
   } catch (const std::exception& failure) {
     // Only running out of memory or a failing stream gets here; the loaders report their own.
-    std::cerr << "zorvi: " << failure.what() << "\n";
+    std::cerr << zorvi::tr("zorvi: the computer ran out of memory, or a file could not be written ({})\n",
+                           failure.what());
     return zorvi::kExitBadInput;
   }
 }

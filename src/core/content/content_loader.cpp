@@ -14,6 +14,18 @@ LzwDecoded decodeSource(const StoredBytes& source, const char* key, ReportMessag
   return decodeStored(source.bytes, source.size, key, report, allocate);
 }
 
+// A quiz of single answers carries no lists, and a missing resource is no fault.
+void loadAnswerLists(QuizModel& quiz, const ContentSources& sources, ReportMessage report, ByteAllocator allocate) {
+  const StoredBytes& lists = sources.answerLists;
+  if (!lists.damaged && (lists.bytes == nullptr || lists.size == 0)) return;
+  LzwDecoded decoded = decodeSource(lists, sources.key, report, allocate);
+  if (decoded.result != kLzwOk) {
+    report(kAnswerListsFailedText, kContentCaption);
+    return;
+  }
+  readAnswerLists(decoded.output.data(), decoded.output.size(), quiz);
+}
+
 }  // namespace
 
 bool contentSetsBackground(ContentOutcome outcome) {
@@ -43,6 +55,7 @@ ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& source
     return ContentOutcome::kQuizContentFailed;
   }
   readQuizContent(content.output.data(), content.output.size(), quiz);
+  loadAnswerLists(quiz, sources, report, allocate);
 
   // A missing code list needs no test of its own: its empty input fails both decodes.
   LzwDecoded codes = decodeSource(sources.codeList, sources.key, report, allocate);

@@ -11,6 +11,7 @@ constexpr char kBuiltInFailedText[] = "Erreur dans le d\xE9" "cryptage";
 constexpr char kContentMissingText[] = "Reponses non trouv\xE9" "es";
 constexpr char kQuizContentFailedText[] = "Erreur dans le d\xE9" "cryptage des reponses";
 constexpr char kCodeListFailedText[] = "Erreur dans le d\xE9" "cryptage des codes";
+constexpr char kAnswerListsFailedText[] = "Erreur dans le d\xE9" "cryptage des autres r\xE9" "ponses";
 
 // Shown whenever a decode cannot get its output buffer.
 constexpr char kOutOfMemoryCaption[] = "information";

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/quiz_facts.h"
 
@@ -21,6 +23,10 @@ struct Question {
   char answer2[kTextSize];
   char prompt[kTextSize];
   char extra[kTextSize];
+  // The accepted answers after answer1 and after answer2 (the AnswerLists stream); most
+  // questions have none.
+  std::vector<std::string> otherAnswers1;
+  std::vector<std::string> otherAnswers2;
   int32_t solved;
   Question* prev;
   Question* next;

@@ -28,10 +28,11 @@ bool validRow(int row) { return row >= 0 && row < zorvi::kMaxCardRows; }
 }  // namespace
 
 ZorviGame* zorvi_game_new(const uint8_t* quizContent, size_t quizContentSize, const uint8_t* codeList,
-                          size_t codeListSize) {
+                          size_t codeListSize, const uint8_t* answerLists, size_t answerListsSize) {
   auto* game = new ZorviGame;
   zorvi::readQuizContent(quizContent, quizContentSize, game->quiz);
   zorvi::readCodeList(codeList, codeListSize, game->quiz);
+  if (answerLists != nullptr) zorvi::readAnswerLists(answerLists, answerListsSize, game->quiz);
   game->game = std::make_unique<zorvi::QuizGame>(game->quiz);
   return game;
 }

@@ -41,8 +41,8 @@ void writeVerdicts(std::string& out, const std::vector<VerdictShown>& verdicts) 
   for (const VerdictShown& shown : verdicts) {
     JsonList item(list.item(), '{');
     item.member("field") += std::to_string(shown.field);
-    item.member("verdict") += quoted(shown.verdict);
-    item.member("colour") += quoted(verdictColourName(shown.colour));
+    item.member("verdict") += quoted(verdictText(shown.verdict));
+    item.member("colour") += quoted(verdictColourName(verdictColour(shown.verdict)));
   }
 }
 
@@ -78,8 +78,8 @@ void writeFields(std::string& out, const QuizGame& game) {
     item.member("field") += std::to_string(f);
     item.member("question") += std::to_string(fieldAnswer(game.quiz(), f).question);
     item.member("text") += quoted(game.fieldText(f));
-    item.member("verdict") += quoted(game.verdict(f));
-    item.member("colour") += quoted(verdictColourName(verdictColourOf(game.verdict(f))));
+    item.member("verdict") += quoted(verdictText(game.verdict(f)));
+    item.member("colour") += quoted(verdictColourName(verdictColour(game.verdict(f))));
     item.member("shown") += boolean(game.fieldShown(f));
   }
 }

@@ -29,7 +29,7 @@ std::string keptText(const char* text) {
   return std::string(text, length);
 }
 
-bool isRight(const char* verdict) { return std::strcmp(verdict, kVerdictRight) == 0; }
+bool isRight(Verdict verdict) { return verdict == Verdict::right; }
 
 // The second field of a question whose second answer is "-": the question asks one answer only.
 bool isHiddenSecondField(const QuizModel& quiz, int field) {
@@ -53,7 +53,7 @@ QuizGame::QuizGame(QuizModel& quiz)
       layout_(static_cast<QuizLayout>(quiz.layout)),
       reward_(quiz.rewardMode),
       texts_(existingFieldCount(quiz) + 1),
-      verdicts_(existingFieldCount(quiz) + 1, kVerdictEmpty),
+      verdicts_(existingFieldCount(quiz) + 1, Verdict::empty),
       labelShown_(panelQuestionCount(quiz) + 1, false),
       rewardPictureShown_(panelQuestionCount(quiz) + 1, false),
       score_(scoreText(0, quiz.questionCount)) {
@@ -120,8 +120,8 @@ const char* QuizGame::fieldText(int field) const {
   return field >= 1 && field <= fieldCount() ? texts_[field].c_str() : "";
 }
 
-const char* QuizGame::verdict(int field) const {
-  return field >= 1 && field <= fieldCount() ? verdicts_[field] : kVerdictEmpty;
+Verdict QuizGame::verdict(int field) const {
+  return field >= 1 && field <= fieldCount() ? verdicts_[field] : Verdict::empty;
 }
 
 bool QuizGame::fieldShown(int field) const {
@@ -160,11 +160,11 @@ bool QuizGame::solved(int question) const {
 void QuizGame::judge(int field, GameChanges& changes) {
   const FieldAnswer slot = fieldAnswer(quiz_, field);
   if (slot.question == 0 || !fieldCreated(field)) return;
-  const char* verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
+  const Verdict verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
   // An unchanged verdict changes nothing: no reward is given again and the score stays.
-  if (std::strcmp(verdict, verdicts_[field]) == 0) return;
+  if (verdict == verdicts_[field]) return;
   verdicts_[field] = verdict;
-  changes.verdicts.push_back(VerdictShown{field, verdict, verdictColourOf(verdict)});
+  changes.verdicts.push_back(VerdictShown{field, verdict});
   onVerdictChanged(slot.question, isRight(verdict), changes);
 }
 

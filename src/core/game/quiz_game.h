@@ -50,7 +50,7 @@ class QuizGame {
   // The state as it stands, for building the view.
   int fieldCount() const;
   const char* fieldText(int field) const;
-  const char* verdict(int field) const;
+  Verdict verdict(int field) const;
   bool fieldShown(int field) const;
   bool hasRewardLabel(int question) const;
   // The reward text, or in word-count mode the hint ("en 3 mots").
@@ -88,7 +88,7 @@ class QuizGame {
   int createdFields_ = 0;
   bool hideSolved_ = false;
   std::vector<std::string> texts_;        // by field, from 1
-  std::vector<const char*> verdicts_;     // by field, from 1
+  std::vector<Verdict> verdicts_;         // by field, from 1
   std::vector<bool> labelShown_;          // by question, from 1
   std::vector<bool> rewardPictureShown_;  // by question, from 1
   std::string score_;

@@ -1,5 +1,7 @@
 #include "player/answers/answer_field.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 #include "core/answers/field_map.h"
@@ -16,8 +18,11 @@ namespace {
 
 constexpr int kSelectAllEnd = 260;
 
+// The one subclass of an answer field; the edit control's own procedure comes after it.
+constexpr UINT_PTR kAnswerFieldSubclass = 1;
+
 LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProcA(playerOf(field).panel.savedEditProc, field, message, wParam, lParam);
+  return DefSubclassProc(field, message, wParam, lParam);
 }
 
 void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
@@ -84,9 +89,7 @@ LRESULT onGetDlgCode(HWND field, WPARAM wParam, LPARAM lParam) {
 
 bool isSwallowedCharacter(WPARAM character) { return character == '\r' || character == '\t' || character == 0; }
 
-}  // namespace
-
-LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   switch (message) {
     case WM_SETFOCUS:
       SendMessageA(field, EM_SETSEL, 0, kSelectAllEnd);
@@ -111,7 +114,7 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
       // Straight to the panel, which scrolls: not every edit control passes the wheel up.
       return SendMessageA(GetParent(field), message, wParam, lParam);
     case WM_NCDESTROY:
-      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(playerOf(field).panel.savedEditProc));
+      RemoveWindowSubclass(field, answerFieldProc, kAnswerFieldSubclass);
       break;
     default:
       break;
@@ -119,10 +122,9 @@ LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM
   return passOn(field, message, wParam, lParam);
 }
 
-void installAnswerField(HWND field) {
-  playerOf(field).panel.savedEditProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answerFieldProc)));
-}
+}  // namespace
+
+void installAnswerField(HWND field) { SetWindowSubclass(field, answerFieldProc, kAnswerFieldSubclass, 0); }
 
 void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
@@ -130,7 +132,7 @@ void fillUnsolvedFields(HWND field) {
   GetWindowTextA(field, text, sizeof text);
   const QuizGame& game = *playerOf(field).quiz.game;
   for (int f = 1; f <= game.fieldCount(); ++f) {
-    if (std::strcmp(game.verdict(f), kVerdictRight) == 0) continue;
+    if (game.verdict(f) == Verdict::right) continue;
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
     if (other == nullptr) continue;
     SetWindowTextA(other, text);

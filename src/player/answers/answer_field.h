@@ -5,10 +5,8 @@
 
 namespace zorvi {
 
-LRESULT CALLBACK answerFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Replaces the field's procedure with answerFieldProc, keeping the old one in the player's savedEditProc; the
-// field gets it back when it is destroyed.
+// Subclasses the edit control with the answer fields' behaviour; the subclass is removed as the
+// field is destroyed.
 void installAnswerField(HWND field);
 
 // F1: puts this field's text into every answer field that is not yet right.

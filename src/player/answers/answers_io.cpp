@@ -105,7 +105,7 @@ constexpr char kClosingText[] =
     "\n\nLa fen\xEAtre se fermera quand vous cliquerez sur OK : recopiez d'abord vos r\xE9ponses si vous "
     "voulez les garder.";
 
-void tellSaveFailed(const char* name, SaveMoment moment) {
+void tellSaveFailed(HWND mainWindow, const char* name, SaveMoment moment) {
   char path[MAX_PATH];
   const DWORD length = GetFullPathNameA(name, sizeof path, path, nullptr);
   if (length == 0 || length >= sizeof path) lstrcpynA(path, name, sizeof path);
@@ -114,7 +114,7 @@ void tellSaveFailed(const char* name, SaveMoment moment) {
                                                        : kStillShownText;
   char text[1024];
   std::snprintf(text, sizeof text, kSaveFailedText, path, after);
-  MessageBoxA(nullptr, text, kCaption, MB_OK);
+  showPlayerMessage(mainWindow, text, kCaption, MB_OK);
 }
 
 // A judged answer is saved while its field loses the focus; a message box shown in the middle of
@@ -130,7 +130,7 @@ void cancelPendingFailure(SavingState& saving, HWND mainWindow) {
 void CALLBACK tellPendingFailure(HWND mainWindow, UINT, UINT_PTR, DWORD) {
   SavingState& saving = playerOf(mainWindow).saving;
   cancelPendingFailure(saving, mainWindow);
-  tellSaveFailed(saving.pendingName, SaveMoment::kJudged);
+  tellSaveFailed(mainWindow, saving.pendingName, SaveMoment::kJudged);
 }
 
 void saveAndTell(const QuizState& quiz, SaveMoment moment) {
@@ -156,7 +156,7 @@ void saveAndTell(const QuizState& quiz, SaveMoment moment) {
   // Set before the box shows: answers judged while it is up are not told again.
   saving.failureTold = true;
   cancelPendingFailure(saving, mainWindow);
-  tellSaveFailed(name, moment);
+  tellSaveFailed(mainWindow, name, moment);
 }
 
 }  // namespace

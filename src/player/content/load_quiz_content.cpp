@@ -3,6 +3,7 @@
 #include "core/content/builtin_block.h"
 #include "core/content/content_loader.h"
 #include "player/content/own_resource.h"
+#include "player/player.h"
 #include "core/content/scramble.h"
 #include "core/quiz_facts.h"
 
@@ -10,7 +11,8 @@ namespace zorvi {
 
 namespace {
 
-void showMessage(const char* text, const char* caption) { MessageBoxA(nullptr, text, caption, MB_OK); }
+// The content is read before the main window exists: these boxes have no owner.
+void showMessage(const char* text, const char* caption) { showPlayerMessage(nullptr, text, caption, MB_OK); }
 
 // A "PATCH" resource of the program's own module, read in place; empty when it is missing.
 StoredBytes storedResource(int id) {
@@ -31,6 +33,7 @@ void loadQuizContent(QuizState& quiz) {
   sources.builtInBlock = kBuiltInBlock;
   sources.quizContent = storedResource(kQuizContentResource);
   sources.codeList = storedResource(kCodeListResource);
+  sources.answerLists = storedResource(kAnswerListsResource);
   sources.key = contentKey;
   ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showMessage);
   if (contentSetsBackground(outcome)) refreshBackgroundBrush(quiz);

@@ -51,7 +51,7 @@ void putPicture(const WaitingPicture& waiting, ScopedBitmap picture) {
 
 void loadWaitingPicture(CardPictures& pictures, HWND panel) {
   const WaitingPicture picture = takeWaiting(pictures, nextWaiting(pictures, panel));
-  putPicture(picture, loadPicture(GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
+  putPicture(picture, loadPicture(panel, GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
                                   kMediaResourceType, kCardWidth, kCardWidth));
 }
 

@@ -20,15 +20,15 @@ void showRewardLabel(HWND panel, const RewardLabelShown& label) {
 void showRewardPicture(HWND panel, int j) {
   HWND box = GetDlgItem(panel, kPictureBoxBase + j);
   if (box == nullptr) return;
-  showCardPicture(box, j, loadPicture(GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
-                                      kCardWidth, kCardWidth));
+  showCardPicture(box, j, loadPicture(panel, GetModuleHandleA(nullptr), kRewardPictureResourceBase + j,
+                                      kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 }  // namespace
 
 void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes) {
   for (const VerdictShown& shown : changes.verdicts) {
-    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, shown.verdict);
+    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }
   for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
   for (int j : changes.rewardPictures) showRewardPicture(panel, j);

@@ -31,9 +31,10 @@ ScopedBstr wideString(const char* text) {
   return ScopedBstr(SysAllocString(wide));
 }
 
-void showLoadFailure(QuizLayout layout) {
-  if (layout == QuizLayout::audio) MessageBoxA(nullptr, "Impossible de charger le fichier audio.", "Zorvi", MB_OK);
-  if (layout == QuizLayout::video) MessageBoxA(nullptr, "Impossible de charger le fichier vid\xE9o.", "Zorvi", MB_OK);
+void showLoadFailure(const Player& player, QuizLayout layout) {
+  HWND owner = player.mainWindow.get();
+  if (layout == QuizLayout::audio) showPlayerMessage(owner, "Impossible de charger le fichier audio.", "Zorvi", MB_OK);
+  if (layout == QuizLayout::video) showPlayerMessage(owner, "Impossible de charger le fichier vid\xE9o.", "Zorvi", MB_OK);
 }
 
 void deleteOwnedMediaFiles(MediaState& media) {
@@ -62,7 +63,7 @@ int extractMedia(Player& player, int id, QuizLayout layout) {
   const ResourceBytes stored = findResourceBytes(nullptr, id, kMediaResourceType);
   if (stored.state == ResourceState::kMissing) return 0;
   if (stored.state != ResourceState::kFound) {
-    showLoadFailure(layout);
+    showLoadFailure(player, layout);
     return 0;
   }
   if (stored.bytes == nullptr) return 0;
@@ -72,14 +73,14 @@ int extractMedia(Player& player, int id, QuizLayout layout) {
   std::snprintf(suffix, sizeof suffix, ".%s", mediaKindTag(mediaKindOf(stored.bytes, stored.size)));
   ScopedHandle file(createFreshFile(prefix, suffix, media.fileName, sizeof media.fileName));
   if (!file) {
-    showLoadFailure(layout);
+    showLoadFailure(player, layout);
     return 0;
   }
   rememberOwnedMediaFile(media, media.fileName);
   const bool written = writeWhole(file, stored.bytes, stored.size);
   if (!file.close() || !written) {
     deleteOwnedMediaFiles(media);
-    showLoadFailure(layout);
+    showLoadFailure(player, layout);
     return 0;
   }
   return 1;
@@ -128,17 +129,15 @@ void initMedia(Player& player) {
   if (!media.atlModule) return;
   media.attachControl =
       reinterpret_cast<MediaState::AttachControl>(GetProcAddress(media.atlModule.get(), "AtlAxAttachControl"));
-  media.comInitialised = SUCCEEDED(CoInitialize(nullptr));
+  media.com = initialiseCom();
 }
 
-void shutdownMedia(Player& player, HWND mainWindow) {
+void shutdownMedia(Player& player) {
   if (!isMediaLayout(player.quiz.layout)) return;
   MediaState& media = player.media;
-  // The hosts go with the main window; the player references kept here are ours to release.
-  DestroyWindow(mainWindow);
+  // The hosts went with the main window; the player references kept here are ours to release.
   releasePlayers(media);
-  if (media.comInitialised) CoUninitialize();
-  media.comInitialised = false;
+  media.com.reset();
   media.attachControl = nullptr;
   media.atlModule.reset();
 }

@@ -9,8 +9,8 @@ namespace zorvi {
 
 // Loads the control-hosting library and initialises COM, in the media layouts only.
 void initMedia(Player& player);
-// Destroys the main window and releases COM and the library, in the media layouts only.
-void shutdownMedia(Player& player, HWND mainWindow);
+// Releases the players, COM and the library once the windows are gone, in the media layouts only.
+void shutdownMedia(Player& player);
 
 // Creates and attaches the player of card q (from 0) inside `host`; false stops construction.
 bool createPlayer(HWND host, int questionIndex);

@@ -47,7 +47,7 @@ struct Place {
 class RowPictures {
  public:
   // Rows that wait take their sizes from the pictures' headers; their pictures come later.
-  void load(int firstQuestion, bool wait) {
+  void load(HWND panel, int firstQuestion, bool wait) {
     for (ScopedBitmap& bitmap : bitmaps_) bitmap.reset();
     height_ = 0;
     for (int column = 0; column < kCardsPerRow; ++column) {
@@ -57,7 +57,7 @@ class RowPictures {
       const PeekedPicture peeked = wait ? peekPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth, size)
                                         : PeekedPicture::kUnknown;
       waits_[column] = peeked == PeekedPicture::kSized;
-      if (peeked == PeekedPicture::kUnknown) loadNow(column, id, size);
+      if (peeked == PeekedPicture::kUnknown) loadNow(panel, column, id, size);
       sizes_[column] = size;
       if (size.cy > height_) height_ = size.cy;
     }
@@ -70,8 +70,8 @@ class RowPictures {
  private:
   static HMODULE module() { return GetModuleHandleA(nullptr); }
 
-  void loadNow(int column, int id, SIZE& size) {
-    bitmaps_[column] = loadPicture(module(), id, kMediaResourceType, kCardWidth, kCardWidth);
+  void loadNow(HWND panel, int column, int id, SIZE& size) {
+    bitmaps_[column] = loadPicture(panel, module(), id, kMediaResourceType, kCardWidth, kCardWidth);
     BITMAP read{};
     if (bitmaps_[column] && GetObjectA(bitmaps_[column].get(), sizeof read, &read) != 0) {
       size = SIZE{read.bmWidth, read.bmHeight};
@@ -165,7 +165,7 @@ HWND createAnswerField(PanelBuilder& builder, DWORD style, Place place, int fiel
 HWND createVerdictLabel(const PanelBuilder& builder, Place place, int fieldNumber, ControlFont font) {
   const QuizGame& game = *builder.quiz.game;
   const DWORD style = visibleIf(kBoxedTextStyle, game.fieldShown(fieldNumber));
-  return createControl(builder, "Static", game.verdict(fieldNumber), style, place, kVerdictLabelBase + fieldNumber, font);
+  return createControl(builder, "Static", verdictText(game.verdict(fieldNumber)), style, place, kVerdictLabelBase + fieldNumber, font);
 }
 
 void buildListRow(PanelBuilder& builder, int j) {
@@ -186,7 +186,7 @@ void buildListRow(PanelBuilder& builder, int j) {
 // Layout 1: the row's pictures are loaded with its first card; every card makes its own box.
 void createPictureBox(PanelBuilder& builder, const Card& card) {
   if (card.column == 0) {
-    builder.pictures.load(card.j, rowPicturesWait(builder.panel, builder.rowY));
+    builder.pictures.load(builder.panel, card.j, rowPicturesWait(builder.panel, builder.rowY));
     if (builder.cardRow < kMaxCardRows) builder.quiz.rowHeights[builder.cardRow] = builder.pictures.height();
     ++builder.cardRow;
   }

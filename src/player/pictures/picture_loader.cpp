@@ -13,6 +13,7 @@
 #include "core/pictures/picture_scramble.h"
 #include "core/pictures/png_decoder.h"
 #include "core/quiz_facts.h"
+#include "player/player.h"
 
 namespace zorvi {
 
@@ -23,7 +24,7 @@ constexpr char kPictureCaption[] = "Information";
 // {7BF80980-BF32-101A-8BBB-00AA00300CAB}
 constexpr IID kPictureInterface = {0x7bf80980, 0xbf32, 0x101a, {0x8b, 0xbb, 0x00, 0xaa, 0x00, 0x30, 0x0c, 0xab}};
 
-ScopedBitmap copyPictureBitmap(IPicture* picture) {
+ScopedBitmap copyPictureBitmap(HWND window, IPicture* picture) {
   OLE_HANDLE handle = 0;
   picture->get_Handle(&handle);
   HANDLE copy = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, 0);
@@ -31,13 +32,13 @@ ScopedBitmap copyPictureBitmap(IPicture* picture) {
     char text[96];
     std::snprintf(text, sizeof text, "%s plante avec l'erreur : %d\n", "CopyImage",
                   static_cast<int>(GetLastError()));
-    MessageBoxA(nullptr, text, kPictureCaption, MB_ICONINFORMATION);
+    showPlayerMessage(window, text, kPictureCaption, MB_ICONINFORMATION);
   }
   return ScopedBitmap(static_cast<HBITMAP>(copy));
 }
 
 // Decodes the bytes inside COM's own stream; the stream frees the block when released.
-ScopedBitmap decodeWithOle(const uint8_t* bytes, size_t length) {
+ScopedBitmap decodeWithOle(HWND window, const uint8_t* bytes, size_t length) {
   ScopedGlobal block(GlobalAlloc(GMEM_FIXED, length));
   if (!block) return ScopedBitmap();
   std::memcpy(block.get(), bytes, length);
@@ -50,7 +51,7 @@ ScopedBitmap decodeWithOle(const uint8_t* bytes, size_t length) {
                                   reinterpret_cast<void**>(&decoded));
   const ComPtr<IPicture> picture(decoded);
   if (FAILED(loaded) || !picture) return ScopedBitmap();
-  return copyPictureBitmap(picture.get());
+  return copyPictureBitmap(window, picture.get());
 }
 
 const char* const kRawData = MAKEINTRESOURCEA(10);  // RT_RCDATA
@@ -102,12 +103,10 @@ PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth
   return sized(dimensions.width, dimensions.height, maxWidth, maxHeight, fitted);
 }
 
-ScopedBitmap loadOlePicture(const uint8_t* bytes, size_t length) {
-  // Balanced on every path; where COM is already up this only counts up and down.
-  HRESULT initialised = CoInitialize(nullptr);
-  ScopedBitmap bitmap = decodeWithOle(bytes, length);
-  if (SUCCEEDED(initialised)) CoUninitialize();
-  return bitmap;
+ScopedBitmap loadOlePicture(HWND window, const uint8_t* bytes, size_t length) {
+  // Where COM is already up this only counts up and down.
+  const ComInitialisation com = initialiseCom();
+  return decodeWithOle(window, bytes, length);
 }
 
 ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) {
@@ -127,7 +126,7 @@ ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) 
   return result;
 }
 
-ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight) {
+ScopedBitmap loadPngPicture(HWND window, HMODULE module, int id, int maxWidth, int maxHeight) {
   const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   PngDecoder decoder;
   reset(decoder);
@@ -136,13 +135,13 @@ ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight)
   }
   if (inflate(decoder) != PngResult::kOk) {
     release(decoder);
-    MessageBoxA(nullptr, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
+    showPlayerMessage(window, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();
   }
   const ScopedBitmap section = createBitmap(decoder);
   release(decoder);
   if (!section) {
-    MessageBoxA(nullptr, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
+    showPlayerMessage(window, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();
   }
   return fitBitmap(section, maxWidth, maxHeight);
@@ -174,16 +173,16 @@ ScopedBitmap createBitmap(const PngDecoder& decoder) {
   return section;
 }
 
-ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
+ScopedBitmap loadPicture(HWND window, HMODULE module, int id, const char* type, int maxWidth, int maxHeight) {
   const ResourceBytes stored = findResourceBytes(module, id, type);
-  if (isAbsent(stored)) return loadPngPicture(module, id, maxWidth, maxHeight);
+  if (isAbsent(stored)) return loadPngPicture(window, module, id, maxWidth, maxHeight);
   if (stored.bytes == nullptr) return ScopedBitmap();
   auto* bytes = static_cast<uint8_t*>(HeapAlloc(GetProcessHeap(), 0, stored.size));
   if (bytes == nullptr) return ScopedBitmap();
   std::memcpy(bytes, stored.bytes, stored.size);
   if (id > kScrambledPictureThreshold) unscramblePicture(bytes, stored.size);
   const ScopedBitmap bitmap =
-      declaresTooManyPixels(bytes, stored.size) ? ScopedBitmap() : loadOlePicture(bytes, stored.size);
+      declaresTooManyPixels(bytes, stored.size) ? ScopedBitmap() : loadOlePicture(window, bytes, stored.size);
   HeapFree(GetProcessHeap(), 0, bytes);
   return fitBitmap(bitmap, maxWidth, maxHeight);
 }

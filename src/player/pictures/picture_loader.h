@@ -12,8 +12,9 @@
 
 namespace zorvi {
 
-// A screen-compatible bitmap, or none when there is no usable picture.
-ScopedBitmap loadPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
+// A screen-compatible bitmap, or none when there is no usable picture. A failure that is told is
+// told in a box owned by the main window of `window` (any window of the player; null: none).
+ScopedBitmap loadPicture(HWND window, HMODULE module, int id, const char* type, int maxWidth, int maxHeight);
 
 // What can be told of a picture without decoding it.
 enum class PeekedPicture {
@@ -27,10 +28,10 @@ enum class PeekedPicture {
 PeekedPicture peekPicture(HMODULE module, int id, const char* type, int maxWidth, int maxHeight, SIZE& fitted);
 
 // JPEG, BMP or GIF bytes through the OLE picture loader; an independent bitmap or none.
-ScopedBitmap loadOlePicture(const uint8_t* bytes, size_t length);
+ScopedBitmap loadOlePicture(HWND window, const uint8_t* bytes, size_t length);
 
 // The PNG stored as raw data under `id`, decoded and scaled; none when there is none.
-ScopedBitmap loadPngPicture(HMODULE module, int id, int maxWidth, int maxHeight);
+ScopedBitmap loadPngPicture(HWND window, HMODULE module, int id, int maxWidth, int maxHeight);
 
 // A top-down DIB section of the decoded picture, or none.
 ScopedBitmap createBitmap(const PngDecoder& decoder);

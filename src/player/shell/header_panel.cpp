@@ -149,6 +149,15 @@ INT_PTR onCtlColorStatic(HDC context, HWND control) {
   return reinterpret_cast<INT_PTR>(playerOf(control).header.brush.get());
 }
 
+// The pointing hand over the link alone: a static control asks its parent before it takes its
+// class's arrow. The cursor is the module's, shared, and needs no owner.
+INT_PTR onSetCursor(HWND panel, HWND control, LPARAM hit) {
+  if (GetDlgCtrlID(control) != kLinkLabel || LOWORD(hit) != HTCLIENT) return FALSE;
+  SetCursor(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kHandCursor)));
+  SetWindowLongPtrA(panel, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
 }  // namespace
 
 void styleLink(HWND control) {
@@ -161,8 +170,6 @@ void styleLink(HWND control) {
   ScopedFont& font = playerOf(control).header.linkFont;
   font.reset(CreateFontIndirectA(&description));
   SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-  SetClassLongPtrA(control, GCLP_HCURSOR,
-                   reinterpret_cast<LONG_PTR>(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kHandCursor))));
 }
 
 INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -179,6 +186,8 @@ INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
       return reinterpret_cast<INT_PTR>(playerOf(panel).header.brush.get());
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETCURSOR:
+      return onSetCursor(panel, reinterpret_cast<HWND>(wParam), lParam);
     case WM_DESTROY:
       playerOf(panel).header = HeaderPanelState{};
       return FALSE;

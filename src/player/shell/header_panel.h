@@ -7,7 +7,7 @@ namespace zorvi {
 
 INT_PTR CALLBACK headerPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Underlined font sized to the control, and the pointing-hand cursor on the "Static" class.
+// The link's underlined font, sized to the control.
 void styleLink(HWND control);
 
 }  // namespace zorvi

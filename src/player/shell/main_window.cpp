@@ -51,20 +51,12 @@ void onSize(HWND window, WPARAM sizeType) {
   InvalidateRect(footer, nullptr, FALSE);
 }
 
-void onDestroy(HWND window) {
-  DestroyWindow(playerOf(window).quiz.questionPanel);
-  PostQuitMessage(0);
-}
-
-// A failed save is told while the window still shows the answers; a second close asked for while
-// that message is up does nothing.
+// A failed save is told while the window still shows the answers, in a box that keeps the window
+// disabled until it is answered.
 void onClose(HWND window) {
   Player& player = playerOf(window);
-  if (player.closing) return;
-  player.closing = true;
   saveAnswersBeforeClosing(player.quiz);
-  player.closing = false;
-  onDestroy(window);
+  player.mainWindow.reset();
 }
 
 LRESULT onCtlColorStatic(HDC context, HWND control) {
@@ -91,8 +83,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       onClose(window);
       return 0;
     case WM_DESTROY:
-      onDestroy(window);
+      PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY:
+      // Gone by other means than its owner (the end of the thread): the owner lets it go.
+      if (playerOf(window).mainWindow.get() == window) playerOf(window).mainWindow.release();
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_CTLCOLORSTATIC:
       return onCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_MOUSEWHEEL:

@@ -14,8 +14,9 @@ namespace {
 
 constexpr char kClassName[] = "Zorvi";
 
+// No window is left to own it.
 void showStartFailure() {
-  MessageBoxA(nullptr, "Erreur dans la création de la fenêtre principale", "Zorvi", MB_ICONINFORMATION);
+  showPlayerMessage(nullptr, "Erreur dans la création de la fenêtre principale", "Zorvi", MB_ICONINFORMATION);
 }
 
 HWND createPanel(HINSTANCE instance, int templateId, HWND parent, DLGPROC procedure) {
@@ -42,8 +43,9 @@ namespace {
 
 HWND openPlayerWindows(HINSTANCE instance, Player& player) {
   QuizState& quiz = player.quiz;
-  HWND mainWindow = CreateWindowExA(0, kClassName, quiz.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    930, 600, nullptr, nullptr, instance, &player);
+  player.mainWindow.reset(CreateWindowExA(0, kClassName, quiz.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                          CW_USEDEFAULT, 930, 600, nullptr, nullptr, instance, &player));
+  HWND mainWindow = player.mainWindow.get();
   if (mainWindow == nullptr) {
     // Without a main window nothing could ever end the message loop.
     showStartFailure();
@@ -84,25 +86,23 @@ int runMessageLoop(const Player& player) {
   return static_cast<int>(message.wParam);
 }
 
-void closePlayerWindows(Player& player, HWND mainWindow) {
-  EndDialog(player.quiz.questionPanel, 0);
-  DestroyWindow(player.quiz.headerPanel);
-  shutdownMedia(player, mainWindow);
+void shutdownPlayer(Player& player) {
+  shutdownMedia(player);
   player.footerBrush.reset();
 }
 
 int runZorvi(HINSTANCE instance) {
   if (!registerMainClass(instance)) {
     showStartFailure();
-    return 0;
+    return kStartFailedExitCode;
   }
   const auto player = std::make_unique<Player>();
   HWND mainWindow = startPlayer(instance, *player, [&player](QuizState& quiz) {
     loadQuizContent(quiz);
     initMedia(*player);
   });
-  int exitCode = mainWindow != nullptr ? runMessageLoop(*player) : 0;
-  closePlayerWindows(*player, mainWindow);
+  const int exitCode = mainWindow != nullptr ? runMessageLoop(*player) : kStartFailedExitCode;
+  shutdownPlayer(*player);
   return exitCode;
 }
 

@@ -20,10 +20,15 @@ HWND startPlayer(HINSTANCE instance, Player& player, const std::function<void(Qu
 // Runs until the main window posts the quit message; returns its exit code.
 int runMessageLoop(const Player& player);
 
-// Ends what startPlayer and initMedia left after the loop; the record itself goes with the player.
-void closePlayerWindows(Player& player, HWND mainWindow);
+// What the program returns when its window could not be made: the message loop never ran.
+constexpr int kStartFailedExitCode = 1;
 
-// The whole program: register, load the quiz, open the windows, loop, tear down.
+// Ends what initMedia and startPlayer left after the loop, where the windows have gone with the
+// main window already; the record itself goes with the player.
+void shutdownPlayer(Player& player);
+
+// The whole program: register, load the quiz, open the windows, loop, tear down. Returns the
+// loop's exit code (0), or kStartFailedExitCode.
 int runZorvi(HINSTANCE instance);
 
 }  // namespace zorvi

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -195,6 +196,52 @@ TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
   const Ran noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
   EXPECT_EQ(noWine.exitCode, kExitBadInput);
   EXPECT_NE(noWine.err.find("cannot run /no/such/wine: install Wine"), std::string::npos) << noWine.err;
+}
+
+}  // namespace
+}  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+// Every line that zorvi writes in English reads otherwise in French; the help and the messages
+// of each command, its errors, warnings, try's explanations and build's summary.
+TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
+  const std::string folder = makeTestFolder("zorvi-french");
+  const std::string good = writeTextFile(folder, "good.toml", kQuiz);
+  const std::string bad = writeTextFile(folder, "bad.toml", "title = \"Quiz\n[[question]]\nanswer = Paris\n");
+  const std::string warned = writeTextFile(folder, "warned.toml",
+                                           "title = \"T\"\nreward = \"text\"\n[[question]]\nanswer = \"A\"\n"
+                                           "picture = \"chat.png\"\ntitel = \"x\"\n");
+  const char* scenarios[] = {"", "chek", "--help", "check", "check " ZORVI_EXAMPLES "/capitales/quiz.toml",
+                             "build --help", "check --help", "html --help", "play --help", "try --help",
+                             "unpack --help", "picture --help", "try --bad", "unpack nowhere.exe"};
+  std::vector<std::string> runs(std::begin(scenarios), std::end(scenarios));
+  for (const std::string& quiz : {good, bad, warned}) {
+    runs.push_back("check " + quiz);
+    runs.push_back("try " + quiz + " 1");
+    runs.push_back("try " + quiz + " 1 Pari");
+    runs.push_back("build " + quiz + " -o " + folder + "/out-$RANDOM.exe");
+    runs.push_back("html " + quiz + " -o " + folder + "/out-$RANDOM.html");
+  }
+  for (const std::string& arguments : runs) {
+    SCOPED_TRACE(arguments);
+    const Ran english = runZorvi(arguments);
+    const Ran french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
+    EXPECT_EQ(french.exitCode, english.exitCode);
+    const std::string englishText = english.out + english.err;
+    std::istringstream lines(french.out + french.err);
+    for (std::string line; std::getline(lines, line);) {
+      const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+      if (words) EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+    }
+  }
+  EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 43), "zorvi : il n'y a pas de commande « chek »");
+  EXPECT_EQ(runZorvi("check " + bad, "LANG=fr_FR.UTF-8").err,
+            bad + ":1:14: erreur : le texte n'est pas fermé : ajoutez \" à la fin de la ligne\n");
+  EXPECT_EQ(runZorvi("check " + bad, "LANGUAGE=fr LANG=en_US.UTF-8").err,
+            runZorvi("check " + bad, "LANG=fr_CA.UTF-8").err);
+  EXPECT_EQ(runZorvi("check " + bad, "LC_ALL=C LANG=fr_FR.UTF-8").err, runZorvi("check " + bad).err);
 }
 
 }  // namespace
