@@ -95,7 +95,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  if (!writeFileBytes(named.output, built.image)) return reportError(named.output, tr("cannot write the file"), context);
+  if (!writeFileBytes(named.output, built.image)) return reportUnwritable(named.output, context);
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }

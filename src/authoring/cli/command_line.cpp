@@ -1,10 +1,29 @@
 #include "authoring/cli/command_line.h"
 
-#include "authoring/description/diagnostics.h"
+#include <filesystem>
+
 #include "authoring/cli/exit_codes.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/files/file_bytes.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {
+
+namespace {
+
+const ValueOption* valueOption(const CommandSyntax& syntax, const std::string& name) {
+  for (const ValueOption& option : syntax.options) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string CommandArguments::option(const char* name) const {
+  const auto found = options.find(name);
+  return found == options.end() ? std::string() : found->second;
+}
 
 ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const CommandSyntax& syntax,
                                 CommandArguments& parsed, std::string& error) {
@@ -24,6 +43,12 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
         return ArgumentsOutcome::kUsageError;
       }
       parsed.output = arguments[++i];
+    } else if (const ValueOption* named = valueOption(syntax, argument)) {
+      if (i + 1 == arguments.size()) {
+        error = tr("{} needs {}", argument, tr(named->needs));
+        return ArgumentsOutcome::kUsageError;
+      }
+      parsed.options[argument] = arguments[++i];
     } else {
       error = tr("unknown option {}", argument);
       return ArgumentsOutcome::kUsageError;
@@ -43,6 +68,23 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
 int reportError(const std::string& file, const std::string& message, const ToolContext& context) {
   context.err << formatDiagnostic(file, {Severity::kError, {}, message}) << "\n";
   return kExitBadInput;
+}
+
+int reportUnwritable(const std::string& file, const ToolContext& context) {
+  const std::filesystem::path folder = std::filesystem::u8path(file).parent_path();
+  if (!folder.empty()) {
+    const FileKind kind = fileKindOf(folder.u8string());
+    if (kind == FileKind::kMissing) {
+      return reportError(file, tr("cannot write the file: the folder {} does not exist; make it first, or choose "
+                                  "another place with -o",
+                                  folder.u8string()),
+                         context);
+    }
+    if (kind != FileKind::kDirectory) {
+      return reportError(file, tr("cannot write the file: {} is not a folder", folder.u8string()), context);
+    }
+  }
+  return reportError(file, tr("cannot write the file"), context);
 }
 
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

@@ -60,7 +60,7 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
 
   const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
   if (!writeFileBytes(output, std::vector<uint8_t>(html.begin(), html.end()))) {
-    return reportError(output, tr("cannot write the file"), context);
+    return reportUnwritable(output, context);
   }
   context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
                     trPlural("{} byte", "{} bytes", html.size()),

@@ -53,7 +53,7 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
   if (result != PngResult::kOk) {
     return reportError(png, tr("the player cannot show it: {}", tr(pngResultText(result))), context);
   }
-  if (!writeFileBytes(bmp, bmpFile)) return reportError(bmp, tr("cannot write the file"), context);
+  if (!writeFileBytes(bmp, bmpFile)) return reportUnwritable(bmp, context);
 
   const int32_t height = std::abs(dib.height);
   const FittedSize shown = fitSize(dib.width, height, kCardWidth, kCardWidth);

@@ -15,6 +15,7 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/description/string_locator.h"
 #include "authoring/description/toml_mistakes.h"
+#include "authoring/language/nearest_name.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {
@@ -60,23 +61,6 @@ bool isOneOf(std::string_view name, const char* const (&names)[N]) {
   return false;
 }
 
-// The known key nearest to a mistyped one, or null when none is near enough to be meant.
-template <size_t N>
-const char* nearestKey(std::string_view key, const char* const (&names)[N]) {
-  const std::string typed(key.substr(0, kMaxTextBytes));
-  const char* nearest = nullptr;
-  int best = static_cast<int>(typed.size() + 1) / 2;  // more edits than half the key: another word
-  if (best > 2) best = 2;
-  for (const char* name : names) {
-    const int distance = editDistance(typed.c_str(), name);
-    if (distance <= best) {
-      nearest = name;
-      best = distance - 1;
-    }
-  }
-  return nearest;
-}
-
 // `unknown` says that a key is unknown there, `belongs` where a key of the other place goes.
 template <size_t N, size_t M>
 void checkKeys(Reader& reader, const toml::table& table, const char* const (&allowed)[N],
@@ -87,7 +71,7 @@ void checkKeys(Reader& reader, const toml::table& table, const char* const (&all
     std::string message = tr(unknown, name);
     if (isOneOf(key.str(), elsewhere)) {
       message = tr(belongs, message, name);
-    } else if (const char* meant = nearestKey(key.str(), allowed)) {
+    } else if (const char* meant = nearestName(key.str(), allowed)) {
       message = tr("{}: did you mean `{}`?", message, meant);
     } else {
       message = tr("{}; allowed keys: {}", message, joinNames(allowed));

@@ -35,6 +35,8 @@ const char* zorvi_game_judge(ZorviGame* game, int field);
 const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked);
 /* JSON of the whole state, for building the view. */
 const char* zorvi_game_state(ZorviGame* game);
+/* JSON of the size a card picture of this natural size is drawn at. */
+const char* zorvi_game_fitted_picture(ZorviGame* game, int width, int height);
 
 /* The answers file as the player saves it; its size in bytes follows from
    zorvi_game_answers_file_size. */

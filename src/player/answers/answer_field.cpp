@@ -25,7 +25,7 @@ LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
+void evaluateField(HWND field) { evaluateAnswer(playerOf(field), GetParent(field), GetDlgCtrlID(field)); }
 
 // After Tab the focus has already moved: the field that receives the key's release is the new
 // one, and it brings itself into view when it lies outside the panel's visible area.
