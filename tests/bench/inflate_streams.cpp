@@ -13,6 +13,7 @@
 
 #include "bench_cases.h"
 #include "core/pictures/inflater.h"
+#include "core/pictures/png_chunks.h"
 
 namespace zorvi::bench {
 namespace {
@@ -22,29 +23,25 @@ using Bytes = std::vector<uint8_t>;
 struct Stream {
   std::string name;
   Bytes compressed;
+  Bytes chunk;   // the compressed bytes in an IDAT chunk
   Bytes output;  // room for the inflated bytes
 };
 
-// The whole stream at once, as a PNG's single IDAT chunk gives it.
-class WholeStream final : public ByteSource {
- public:
-  explicit WholeStream(const Bytes& bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-  bool nextByte(uint8_t& byte) override {
-    if (next_ == end_) return false;
-    byte = *next_++;
-    return true;
-  }
-  size_t nextBytes(const uint8_t*& bytes) override {
-    bytes = next_;
-    const auto count = static_cast<size_t>(end_ - next_);
-    next_ = end_;
-    return count;
-  }
+InflateResult inflateStream(const Stream& stream, uint8_t* output, size_t& produced) {
+  ImageDataSource source(stream.chunk.data(), stream.chunk.data() + stream.chunk.size());
+  return inflateImageData(source, output, stream.output.size(), produced);
+}
 
- private:
-  const uint8_t* next_;
-  const uint8_t* end_;
-};
+// The stream as the payload of one IDAT chunk, read in place by the PNG decoder's source (the
+// CRC is not read).
+Bytes imageDataChunk(const Bytes& stream) {
+  Bytes chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<uint8_t>(stream.size() >> shift));
+  chunk.insert(chunk.end(), {'I', 'D', 'A', 'T'});
+  chunk.insert(chunk.end(), stream.begin(), stream.end());
+  chunk.insert(chunk.end(), 4, 0);
+  return chunk;
+}
 
 uint32_t nextRandom(uint32_t& state) {
   state = state * 1103515245 + 12345;
@@ -158,9 +155,8 @@ std::deque<Stream> streams;
 
 void inflateWithZorvi(benchmark::State& state, Stream* stream) {
   for (auto _ : state) {
-    WholeStream source(stream->compressed);
     size_t produced = 0;
-    InflateResult result = inflateImageData(source, stream->output.data(), stream->output.size(), produced);
+    InflateResult result = inflateStream(*stream, stream->output.data(), produced);
     benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
@@ -181,9 +177,8 @@ void inflateWithLibdeflate(benchmark::State& state, Stream* stream) {
 
 // Both inflaters must give `raw` before their times mean anything.
 bool inflatersAgree(Stream& stream, const Bytes& raw) {
-  WholeStream source(stream.compressed);
   size_t produced = 0;
-  if (inflateImageData(source, stream.output.data(), stream.output.size(), produced) != InflateResult::kOk ||
+  if (inflateStream(stream, stream.output.data(), produced) != InflateResult::kOk ||
       produced != raw.size() || !std::equal(raw.begin(), raw.end(), stream.output.begin())) {
     return false;
   }
@@ -199,7 +194,8 @@ bool inflatersAgree(Stream& stream, const Bytes& raw) {
 constexpr double kInflateGoal = 1.3;
 
 bool addStream(std::string name, const Bytes& raw, Bytes compressed, std::vector<Comparison>& comparisons) {
-  Stream& stream = streams.emplace_back(Stream{std::move(name), std::move(compressed), Bytes(raw.size())});
+  const Bytes chunk = imageDataChunk(compressed);
+  Stream& stream = streams.emplace_back(Stream{std::move(name), std::move(compressed), chunk, Bytes(raw.size())});
   if (!inflatersAgree(stream, raw)) {
     std::cerr << stream.name << ": the inflaters do not both give its bytes\n";
     return false;
