@@ -7,6 +7,8 @@ const kAnswersMime = 'text/plain;charset=windows-1252';
 const kStorageRefused = 'Ce navigateur ne peut pas garder vos réponses (stockage plein, désactivé ou navigation ' +
                         'privée) : cliquez sur « Sauver » pour les garder dans un fichier.';
 const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
+const kReplaceQuestion = 'Remplacer vos réponses par celles de ce fichier ?';
+const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
 const kPlayText = '▶ Lecture';
 const kStopText = '■ Arrêt';
 
@@ -318,12 +320,25 @@ export class QuizView {
     if (label !== null && parts.label.textContent !== label) parts.label.textContent = label;
   }
 
-  // The progress kept, judged again; said once when the browser keeps nothing.
+  // The progress kept, judged again; said once when the browser keeps nothing. What is kept at
+  // this address and cannot be this quiz's (another quiz was here) is not read.
   start() {
     const {bytes, kept} = this.progress.load();
     if (!kept) this.storageRefused();
-    this.game.start(bytes);
+    this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
     this.apply();
+  }
+
+  refusal(bytes) {
+    try {
+      return this.game.refusal(bytes);
+    } catch (noRoom) {
+      return kNoRoom;
+    }
+  }
+
+  hasAnswers() {
+    return this.game.state().fields.some((field) => field.shown && field.text !== '');
   }
 
   download() {
@@ -342,13 +357,20 @@ export class QuizView {
     this.opener.value = '';
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    this.replaceGame(bytes);
+    const refusal = this.refusal(bytes);
+    if (refusal !== '') {
+      this.tell(refusal);
+      return;
+    }
+    if (this.hasAnswers() && !this.document.defaultView.confirm(kReplaceQuestion)) return;
+    if (!this.replaceGame(bytes)) return;
+    if (this.notice.textContent !== kStorageRefused) this.notice.hidden = true;
     this.announce(`Réponses ouvertes. Score : ${this.score.textContent.trim()}`);
   }
 
   restart() {
     if (!this.document.defaultView.confirm(kRestartQuestion)) return;
-    this.replaceGame(null);
+    if (!this.replaceGame(null)) return;
     if (!this.progress.clear()) this.storageRefused();
     this.announce(`Réponses effacées. Score : ${this.score.textContent.trim()}`);
   }
@@ -358,7 +380,13 @@ export class QuizView {
   // and its text, which the new game takes.
   replaceGame(answersFile) {
     const game = this.newGame();
-    game.start(answersFile);
+    try {
+      game.start(answersFile);
+    } catch (noRoom) {
+      game.free();
+      this.tell(kNoRoom);
+      return false;
+    }
     const previous = this.game;
     this.game = game;
     previous.free();
@@ -366,5 +394,6 @@ export class QuizView {
     const typing = this.fieldOf(this.document.activeElement || {});
     if (typing !== null) this.game.edit(typing, this.fields.get(typing).input.value.normalize('NFC'));
     this.apply();
+    return true;
   }
 }

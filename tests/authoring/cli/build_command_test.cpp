@@ -124,10 +124,10 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   EXPECT_STREQ(first->answer1, "Paris");
   EXPECT_STREQ(first->answer2, "France");
   EXPECT_STREQ(first->prompt, "O\xF9 est la tour Eiffel ?");
-  EXPECT_STREQ(first->extra, "Bravo !");
+  EXPECT_STREQ(first->rewardText, "Bravo !");
   const Question* second = questionAt(*quiz, 2);
   EXPECT_STREQ(second->answer2, "-");
-  EXPECT_STREQ(second->extra, "Tr\xE8s bien");
+  EXPECT_STREQ(second->rewardText, "Tr\xE8s bien");
   EXPECT_STREQ(questionAt(*quiz, 3)->prompt, "");
 
   const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());

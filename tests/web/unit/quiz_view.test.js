@@ -42,6 +42,7 @@ class StandInGame {
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
@@ -59,7 +60,8 @@ class StandInGame {
 function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
-  dom.window.confirm = () => confirmed;
+  const asked = [];
+  dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
   const log = [];
   const saved = [];
   const kept = storage === 'kept';
@@ -87,7 +89,12 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
     field(f).value = text;
     field(f).dispatchEvent(new dom.window.Event('input', {bubbles: true}));
   };
-  return {dom, document, log, saved, game, games, view, field, verdict, key, type};
+  const open = async (bytes) => {
+    Object.defineProperty(view.opener, 'files', {value: [new File([new Uint8Array(bytes)], 'quiz.txt')],
+                                                 configurable: true});
+    await view.openFile();
+  };
+  return {dom, document, log, saved, asked, game, games, view, field, verdict, key, type, open};
 }
 
 const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
@@ -281,5 +288,28 @@ describe('the view of a quiz', () => {
     assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
       ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
     assert.equal(shown.field(2).value, 'Rom');
+  });
+
+  test('"Ouvrir" refuses what the game says is no answers file, and replaces nothing', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    await shown.open([0, 0x50]);
+    assert.deepEqual(shown.log, []);
+    assert.deepEqual(shown.asked, []);
+    const notice = shown.document.querySelector('.notice');
+    assert.deepEqual([notice.hidden, notice.textContent], [false, 'Ce fichier n\'est pas un fichier de réponses.']);
+    await shown.open([0x50]);
+    assert.equal(notice.hidden, true, 'a file that opens takes the refusal away');
+  });
+
+  test('"Ouvrir" asks before it replaces answers, and only when there are some', async () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, [], 'nothing typed: nothing to ask');
+    declined.view.game.fields[1].text = 'Rome';
+    declined.log.length = 0;
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
+    assert.deepEqual(declined.log, []);
   });
 });
