@@ -72,6 +72,11 @@ export class PlayedGame {
     return this.json(this.module._zorvi_game_state(this.game));
   }
 
+  // {width, height}: a card picture of this natural size as the Windows player draws it.
+  fittedPicture(width, height) {
+    return this.json(this.module._zorvi_game_fitted_picture(this.game, width, height));
+  }
+
   // The answers file as the Windows player writes it: code page 1252, CR LF.
   answersFile() {
     const start = this.module._zorvi_game_answers_file(this.game);

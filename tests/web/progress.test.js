@@ -230,4 +230,30 @@ describe('progress and the answers file', () => {
     await waitQuestions(questions, 2);
     check();
   });
+
+  // A file that takes its time to read: it is read once the test calls window.releaseFile().
+  function slowFiles() {
+    const read = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function slowly() {
+      return new Promise((resolve) => {
+        window.releaseFile = () => resolve(read.call(this));
+      });
+    };
+  }
+
+  test('keys typed while a file loads are kept, in the game that takes over', async (t) => {
+    const {tab, check} = await page(capitals, t, {init: slowFiles});
+    await opened(tab, 'Paris\r\n\r\n\r\n');
+    await waitFor(tab, 'the file being read', () => typeof window.releaseFile === 'function');
+    await answer(tab, 2, 'Rome', null);
+    await tab.evaluate(() => window.releaseFile());
+    await waitVerdict(tab, 1, 'BRAVO');
+    assert.deepEqual(await fieldTexts(tab, 3), ['Paris', 'Rome', '']);
+    // Kept as the new game holds it, before the field is even left.
+    const kept = await tab.evaluate(() => atob(localStorage.getItem(Object.keys(localStorage)[0])));
+    assert.equal(kept, 'Paris\r\nRome\r\n\r\n');
+    await tab.keyboard.press('Tab');
+    await waitVerdict(tab, 2, 'BRAVO');
+    check();
+  });
 });

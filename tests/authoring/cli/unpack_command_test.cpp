@@ -252,15 +252,16 @@ TEST(UnpackCommand, CreatesFilesOnlyNew) {
   writeTextFile(folder, "mine.txt", "mine");
   std::filesystem::create_symlink("ELSEWHERE.txt", folder + "/dangling");
   std::filesystem::create_symlink("mine.txt", folder + "/link");
+  const uint8_t text[] = {'n', 'e', 'w'};
   for (const char* name : {"mine.txt", "dangling", "link"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(writeNewFile(folder + "/" + name, {'n', 'e', 'w'}), NewFileResult::kExists);
+    EXPECT_EQ(writeNewFile(folder + "/" + name, text, sizeof text), NewFileResult::kExists);
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "/ELSEWHERE.txt"));
   EXPECT_EQ(fileText(folder + "/mine.txt"), "mine");
-  EXPECT_EQ(writeNewFile(folder + "/new.txt", {'n', 'e', 'w'}), NewFileResult::kWritten);
+  EXPECT_EQ(writeNewFile(folder + "/new.txt", text, sizeof text), NewFileResult::kWritten);
   EXPECT_EQ(fileText(folder + "/new.txt"), "new");
-  EXPECT_EQ(writeNewFile(folder + "/missing/new.txt", {'n'}), NewFileResult::kFailed);
+  EXPECT_EQ(writeNewFile(folder + "/missing/new.txt", text, 1), NewFileResult::kFailed);
 }
 
 TEST(UnpackCommand, NeedsTheKeyTheQuizWasMadeWith) {

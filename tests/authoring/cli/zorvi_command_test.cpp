@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/pe/pe_resources.h"
 #include "authoring/packing/quiz_packing.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -31,13 +35,13 @@ std::string fileText(const std::string& path) {
 // Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env), in English
 // unless `environment` chooses a language. Its output goes to files of the running test's own,
 // as ctest runs tests side by side.
-CommandRun runZorvi(const std::string& arguments, const std::string& environment = "") {
+CommandRun runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
   const std::string stem = ::testing::TempDir() + "/zorvi-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
-  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " \"" ZORVI_BINARY
-                              "\" " + arguments + " >" + out + " 2>" + err;
+  const std::string command = limits + "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment +
+                              " \"" ZORVI_BINARY "\" " + arguments + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }
@@ -122,6 +126,93 @@ Bytes fileBytes(const std::string& path) {
   Bytes bytes;
   EXPECT_TRUE(readFileBytes(path, bytes)) << path;
   return bytes;
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) names.push_back(item.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A shell prefix under which files grow to 32 KB at most (ulimit counts 512-byte blocks), as on
+// a disk that fills up: writes past it fail instead of ending the program.
+constexpr char kDiskOf32Kilobytes[] = "trap '' XFSZ; ulimit -f 64; ";
+
+// No command takes one of its inputs for its output, writes through a link, or leaves a cut
+// file or a temporary one when the disk fills up.
+TEST(ZorviCommand, WritesNoInputThroughNoLinkAndNothingCut) {
+  const std::string folder = makeTestFolder("zorvi-outputs");
+  const std::string picture = folder + "/rouge.png";
+  ASSERT_TRUE(writeFileBytes(picture, fileBytes(ZORVI_TEST_DATA "/picture.png")));
+  const std::string quiz = writeTextFile(folder, "c.toml",
+                                         "title = \"Couleurs\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"rouge\"\n"
+                                         "picture = \"rouge.png\"\n");
+  ASSERT_TRUE(writeFileBytes(folder + "/photo.bmp", fileBytes(ZORVI_TEST_DATA "/red-blue.png")));
+  const std::string description = fileText(quiz);
+  const std::string pictureBytes = fileText(picture);
+  struct Refused {
+    std::string arguments;
+    std::string input;
+  };
+  const Refused refused[] = {
+      {"build " + quiz + " -o " + quiz, quiz},
+      {"html " + quiz + " -o " + picture, picture},
+      {"build " + quiz + " -o " + folder + "/./rouge.png", picture},
+      {"picture " + folder + "/photo.bmp", folder + "/photo.bmp"},
+  };
+  for (const Refused& entry : refused) {
+    SCOPED_TRACE(entry.arguments);
+    const CommandRun ran = runZorvi(entry.arguments);
+    EXPECT_EQ(ran.exitCode, kExitBadInput);
+    EXPECT_NE(ran.err.find(", which the command reads: choose another name with -o"), std::string::npos) << ran.err;
+  }
+  EXPECT_EQ(fileText(quiz), description);
+  EXPECT_EQ(fileText(picture), pictureBytes);
+  EXPECT_EQ(fileBytes(folder + "/photo.bmp"), fileBytes(ZORVI_TEST_DATA "/red-blue.png"));
+
+  const std::string victim = writeTextFile(folder, "victim.txt", "victim");
+  std::filesystem::create_symlink("victim.txt", folder + "/link.exe");
+  std::filesystem::create_symlink("created.html", folder + "/dangling.html");
+  ASSERT_EQ(runZorvi("build " + quiz + " -o " + folder + "/link.exe").exitCode, kExitOk);
+  ASSERT_EQ(runZorvi("html " + quiz + " -o " + folder + "/dangling.html").exitCode, kExitOk);
+  EXPECT_EQ(fileText(victim), "victim");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder + "/link.exe"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/created.html"));
+
+  // A full disk leaves the old program and page as they were, and nothing beside them.
+  const std::string program = writeTextFile(folder, "c.exe", "old program");
+  const std::string page = writeTextFile(folder, "c.html", "old page");
+  const std::vector<std::string> before = namesIn(folder);
+  for (const char* command : {"build ", "html "}) {
+    SCOPED_TRACE(command);
+    const CommandRun ran = runZorvi(command + quiz, "", kDiskOf32Kilobytes);
+    EXPECT_EQ(ran.exitCode, kExitBadInput);
+    EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
+  }
+  EXPECT_EQ(fileText(program), "old program");
+  EXPECT_EQ(fileText(page), "old page");
+  EXPECT_EQ(namesIn(folder), before);
+}
+
+// Unpacking onto a disk that fills up removes what it wrote: no half of a quiz is left.
+TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
+  const std::string folder = makeTestFolder("zorvi-unpack-full");
+  ASSERT_TRUE(writeFileBytes(folder + "/small.png", fileBytes(ZORVI_TEST_DATA "/picture.png")));
+  LibpngPicture noise{200, 200, PNG_FORMAT_RGB, Bytes(200 * 200 * 3), {}};
+  uint32_t state = 5;
+  for (uint8_t& byte : noise.pixels) byte = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 16);
+  ASSERT_TRUE(writeFileBytes(folder + "/noise.png", libpngFile(noise)));
+  const std::string quiz = writeTextFile(folder, "q.toml",
+                                         "title = \"T\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"a\"\n"
+                                         "picture = \"small.png\"\n[[question]]\nanswer = \"b\"\npicture = \"noise.png\"\n");
+  ASSERT_EQ(runZorvi("build " + quiz + " -o " + folder + "/q.exe").exitCode, kExitOk);
+  const CommandRun ran = runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out", "", kDiskOf32Kilobytes);
+  EXPECT_EQ(ran.exitCode, kExitBadInput);
+  EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
+  EXPECT_FALSE(std::filesystem::exists(folder + "/out"));
+  ASSERT_EQ(runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out").exitCode, kExitOk);
+  EXPECT_EQ(namesIn(folder + "/out").size(), 3u);
 }
 
 // Each example is checked without a warning, built with the real player (pefile agreeing with
