@@ -3,30 +3,17 @@
 // verdict, score, reward or hiding itself. Every author text goes in as text, never as markup.
 // Its listeners sit on the root alone and find their field or button by its data attributes.
 
-const kFieldLength = 55;
-const kCardBox = 260;  // the Windows player fits every card picture to touch a box of this size
 const kAnswersMime = 'text/plain;charset=windows-1252';
-
-// Black or white, whichever reads better on the quiz's own background.
-function textColourOn(hex) {
-  const channel = (at) => {
-    const value = parseInt(hex.slice(at, at + 2), 16) / 255;
-    return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-  };
-  const luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
-  return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
-}
-
-// Small pictures are enlarged and large ones shrunk until they touch the card's box, as on Windows;
-// on a narrow screen the picture shrinks with its card.
-function fitToCard(picture) {
-  const scale = Math.min(kCardBox / picture.naturalWidth, kCardBox / picture.naturalHeight);
-  picture.width = Math.max(1, Math.floor(picture.naturalWidth * scale));
-  picture.height = Math.max(1, Math.floor(picture.naturalHeight * scale));
-}
+const kStorageRefused = 'Ce navigateur ne peut pas garder vos réponses (stockage plein, désactivé ou navigation ' +
+                        'privée) : cliquez sur « Sauver » pour les garder dans un fichier.';
+const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
+const kReplaceQuestion = 'Remplacer vos réponses par celles de ce fichier ?';
+const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
+const kPlayText = '▶ Lecture';
+const kStopText = '■ Arrêt';
 
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
-// gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes.
+// gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes or "Recommencer".
 export class QuizView {
   constructor(quiz, root, {game, progress, newGame}) {
     this.quiz = quiz;
@@ -38,6 +25,7 @@ export class QuizView {
     this.fields = new Map();    // f → {input, verdict, line}
     this.cards = new Map();     // j → {card, picture, label}
     this.players = [];          // the cards' <audio> and <video>
+    this.storageRefusalSaid = false;
   }
 
   element(tag, attributes = {}, ...children) {
@@ -51,23 +39,29 @@ export class QuizView {
     return made;
   }
 
+  // The text colour, the field length and which fields each card has are the game's to say.
   build() {
+    this.builtState = this.game.state();
     this.document.title = this.quiz.title;
     const style = this.document.documentElement.style;
     style.setProperty('--quiz-background', this.quiz.background);
-    style.setProperty('--quiz-text', textColourOn(this.quiz.background));
+    style.setProperty('--quiz-text', this.builtState.textColour);
     this.root.append(this.buildHeader(), this.buildQuestions(), this.buildFooter());
     this.listen();
   }
 
   buildHeader() {
-    this.score = this.element('p', {class: 'score', 'aria-label': 'Score'});
+    this.score = this.element('p', {class: 'score'});
     this.code = this.element('output', {class: 'code', 'aria-label': 'Code'});
     const scoreBlock = this.element('div', {class: 'score-block'}, this.score,
                                     this.element('label', {class: 'code-caption'}, 'Code : ', this.code));
     const titles = this.element('div', {class: 'titles'}, this.element('h1', {text: this.quiz.title}),
                                 this.quiz.explanation ? this.element('p', {class: 'explanation', text: this.quiz.explanation}) : null);
-    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout());
+    // What a screen reader is told of a change: one message at a time, from one live region.
+    this.announcer = this.element('p', {class: 'announcer', role: 'status'});
+    this.notice = this.element('p', {class: 'notice', role: 'alert', hidden: ''});
+    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout(), this.notice,
+                        this.announcer);
   }
 
   buildActions() {
@@ -79,7 +73,8 @@ export class QuizView {
     this.opener = this.element('input', {type: 'file', accept: '.txt,text/plain', hidden: '', 'aria-hidden': 'true',
                                          'data-action': 'file'});
     actions.append(this.element('button', {type: 'button', 'data-action': 'save', text: 'Sauver'}),
-                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener);
+                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener,
+                   this.element('button', {type: 'button', 'data-action': 'restart', text: 'Recommencer'}));
     return actions;
   }
 
@@ -92,7 +87,7 @@ export class QuizView {
   linkElement() {
     const link = this.quiz.link;
     if (!link) return null;
-    if (!/^(https?:\/\/|mailto:)/i.test(link)) return this.element('p', {class: 'link', text: link});
+    if (!this.quiz.linkOpens) return this.element('p', {class: 'link', text: link});
     return this.element('a', {class: 'link', href: link, rel: 'noopener noreferrer', target: '_blank', text: link});
   }
 
@@ -126,16 +121,19 @@ export class QuizView {
       card.append(this.element('div', {class: 'picture-box'}, parts.picture));
     } else if (question.media) {
       const tag = question.media.kind === 'video' ? 'video' : 'audio';
-      const media = this.element(tag, {controls: '', preload: 'metadata', src: question.media.src,
-                                       'aria-label': `Carte ${j}`});
-      this.players.push(media);
-      card.append(this.element('div', {class: `media-box ${tag}`}, media));
+      // The browser's own controls would be five or six Tab stops: one button plays and stops.
+      const media = this.element(tag, {preload: 'metadata', src: question.media.src, 'aria-label': `Carte ${j}`});
+      const button = this.element('button', {type: 'button', class: 'play', 'data-action': 'play',
+                                             'data-player': String(this.players.length), 'aria-label': `Carte ${j}`,
+                                             'aria-pressed': 'false', text: kPlayText});
+      this.players.push({media, button});
+      card.append(this.element('div', {class: `media-box ${tag}`}, media), button);
     }
     card.append(this.element('span', {class: 'number', text: `${j}.`}));
     const perCard = this.quiz.answers;
-    for (let slot = 1; slot <= perCard; ++slot) {
-      const f = perCard === 2 ? 2 * j - 2 + slot : j;
-      const caption = perCard === 2 ? this.quiz.captions[slot - 1] : '';
+    const fields = this.builtState.fields.filter((field) => field.question === j);
+    for (const [index, {field: f}] of fields.entries()) {
+      const caption = perCard === 2 ? this.quiz.captions[index] : '';
       const line = this.element('div', {class: 'answer'});
       if (caption) line.append(this.element('span', {class: 'caption', text: caption}));
       this.addField(line, f, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
@@ -149,9 +147,10 @@ export class QuizView {
   }
 
   addField(parent, f, name) {
-    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'polite',
+    // Not a live region itself: the announcer says what changed, once.
+    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'off',
                                             'data-colour': 'systemDefault'});
-    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(kFieldLength),
+    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(this.builtState.fieldLength),
                                          autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
                                          'aria-label': name, 'aria-describedby': `verdict-${f}`,
                                          'data-field': String(f)});
@@ -163,13 +162,17 @@ export class QuizView {
   // their way down.
   listen() {
     const on = (kind, handler, capture = false) => this.root.addEventListener(kind, handler, capture);
+    // Typed and not yet judged is kept too, as the Windows player keeps it on closing.
     on('input', (event) => {
       const f = this.fieldOf(event.target);
-      if (f !== null) this.game.edit(f, event.target.value);
+      if (f === null) return;
+      this.game.edit(f, event.target.value.normalize('NFC'));
+      this.keep();
     });
+    // Enter while an input method composes a character ends the composition, not the answer.
     on('keydown', (event) => {
       const f = this.fieldOf(event.target);
-      if (f === null || event.key !== 'Enter') return;
+      if (f === null || event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
       event.preventDefault();
       this.judge(f);
     });
@@ -186,25 +189,68 @@ export class QuizView {
       const action = event.target.closest('button[data-action]')?.dataset.action;
       if (action === 'save') this.download();
       else if (action === 'open') this.opener.click();
+      else if (action === 'restart') this.restart();
+      else if (action === 'play') this.playOrStop(this.players[Number(event.target.closest('button').dataset.player)]);
     });
     on('load', (event) => {
-      if (event.target.classList?.contains('picture')) fitToCard(event.target);
+      if (event.target.classList?.contains('picture')) this.fitToCard(event.target);
     }, true);
     // One card plays at a time, as on Windows: starting one stops the one playing.
     on('play', (event) => {
-      for (const other of this.players) if (other !== event.target) other.pause();
+      for (const {media, button} of this.players) {
+        if (media !== event.target) media.pause();
+        else this.showPlaying(button, true);
+      }
     }, true);
+    for (const kind of ['pause', 'ended']) {
+      on(kind, (event) => {
+        const player = this.players.find(({media}) => media === event.target);
+        if (player) this.showPlaying(player.button, false);
+      }, true);
+    }
+  }
+
+  // Small pictures are enlarged and large ones shrunk until they touch the card's box, as on
+  // Windows; on a narrow screen the picture shrinks with its card.
+  fitToCard(picture) {
+    const {width, height} = this.game.fittedPicture(picture.naturalWidth, picture.naturalHeight);
+    picture.width = width;
+    picture.height = height;
+  }
+
+  // Stop, as on Windows, goes back to the start.
+  playOrStop({media}) {
+    if (!media.paused) {
+      media.pause();
+      media.currentTime = 0;
+      return;
+    }
+    media.play().catch(() => {});  // a media the browser cannot play stays stopped, its button too
+  }
+
+  showPlaying(button, playing) {
+    button.textContent = playing ? kStopText : kPlayText;
+    button.setAttribute('aria-pressed', String(playing));
   }
 
   fieldOf(target) {
     return target.dataset?.field === undefined ? null : Number(target.dataset.field);
   }
 
+  // A pasted text may hold an accent as a letter and a combining mark: judged as the one
+  // character a keyboard types.
   judge(f) {
-    const {input} = this.fields.get(f);
-    this.game.edit(f, input.value);
+    const {input, verdict} = this.fields.get(f);
+    const text = input.value.normalize('NFC');
+    if (text !== input.value) input.value = text;
+    const before = [verdict.textContent, this.score.textContent];
+    this.game.edit(f, text);
     this.game.judge(f);
     this.apply();
+    const said = [];
+    if (verdict.textContent !== before[0]) said.push(verdict.textContent);
+    if (this.score.textContent !== before[1]) said.push(`Score : ${this.score.textContent.trim()}`);
+    if (said.length > 0) this.announce(said.join('. '));
   }
 
   setHideSolved() {
@@ -213,11 +259,30 @@ export class QuizView {
   }
 
   // Shows the game as it now stands, and keeps it for the next visit. The changes themselves are
-  // not needed: the state after them says everything, and unchanged texts are left alone, so
-  // that a screen reader announces only the verdicts that changed.
+  // not needed: the state after them says everything, and unchanged texts are left alone.
   apply() {
     this.show(this.game.state());
-    this.progress.save(this.game.answersFile());
+    this.keep();
+  }
+
+  keep() {
+    if (!this.progress.save(this.game.answersFile())) this.storageRefused();
+  }
+
+  // Said once: every keystroke would say it again.
+  storageRefused() {
+    if (this.storageRefusalSaid) return;
+    this.storageRefusalSaid = true;
+    this.tell(kStorageRefused);
+  }
+
+  tell(text) {
+    this.notice.textContent = text;
+    this.notice.hidden = false;
+  }
+
+  announce(text) {
+    this.announcer.textContent = text;
   }
 
   show(state) {
@@ -232,7 +297,7 @@ export class QuizView {
       shown.verdict.hidden = !field.shown;
     }
     for (const question of state.questions) this.showCard(question);
-    this.score.textContent = state.score;
+    if (this.score.textContent !== state.score) this.score.textContent = state.score;
     this.code.textContent = state.code.trim();
   }
 
@@ -255,9 +320,25 @@ export class QuizView {
     if (label !== null && parts.label.textContent !== label) parts.label.textContent = label;
   }
 
-  start(answersFile) {
-    this.game.start(answersFile);
+  // The progress kept, judged again; said once when the browser keeps nothing. What is kept at
+  // this address and cannot be this quiz's (another quiz was here) is not read.
+  start() {
+    const {bytes, kept} = this.progress.load();
+    if (!kept) this.storageRefused();
+    this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
     this.apply();
+  }
+
+  refusal(bytes) {
+    try {
+      return this.game.refusal(bytes);
+    } catch (noRoom) {
+      return kNoRoom;
+    }
+  }
+
+  hasAnswers() {
+    return this.game.state().fields.some((field) => field.shown && field.text !== '');
   }
 
   download() {
@@ -271,18 +352,48 @@ export class QuizView {
   }
 
   // An answers file of this quiz, from the page or the Windows player, replaces what was typed.
-  // The new game starts before the one in use is let go.
   async openFile() {
     const file = this.opener.files[0];
     this.opener.value = '';
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
+    const refusal = this.refusal(bytes);
+    if (refusal !== '') {
+      this.tell(refusal);
+      return;
+    }
+    if (this.hasAnswers() && !this.document.defaultView.confirm(kReplaceQuestion)) return;
+    if (!this.replaceGame(bytes)) return;
+    if (this.notice.textContent !== kStorageRefused) this.notice.hidden = true;
+    this.announce(`Réponses ouvertes. Score : ${this.score.textContent.trim()}`);
+  }
+
+  restart() {
+    if (!this.document.defaultView.confirm(kRestartQuestion)) return;
+    if (!this.replaceGame(null)) return;
+    if (!this.progress.clear()) this.storageRefused();
+    this.announce(`Réponses effacées. Score : ${this.score.textContent.trim()}`);
+  }
+
+  // A new game, started from an answers file (null: none), takes the place of the one in use,
+  // which goes only then. What is being typed meanwhile stays typed: its field keeps the focus
+  // and its text, which the new game takes.
+  replaceGame(answersFile) {
     const game = this.newGame();
-    game.start(bytes);
+    try {
+      game.start(answersFile);
+    } catch (noRoom) {
+      game.free();
+      this.tell(kNoRoom);
+      return false;
+    }
     const previous = this.game;
     this.game = game;
     previous.free();
     if (this.hideSolved) this.hideSolved.checked = false;
+    const typing = this.fieldOf(this.document.activeElement || {});
+    if (typing !== null) this.game.edit(typing, this.fields.get(typing).input.value.normalize('NFC'));
     this.apply();
+    return true;
   }
 }

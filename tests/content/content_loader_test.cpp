@@ -17,19 +17,18 @@ namespace {
 
 using test::ExpectedQuiz;
 using test::FailingAllocation;
-using test::ShownMessage;
-using test::ShownMessages;
+using test::ReportedFaults;
 
 constexpr char kKey[] = "ABCDEFGHIJKLMNOPQRSTU";
 constexpr char kLink[] = "mailto:quiz@example.org";
 constexpr char kFooter[] = "Fait avec Zorvi";
 
-const ShownMessage kOutOfMemory{kOutOfMemoryText, kOutOfMemoryCaption};
-const ShownMessage kBuiltInFailed{"Erreur dans le d\xE9" "cryptage", "Zorvi"};
-const ShownMessage kMissing{"Reponses non trouv\xE9" "es", "Zorvi"};
-const ShownMessage kQuizContentFailed{"Erreur dans le d\xE9" "cryptage des reponses", "Zorvi"};
-const ShownMessage kCodeListFailed{"Erreur dans le d\xE9" "cryptage des codes", "Zorvi"};
-const ShownMessage kAnswerListsFailed{"Erreur dans le d\xE9" "cryptage des autres r\xE9" "ponses", "Zorvi"};
+constexpr ContentFault kOutOfMemory = ContentFault::kOutOfMemory;
+constexpr ContentFault kBuiltInFailed = ContentFault::kBuiltInFailed;
+constexpr ContentFault kMissing = ContentFault::kContentMissing;
+constexpr ContentFault kQuizContentFailed = ContentFault::kQuizContentFailed;
+constexpr ContentFault kCodeListFailed = ContentFault::kCodeListFailed;
+constexpr ContentFault kAnswerListsFailed = ContentFault::kAnswerListsFailed;
 
 // The authored quiz every case starts from: two answers, reward mode 3, a colour of its own.
 void authorQuiz(QuizModel& quiz) {
@@ -47,7 +46,7 @@ void authorQuiz(QuizModel& quiz) {
   quiz.backgroundBlue = 0;
   appendQuestion(quiz, "Paris", "France", "Tour Eiffel ?");
   appendQuestion(quiz, "Rome", "Italie", "Colis\xE9" "e ?");
-  copyText(quiz.questions.first->extra, kTextSize, "Bravo !");
+  copyText(quiz.questions.first->rewardText, kTextSize, "Bravo !");
   copyText(quiz.codes[0], kTextSize, "1234");
   copyText(quiz.codes[1], kTextSize, "5678");
 }
@@ -167,7 +166,7 @@ struct LoaderCase {
   Stored quizContent;
   Stored codeList;
   ContentOutcome outcome;
-  std::vector<ShownMessage> messages;
+  std::vector<ContentFault> messages;
   ExpectedQuiz quiz;
 };
 
@@ -201,15 +200,15 @@ std::vector<LoaderCase> loaderCases() {
 
 class ContentLoaderTest : public testing::TestWithParam<LoaderCase> {
  protected:
-  void SetUp() override { ShownMessages::clear(); }
+  void SetUp() override { ReportedFaults::clear(); }
 };
 
 TEST_P(ContentLoaderTest, GivesTheOutcomeAndItsMessages) {
   const LoaderCase& test = GetParam();
   Sources sources(test.builtInBroken, test.quizContent, test.codeList);
   QuizModel quiz;
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), test.outcome);
-  EXPECT_EQ(ShownMessages::shown, test.messages);
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), test.outcome);
+  EXPECT_EQ(ReportedFaults::reported, test.messages);
   test::expectQuiz(quiz, test.quiz);
 }
 
@@ -219,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ContentLoaderTest, testing::ValuesIn(loaderCa
 struct AnswerListsCase {
   const char* name;
   Stored lists;
-  std::vector<ShownMessage> messages;
+  std::vector<ContentFault> messages;
   bool read;
 };
 
@@ -236,11 +235,11 @@ TEST(ContentLoader, AnswerListsAreReadWhenThereAreAny) {
       {"damaged", Stored::kDamaged, {kAnswerListsFailed}, false},
   };
   for (const AnswerListsCase& c : cases) {
-    ShownMessages::clear();
+    ReportedFaults::clear();
     Sources sources(false, Stored::kScrambled, Stored::kScrambled, c.lists);
     QuizModel quiz;
-    EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), ContentOutcome::kLoaded) << c.name;
-    EXPECT_EQ(ShownMessages::shown, c.messages) << c.name;
+    EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), ContentOutcome::kLoaded) << c.name;
+    EXPECT_EQ(ReportedFaults::reported, c.messages) << c.name;
     test::expectQuiz(quiz, authoredExpectation());
     const std::vector<std::string> second =
         c.read ? std::vector<std::string>{"la France", "R\xE9" "publique fran\xE7" "aise"} : std::vector<std::string>{};
@@ -262,30 +261,30 @@ TEST(ContentLoader, BackgroundIsSetWhereTheContentGaveIt) {
 TEST(ContentLoader, TestContentNumbersSevenQuestionsOnTwo) {
   Sources sources(false, Stored::kMissing, Stored::kMissing);
   QuizModel quiz;
-  ASSERT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), ContentOutcome::kTestContent);
+  ASSERT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), ContentOutcome::kTestContent);
   EXPECT_EQ(questionAt(quiz, 1), quiz.questions.first);
   for (int j = 2; j <= 7; ++j) EXPECT_EQ(questionAt(quiz, j), quiz.questions.last) << "question " << j;
 }
 
 // The decoder's own message comes first, then the one of the source it was decoding.
 TEST(ContentLoader, NoOutputBufferForTheBuiltInBlock) {
-  ShownMessages::clear();
+  ReportedFaults::clear();
   Sources sources(false, Stored::kPlain, Stored::kPlain);
   QuizModel quiz;
   FailingAllocation::arm(0, kLzwMaxOutput);
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report, FailingAllocation::allocate),
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report, FailingAllocation::allocate),
             ContentOutcome::kBuiltInFailed);
-  EXPECT_EQ(ShownMessages::shown, (std::vector<ShownMessage>{kOutOfMemory, kBuiltInFailed}));
+  EXPECT_EQ(ReportedFaults::reported, (std::vector<ContentFault>{kOutOfMemory, kBuiltInFailed}));
 }
 
 TEST(ContentLoader, NoOutputBufferForThePlainDecodeOfTheQuizContent) {
-  ShownMessages::clear();
+  ReportedFaults::clear();
   Sources sources(false, Stored::kScrambled, Stored::kScrambled);
   QuizModel quiz;
   FailingAllocation::arm(4);  // built-in block: table, output; quiz content: table, output
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report, FailingAllocation::allocate),
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report, FailingAllocation::allocate),
             ContentOutcome::kLoaded);
-  EXPECT_EQ(ShownMessages::shown, std::vector<ShownMessage>{kOutOfMemory});
+  EXPECT_EQ(ReportedFaults::reported, std::vector<ContentFault>{kOutOfMemory});
   test::expectQuiz(quiz, authoredExpectation());
 }
 
@@ -296,11 +295,11 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   authored.rewardMode = QuizReward::text;
   ExpectedQuiz expected = authoredExpectation();
   expected.rewardMode = QuizReward::text;
-  expected.questions[1].extra = "";
+  expected.questions[1].rewardText = "";
   for (int j = 3; j <= kMaxQuestions; ++j) {
     std::string text(kTextSize - 1, static_cast<char>('A' + j % 26));
     appendQuestion(authored, text.c_str(), text.c_str(), text.c_str());
-    copyText(authored.questions.last->extra, kTextSize, text.c_str());
+    copyText(authored.questions.last->rewardText, kTextSize, text.c_str());
     copyText(authored.codes[j - 1], kTextSize, text.c_str());
     expected.questions.push_back({text, text, text, text});
     expected.codes.push_back(text);
@@ -313,15 +312,15 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   ASSERT_EQ(writeCodeList(authored, plain), WriteResult::kOk);
   ASSERT_EQ(encodeStoredResource(plain, kKey, codes), WriteResult::kOk);
 
-  ShownMessages::clear();
+  ReportedFaults::clear();
   QuizModel quiz;
   ContentSources sources;
   sources.builtInBlock = builtIn;
   sources.quizContent = {content.data(), content.size()};
   sources.codeList = {codes.data(), codes.size()};
   sources.key = kKey;
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources, ShownMessages::report), ContentOutcome::kLoaded);
-  EXPECT_TRUE(ShownMessages::shown.empty());
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources, ReportedFaults::report), ContentOutcome::kLoaded);
+  EXPECT_TRUE(ReportedFaults::reported.empty());
   test::expectQuiz(quiz, expected);
 }
 

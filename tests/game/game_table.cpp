@@ -32,14 +32,19 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
   quiz->questionCount = static_cast<int32_t>(setup.questions.size());
   for (const QuestionSetup& question : setup.questions) {
     appendQuestion(*quiz, question.answer1, question.answer2, "");
-    copyText(quiz->questions.last->extra, kTextSize, question.extra);
+    copyText(quiz->questions.last->rewardText, kTextSize, question.rewardText);
     quiz->questions.last->otherAnswers1 = question.otherAnswers1;
     quiz->questions.last->otherAnswers2 = question.otherAnswers2;
   }
   for (size_t k = 0; k < setup.codes.size(); ++k) copyText(quiz->codes[k], kTextSize, setup.codes[k]);
-  for (int row = 0; row < kMaxCardRows; ++row) quiz->rowHeights[row] = 100 + 10 * row;
-  quiz->contentHeight = 1000;
   return quiz;
+}
+
+int tableRowHeight(int row) { return 100 + 10 * row; }
+
+void layOutTableRows(QuizGame& game) {
+  for (int row = 0; row < kMaxCardRows; ++row) game.setRowHeight(row, tableRowHeight(row));
+  game.setContentHeight(kTableContentHeight);
 }
 
 std::string describeChanges(const GameChanges& changes) {

@@ -53,10 +53,10 @@ void writeStreams(const QuizModel& quiz, TranscriptGame& out) {
 
 TranscriptGame fromTable(const GameCase& game) {
   auto quiz = makeGameQuiz(game.quiz);
-  TranscriptGame out{game.name, {}, {}, quiz->contentHeight, {}, game.answersFile != nullptr,
+  TranscriptGame out{game.name, {}, {}, kTableContentHeight, {}, game.answersFile != nullptr,
                      game.answersFile != nullptr ? game.answersFile : "", {}};
   writeStreams(*quiz, out);
-  out.rowHeights.assign(quiz->rowHeights, quiz->rowHeights + kRowHeightCount);
+  for (int row = 0; row < kRowHeightCount; ++row) out.rowHeights.push_back(tableRowHeight(row));
   for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, utf8FromCp1252(step.text)});
   return out;
 }

@@ -19,7 +19,8 @@ allowed = {
 # files at the top of the folder (core/quiz_facts.h).
 levels = {
     "core": [("",), ("content", "pictures", "text"), ("answers",), ("panel",), ("game",)],
-    "authoring": [("files", "language"), ("pe", "description", "pictures"), ("packing",), ("html",), ("cli",)],
+    "authoring": [("language",), ("files",), ("pe", "description", "pictures"), ("packing", "archive"), ("html",),
+                  ("results",), ("cli",)],
 }
 platformHeaders = re.compile(r"^(windows|winuser|wingdi|ole2|olectl|ocidl|wmp|shellapi|commctrl)\.h$", re.I)
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

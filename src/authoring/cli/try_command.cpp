@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/answers/accepted_verdict.h"
@@ -13,15 +14,15 @@
 #include "authoring/description/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/description/quiz_lint.h"
-#include "authoring/language/translation.h"
 
 namespace zorvi {
 
 namespace {
 
-const char kTryHelp[] =
+constexpr const char* kTryHelp = toTranslate(
     "Usage: zorvi try QUIZ.toml N [TEXT]\n"
     "\n"
     "Shows how the quiz judges what a player types for question N, as the player would show it\n"
@@ -32,7 +33,7 @@ const char kTryHelp[] =
     "          With a list of accepted answers, it says which one gave the verdict.\n"
     "          Put a text with spaces in quotes; after -- a text may start with -.\n"
     "\n"
-    "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n";
+    "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n");
 
 std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
 
@@ -54,14 +55,22 @@ enum class Side { kAnswer, kTyped };
 std::string comparedAs(const std::string& text, Side side) {
   char form[kTextSize];
   (side == Side::kAnswer ? acceptedForm : comparisonForm)(text.c_str(), form);
-  return " (compared as " + quoted(form) + ")";
+  return tr(" (compared as {})", quoted(form));
+}
+
+// The rule behind a verdict: its format is a message of the catalog, as verdict.cpp writes it.
+std::string ruleText(const VerdictChoice& choice) {
+  char rule[2 * kVerdictRuleSize];
+  std::snprintf(rule, sizeof rule, translated(choice.ruleFormat).c_str(), choice.ruleValues[0], choice.ruleValues[1],
+                choice.ruleValues[2]);
+  return rule;
 }
 
 // The verdict and its rule; with several accepted answers, which one gave it.
 std::string judged(const std::vector<std::string>& accepted, const std::string& typed) {
   const std::vector<std::string> others(accepted.begin() + 1, accepted.end());
   const AcceptedVerdict verdict = chooseAcceptedVerdict(AcceptedAnswers{accepted[0].c_str(), &others}, typed.c_str());
-  const std::string judgement = cp1252ToUtf8(verdictText(verdict.choice.verdict)) + ": " + verdict.choice.rule;
+  const std::string judgement = tr("{}: {}", cp1252ToUtf8(verdictText(verdict.choice.verdict)), ruleText(verdict.choice));
   if (accepted.size() == 1) return judgement;
   return judgement + tr(", from answer {} ({})", verdict.answer + 1, quoted(accepted[static_cast<size_t>(verdict.answer)]));
 }
@@ -71,16 +80,16 @@ std::string judged(const std::vector<std::string>& accepted, const std::string& 
 bool chosenAnswers(const QuizDescription& quiz, int j, int k, std::vector<std::string>& answers, std::string& error) {
   const int count = static_cast<int>(quiz.questions.size());
   if (j < 1 || j > count) {
-    error = "there is no question " + std::to_string(j) + ": the quiz has " + std::to_string(count);
+    error = tr("there is no question {}: the quiz has {}", j, count);
     return false;
   }
   const QuestionDescription& question = quiz.questions[static_cast<size_t>(j - 1)];
   if (k == 2 && quiz.answersPerQuestion.value != 2) {
-    error = "the quiz asks one answer per question: there is no answer " + std::to_string(j) + ".2";
+    error = tr("the quiz asks one answer per question: there is no answer {}.2", j);
     return false;
   }
   if (k == 2 && question.answer2.value == "-") {
-    error = "question " + std::to_string(j) + " has no second answer (answer2 = \"-\")";
+    error = tr("question {} has no second answer (answer2 = \"-\")", j);
     return false;
   }
   answers = {k == 2 ? question.answer2.value : question.answer.value};
@@ -91,7 +100,7 @@ bool chosenAnswers(const QuizDescription& quiz, int j, int k, std::vector<std::s
 // "answer "Paris" (compared as "PARIS")", or each of a list on its own line.
 void showAcceptedAnswers(const std::string& choice, const std::vector<std::string>& answers, std::ostream& out) {
   if (answers.size() == 1) {
-    out << "Question " << choice << ", answer " << quoted(answers[0]) << comparedAs(answers[0], Side::kAnswer) << "\n";
+    out << tr("Question {}, answer {}{}\n", choice, quoted(answers[0]), comparedAs(answers[0], Side::kAnswer));
     return;
   }
   out << tr("Question {}, {} accepted answers:\n", choice, answers.size());
@@ -106,15 +115,14 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
   for (const std::string& word : words) utf8 += (utf8.empty() ? "" : " ") + word;
   const Cp1252Conversion converted = utf8ToCp1252(utf8);
   if (!converted.ok) {
-    error = "character " + describeCharacter(converted.failedCharacter) +
-            " cannot be typed into the player: it is not in code page 1252";
+    error = tr("character {} cannot be typed into the player: it is not in code page 1252",
+               describeCharacter(converted.failedCharacter));
     return false;
   }
   typed = converted.text;
   if (typed.size() > static_cast<size_t>(kAnswerFieldLength)) {
     typed.resize(kAnswerFieldLength);
-    note = "an answer field takes " + std::to_string(kAnswerFieldLength) + " characters: the player keeps " +
-           quoted(typed);
+    note = tr("an answer field takes {} characters: the player keeps {}", kAnswerFieldLength, quoted(typed));
   }
   return true;
 }
@@ -123,16 +131,21 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
 void showNearMisses(const std::vector<std::string>& answers, std::ostream& out) {
   const std::vector<AnswerVariant> variants = nearMisses(answers[0]);
   size_t width = 0;
-  for (const AnswerVariant& variant : variants) width = std::max(width, characterCount(quoted(variant.text)));
+  size_t slipWidth = 0;
   for (const AnswerVariant& variant : variants) {
-    out << "  " << padded(variant.slip, 21) << padded(quoted(variant.text), width + 2) << judged(answers, variant.text)
+    width = std::max(width, characterCount(quoted(variant.text)));
+    slipWidth = std::max(slipWidth, characterCount(tr(variant.slip)));
+  }
+  for (const AnswerVariant& variant : variants) {
+    out << "  " << padded(tr(variant.slip), slipWidth + 2) << padded(quoted(variant.text), width + 2)
+        << judged(answers, variant.text)
         << "\n";
   }
 }
 
 }  // namespace
 
-const CommandSyntax kTrySyntax = {"try", "zorvi try QUIZ.toml N [TEXT]", "which quiz description?", 2, SIZE_MAX,
+const CommandSyntax kTrySyntax = {"try", toTranslate("zorvi try QUIZ.toml N [TEXT]"), toTranslate("which quiz description?"), 2, SIZE_MAX,
                                   nullptr, kTryHelp};
 
 bool parseAnswerChoice(const std::string& text, int& question, int& answer) {
@@ -158,7 +171,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   int j = 0;
   int k = 0;
   if (!parseAnswerChoice(choice, j, k)) {
-    context.err << "zorvi try: \"" << choice << "\" is not a question number such as 3, or 3.2 for its second answer\n";
+    context.err << tr("zorvi try: \"{}\" is not a question number such as 3, or 3.2 for its second answer\n", choice);
     return kExitUsage;
   }
   std::vector<std::string> answers;
@@ -170,7 +183,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   if (quiz.rewardMode.value == QuizReward::wordCount && k == 1) {
     char hint[kWordCountHintSize];
     wordCountHint(answers[0].c_str(), hint);
-    out << "  the card shows the hint \"" << hint << "\"\n";
+    out << tr("  the card shows the hint \"{}\"\n", hint);
   }
   if (typed.empty()) {
     showNearMisses(answers, out);
@@ -179,7 +192,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   std::string text;
   std::string note;
   if (!typedText(typed, text, note, error)) return reportError(description, error, context);
-  if (!note.empty()) out << "  note: " << note << "\n";
+  if (!note.empty()) out << tr("  note: {}\n", note);
   out << "  " << quoted(text) << comparedAs(text, Side::kTyped) << "  " << judged(answers, text) << "\n";
   return kExitOk;
 }

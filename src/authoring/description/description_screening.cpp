@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "authoring/description/cp1252.h"
+#include "authoring/description/toml_mistakes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -50,8 +52,9 @@ bool findMalformedUtf8(std::string_view document, ScreeningProblem& problem) {
     size_t next = scanner.index;
     const bool replacement = nextUtf8Character(document, next) == kReplacementCharacter;
     if (replacement && !scanner.startsWith("\xEF\xBF\xBD")) {
-      scanner.fail(problem, "this file is not UTF-8 text (line " + std::to_string(scanner.at.line) +
-                                " is the first that is not): save the file as UTF-8");
+      scanner.fail(problem, tr("this file is not UTF-8 text (line {} is the first that is not): save the file as "
+                               "UTF-8",
+                               scanner.at.line));
       return true;
     }
     scanner.advance(next - scanner.index);
@@ -74,8 +77,8 @@ bool screenEscape(Scanner& scanner, bool multiLine, ScreeningProblem& problem) {
   scanner.advance();
   if (scanner.atEnd()) return true;
   if (!isAscii(scanner.current())) {
-    return backslash.fail(problem, "a backslash before a character outside ASCII is not an escape: write \\\\ for a "
-                                 "backslash");
+    return backslash.fail(problem, tr("a backslash before a character outside ASCII is not an escape: write \\\\ "
+                                      "for a backslash"));
   }
   if (!multiLine || !isBlank(scanner.current())) {
     scanner.advance();
@@ -83,8 +86,8 @@ bool screenEscape(Scanner& scanner, bool multiLine, ScreeningProblem& problem) {
   }
   while (!scanner.atEnd() && isBlank(scanner.current())) scanner.advance();
   if (!scanner.atEnd() && !isAscii(scanner.current())) {
-    return scanner.fail(problem, "after a backslash that ends a line, the text cannot go on with a character outside "
-                                 "ASCII: remove that backslash and join the lines");
+    return scanner.fail(problem, tr("after a backslash that ends a line, the text cannot go on with a character "
+                                    "outside ASCII: remove that backslash and join the lines"));
   }
   return true;
 }
@@ -117,19 +120,38 @@ bool screenQuotedText(Scanner& scanner, ScreeningProblem& problem) {
   return true;
 }
 
+// toml++ reads each part of a dotted key (`a.b.c = 1`, `[a.b.c]`) one level deeper in its
+// own stack, which a key of some hundred thousand parts overflows. A description's keys have
+// one or two parts; a value has at most one dot (1.5) and lies between = and , or the line's end.
+constexpr int kMaxDotsInKey = 64;
+
+bool endsDottedRun(char c) { return c == '=' || c == ',' || c == '{' || c == '}' || c == '\n'; }
+
 bool screenOutsideQuotes(std::string_view document, ScreeningProblem& problem) {
   Scanner scanner{document};
+  int dots = 0;
   while (!scanner.atEnd()) {
     const char c = scanner.current();
     const bool quoteOpensText =
         (c == '"' || c == '\'') && (scanner.index == 0 || opensText(document[scanner.index - 1]));
+    if (endsDottedRun(c)) dots = 0;
+    if (c == '.' && ++dots > kMaxDotsInKey) {
+      return scanner.fail(problem, tr("this key has more than {} parts between dots: a quiz description's keys have "
+                                      "one or two",
+                                      kMaxDotsInKey + 1));
+    }
     if (c == '#') {
       while (!scanner.atEnd() && scanner.current() != '\n') scanner.advance();
     } else if (quoteOpensText) {
       if (!screenQuotedText(scanner, problem)) return false;
     } else if (!isAscii(c)) {
-      return scanner.fail(problem, "a character outside ASCII stands outside quotes: only quoted texts and comments "
-                                   "may hold one");
+      // Most often a text typed without quotes, or between curly quotes.
+      if (const std::optional<TomlMistake> mistake = recognizeTomlMistake(document, scanner.at)) {
+        problem = {mistake->position, mistake->message};
+        return false;
+      }
+      return scanner.fail(problem, tr("a character outside ASCII stands outside quotes: only quoted texts and "
+                                      "comments may hold one"));
     } else {
       scanner.advance();
     }

@@ -1,6 +1,5 @@
 #include "core/answers/verdict.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -21,15 +20,10 @@ constexpr int kTooShortCover = 70;
 constexpr int kNearCover = 50;
 constexpr int kSomeIdeaUntouched = 80;
 
-#if defined(__GNUC__)
-__attribute__((format(printf, 2, 3)))
-#endif
-VerdictChoice decided(Verdict verdict, const char* rule, ...) {
-  VerdictChoice choice{verdict, {}};
-  va_list values;
-  va_start(values, rule);
-  std::vsnprintf(choice.rule, sizeof choice.rule, rule, values);
-  va_end(values);
+VerdictChoice decided(Verdict verdict, const char* rule, int first = 0, int second = 0, int third = 0) {
+  VerdictChoice choice{verdict, {}, rule, {first, second, third}};
+  // Each rule shows its values in order; printf leaves the ones past them unread.
+  std::snprintf(choice.rule, sizeof choice.rule, rule, first, second, third);
   return choice;
 }
 

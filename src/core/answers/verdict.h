@@ -40,10 +40,13 @@ VerdictColour verdictColour(Verdict verdict);
 constexpr size_t kVerdictRuleSize = 64;
 
 // A verdict with the rule that chose it, such as "2 edits" or "covers 71.4% of the answer",
-// for authoring tools that show why a typed text gets its verdict.
+// for authoring tools that show why a typed text gets its verdict. The rule is also given as its
+// printf format and values, for a tool that writes it in another language.
 struct VerdictChoice {
   Verdict verdict;
   char rule[kVerdictRuleSize];
+  const char* ruleFormat;  // "covers %d.%d%% of the answer"
+  int ruleValues[3];       // its values in order, 0 past those it shows
 };
 
 // Both texts as they stand; each is compared in its comparison form (normalise.h).

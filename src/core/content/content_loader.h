@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/content/byte_buffer.h"
-#include "core/content/content_messages.h"
+#include "core/content/content_faults.h"
 #include "core/content/quiz_model.h"
 
 namespace zorvi {
@@ -42,9 +42,9 @@ enum class ContentOutcome {
 bool contentSetsBackground(ContentOutcome outcome);
 
 // Fills a freshly constructed record. The answer lists are read right after the QuizContent;
-// lists that do not decode are reported, and the quiz is then judged by the first answers alone. Every message goes through `report` (not null), in the
-// order the player shows them. The sources are only read, and not kept after the call.
+// lists that do not decode are reported, and the quiz is then judged by the first answers alone.
+// Every fault goes through `report` (not null), in the order the player shows them. The sources are only read, and not kept after the call.
 ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
-                                   ReportMessage report, ByteAllocator allocate = heapAllocate);
+                                   ReportFault report, ByteAllocator allocate = heapAllocate);
 
 }  // namespace zorvi

@@ -5,6 +5,8 @@
 #include "core/answers/field_map.h"
 #include "core/text/typed_text.h"
 #include "core/panel/card_geometry.h"
+#include "core/panel/colour_rules.h"
+#include "core/pictures/fit_size.h"
 
 namespace zorvi {
 
@@ -102,7 +104,7 @@ void writeQuestions(std::string& out, const QuizGame& game) {
     item.member("rewardLabel") += game.hasRewardLabel(j) ? quoted(game.rewardLabelText(j)) : "null";
     item.member("rewardLabelShown") += boolean(game.rewardLabelShown(j));
     item.member("rewardPicture") += boolean(game.rewardPictureShown(j));
-    item.member("card") += std::to_string(game.quiz().cardState[j]);
+    item.member("card") += std::to_string(game.cardState(j));
   }
 }
 
@@ -144,17 +146,32 @@ std::string changesJson(const GameChanges& changes) {
   return out;
 }
 
+std::string fittedPictureJson(int width, int height) {
+  const FittedSize fitted = fitSize(width, height, kCardWidth, kCardWidth);
+  std::string out;
+  {
+    JsonList object(out, '{');
+    object.member("width") += std::to_string(fitted.width);
+    object.member("height") += std::to_string(fitted.height);
+  }
+  return out;
+}
+
 std::string gameStateJson(const QuizGame& game) {
   std::string out;
   {
     JsonList object(out, '{');
     object.member("layout") += std::to_string(static_cast<uint32_t>(game.layout()));
+    const QuizModel& quiz = game.quiz();
+    const bool black = blackTextOnPage(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue);
+    object.member("textColour") += quoted(black ? "#000000" : "#ffffff");
+    object.member("fieldLength") += std::to_string(kAnswerFieldLength);
     object.member("reward") += std::to_string(static_cast<int32_t>(game.reward()));
     writeFields(object.member("fields"), game);
     writeQuestions(object.member("questions"), game);
     object.member("score") += quoted(game.score());
     object.member("code") += quoted(game.code());
-    object.member("contentHeight") += std::to_string(game.quiz().contentHeight);
+    object.member("contentHeight") += std::to_string(game.contentHeight());
   }
   return out;
 }

@@ -26,7 +26,7 @@ LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
+void evaluateField(HWND field) { evaluateAnswer(playerOf(field), GetParent(field), GetDlgCtrlID(field)); }
 
 // After Tab the focus has already moved: the field that receives the key's release is the new
 // one, and it brings itself into view when it lies outside the panel's visible area.
@@ -129,11 +129,12 @@ void installAnswerField(HWND field) { SetWindowSubclass(field, answerFieldProc, 
 
 void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
-  const QuizState& quiz = playerOf(field).quiz;
+  Player& player = playerOf(field);
+  const QuizState& quiz = player.quiz;
   char text[kTextSize] = "";
   GetWindowTextA(field, text, sizeof text);
   const GameChanges changes = quiz.game->tryTextInUnsolvedFields(GetDlgCtrlID(field) - kAnswerFieldBase, text);
-  showGameChanges(quiz, panel, changes);
+  showGameChanges(player, panel, changes);
   // One write at most: the first changed field saves them all.
   saveJudgedAnswer(quiz, field);
   for (const FieldTextSet& set : changes.fieldTexts) saveJudgedAnswer(quiz, GetDlgItem(panel, kAnswerFieldBase + set.field));

@@ -76,8 +76,8 @@ enum class SaveOutcome {
 SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
   if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
   takeTypedTexts(quiz);
-  const std::string contents = quiz.game->answersFileText();  // empty when it would not fit
-  if (isReadOnly(name) || contents.empty() || !replaceAnswersFile(name, contents)) return SaveOutcome::kFailed;
+  const std::string contents = quiz.game->answersFileText();
+  if (isReadOnly(name) || !replaceAnswersFile(name, contents)) return SaveOutcome::kFailed;
   return SaveOutcome::kSaved;
 }
 

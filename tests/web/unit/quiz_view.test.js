@@ -37,35 +37,50 @@ class StandInGame {
       rewardLabel: null, rewardLabelShown: false, rewardPicture: false, card: 0}));
     this.score = ' 0 / 1';
     this.code = '';
+    this.textColour = '#ffffff';
+    this.fieldLength = 55;
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
   state() {
-    return {fields: this.fields, questions: this.questions, score: this.score, code: this.code};
+    return {textColour: this.textColour, fieldLength: this.fieldLength, fields: this.fields,
+      questions: this.questions, score: this.score, code: this.code};
   }
+  fittedPicture(width, height) { return {width: width * 2, height: height * 2}; }
 }
 
-function shownView(quiz) {
+// `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
+// `game`: what the first game's state says besides the stand-in's own.
+function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
+  const asked = [];
+  dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
   const log = [];
   const saved = [];
+  const kept = storage === 'kept';
+  const progress = {
+    load: () => ({bytes: null, kept}),
+    save: (bytes) => kept && saved.push(Array.from(bytes)) > 0,
+    clear: () => kept && saved.push('cleared') > 0,
+  };
   const games = [];
   const newGame = () => {
     const game = new StandInGame(quiz, log, `game ${games.length + 2}`);
     games.push(game);
     return game;
   };
-  const game = new StandInGame(quiz, log, 'game 1');
+  const game = Object.assign(new StandInGame(quiz, log, 'game 1'), gameState);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game, progress: {save: (bytes) => saved.push(Array.from(bytes))}, newGame});
+                            {game, progress, newGame});
   view.build();
-  view.start(null);
+  view.start();
   const field = (f) => document.getElementById(`field-${f}`);
   const verdict = (f) => document.getElementById(`verdict-${f}`);
   const key = (f, name) => field(f).dispatchEvent(new dom.window.KeyboardEvent('keydown', {key: name, bubbles: true,
@@ -74,7 +89,12 @@ function shownView(quiz) {
     field(f).value = text;
     field(f).dispatchEvent(new dom.window.Event('input', {bubbles: true}));
   };
-  return {dom, document, log, saved, game, games, view, field, verdict, key, type};
+  const open = async (bytes) => {
+    Object.defineProperty(view.opener, 'files', {value: [new File([new Uint8Array(bytes)], 'quiz.txt')],
+                                                 configurable: true});
+    await view.openFile();
+  };
+  return {dom, document, log, saved, asked, game, games, view, field, verdict, key, type, open};
 }
 
 const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
@@ -90,12 +110,23 @@ describe('the view of a quiz', () => {
     assert.equal(document.querySelector('b'), null);
   });
 
-  test('numbers two answers a card 2j - 1 and 2j, each under its caption', () => {
+  test('gives a card the fields the game numbers for it, each under its caption', () => {
     const {document} = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
     assert.deepEqual(Array.from(document.querySelectorAll('li.card input'), (input) =>
       [input.id, input.getAttribute('aria-label')]), [
       ['field-1', 'Carte 1, Pays'], ['field-2', 'Carte 1, Capitale'], ['field-3', 'Carte 2, Pays'],
       ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
+  });
+
+  test('takes the text colour and the field length from the game, and opens only the links that open', () => {
+    const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', linkOpens: true}),
+                                 {game: {textColour: '#000000', fieldLength: 12}});
+    assert.equal(document.documentElement.style.getPropertyValue('--quiz-text'), '#000000');
+    assert.equal(document.getElementById('field-1').maxLength, 12);
+    assert.equal(document.querySelector('a.link').href, 'https://example.org/');
+    const shut = shownView(quizOf('list', CAPITALS, {link: 'javascript:alert(1)', linkOpens: false}));
+    assert.equal(shut.document.querySelector('a.link'), null);
+    assert.equal(shut.document.querySelector('p.link').textContent, 'javascript:alert(1)');
   });
 
   test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
@@ -110,7 +141,7 @@ describe('the view of a quiz', () => {
     field(3).value = 'Madrid';
     field(3).dispatchEvent(new dom.window.Event('change', {bubbles: true}));
     assert.deepEqual(log.slice(3), [['game 1', 'edit', 3, 'Madrid'], ['game 1', 'judge', 3]]);
-    assert.equal(saved.length, 3, 'the start and each judged field are kept');
+    assert.equal(saved.length, 4, 'the start, the text typed and each judged field are kept');
   });
 
   test('shows each field\'s text, verdict and colour, the score and the code as the game gives them', () => {
@@ -183,5 +214,102 @@ describe('the view of a quiz', () => {
     assert.equal(shown.games.length, 1);
     shown.type(1, 'Paris');
     assert.deepEqual(shown.log.at(-1), ['game 2', 'edit', 1, 'Paris']);
+  });
+
+  test('Enter while an input method composes judges nothing; a decomposed accent is judged composed', () => {
+    const {dom, log, field, type, key} = shownView(quizOf('list', CAPITALS));
+    log.length = 0;
+    field(1).dispatchEvent(new dom.window.KeyboardEvent('keydown', {key: 'Enter', isComposing: true, bubbles: true}));
+    assert.deepEqual(log, []);
+    field(1).focus();
+    type(1, 'Pe\u0301rou');
+    key(1, 'Enter');
+    assert.deepEqual(log, [['game 1', 'edit', 1, 'P\u00e9rou'], ['game 1', 'edit', 1, 'P\u00e9rou'],
+      ['game 1', 'judge', 1]]);
+    assert.equal(field(1).value, 'P\u00e9rou');
+  });
+
+  test('a storage that keeps nothing is said once, pointing to "Sauver"', () => {
+    const {document, type, key} = shownView(quizOf('list', CAPITALS), {storage: 'refused'});
+    const notice = document.querySelector('.notice');
+    assert.equal(notice.hidden, false);
+    assert.match(notice.textContent, /« Sauver »/);
+    let said = 0;
+    new notice.ownerDocument.defaultView.MutationObserver(() => ++said).observe(notice, {childList: true,
+                                                                                      characterData: true});
+    type(1, 'Paris');
+    key(1, 'Enter');
+    return Promise.resolve().then(() => assert.equal(said, 0));
+  });
+
+  test('the score and a changed verdict are announced in one message; an unchanged one is not', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    const announcer = shown.document.querySelector('[role="status"]');
+    assert.deepEqual(Array.from(shown.document.querySelectorAll('[aria-live]:not([aria-live="off"]), [role="status"]'),
+                                (live) => live.className), ['announcer']);
+    Object.assign(shown.game.fields[0], {verdict: 'BRAVO', colour: 'green'});
+    shown.game.score = ' 1 / 3';
+    shown.key(1, 'Enter');
+    assert.equal(announcer.textContent, 'BRAVO. Score : 1 / 3');
+    Object.assign(shown.game.fields[1], {verdict: 'FAUX', colour: 'red'});
+    shown.key(2, 'Enter');
+    assert.equal(announcer.textContent, 'FAUX');
+    announcer.textContent = '';
+    shown.key(2, 'Enter');
+    assert.equal(announcer.textContent, '');
+  });
+
+  test('"Recommencer" asks first, then starts a game with no answers and clears what is kept', () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    declined.log.length = 0;
+    declined.document.querySelector('[data-action="restart"]').click();
+    assert.deepEqual(declined.log, []);
+
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    shown.saved.length = 0;
+    shown.document.querySelector('[data-action="restart"]').click();
+    assert.deepEqual(shown.log, [['game 2', 'start', null], ['game 1', 'free']]);
+    assert.equal(shown.saved.at(-1), 'cleared');
+  });
+
+  test('what is typed while a file loads stays typed, in the new game', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    let loaded;
+    const file = {arrayBuffer: () => new Promise((resolve) => {
+      loaded = () => resolve(new Uint8Array([0x50, 0x0d, 0x0a]).buffer);
+    })};
+    Object.defineProperty(shown.view.opener, 'files', {value: [file], configurable: true});
+    const opening = shown.view.openFile();
+    shown.field(2).focus();
+    shown.type(2, 'Rom');
+    loaded();
+    await opening;
+    assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
+      ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
+    assert.equal(shown.field(2).value, 'Rom');
+  });
+
+  test('"Ouvrir" refuses what the game says is no answers file, and replaces nothing', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    await shown.open([0, 0x50]);
+    assert.deepEqual(shown.log, []);
+    assert.deepEqual(shown.asked, []);
+    const notice = shown.document.querySelector('.notice');
+    assert.deepEqual([notice.hidden, notice.textContent], [false, 'Ce fichier n\'est pas un fichier de réponses.']);
+    await shown.open([0x50]);
+    assert.equal(notice.hidden, true, 'a file that opens takes the refusal away');
+  });
+
+  test('"Ouvrir" asks before it replaces answers, and only when there are some', async () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, [], 'nothing typed: nothing to ask');
+    declined.view.game.fields[1].text = 'Rome';
+    declined.log.length = 0;
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
+    assert.deepEqual(declined.log, []);
   });
 });
