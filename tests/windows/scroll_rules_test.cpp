@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "player/control_ids.h"
-
 namespace zorvi {
 namespace {
 
@@ -26,8 +24,8 @@ TEST(VerticalScroll, EveryRequestLandsWithinTheRange) {
       {kScrollThumbTrack, 0, 700},
       {kScrollTop, 0, 0},
       {kScrollBottom, 0, 1000},
-      {kScrollDown50, 0, 350},
-      {kScrollUp50, 0, 250},
+      {kScrollWheelStepDown, 0, 350},
+      {kScrollWheelStepUp, 0, 250},
       {kScrollToTarget, 640, 640},
       {kScrollToTarget, 5000, 1000},
       {kScrollToTarget, -7, 0},
@@ -67,8 +65,8 @@ TEST(ScrollBarFit, ContentThatFitsGivesAPageOverTheWholeRange) {
 }
 
 TEST(Wheel, OnlyExactNotchesScroll) {
-  EXPECT_EQ(wheelRequest(120), kScrollUp50);
-  EXPECT_EQ(wheelRequest(65416), kScrollDown50);
+  EXPECT_EQ(wheelRequest(120), kScrollWheelStepUp);
+  EXPECT_EQ(wheelRequest(65416), kScrollWheelStepDown);
   for (unsigned delta : {0u, 60u, 119u, 121u, 240u, 65296u, 65476u}) {
     EXPECT_EQ(wheelRequest(delta), 0) << delta;
   }

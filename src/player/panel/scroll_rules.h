@@ -14,6 +14,11 @@ enum ScrollCode : int {
   kScrollThumbTrack = 5,
   kScrollTop = 6,
   kScrollBottom = 7,
+  // The panel's own requests: what one wheel notch asks, 50 pixels down or up, and a position
+  // given beside the request.
+  kScrollWheelStepDown = 500,
+  kScrollWheelStepUp = 501,
+  kScrollToTarget = 502,
 };
 
 struct ScrollBarState {
