@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"

@@ -5,7 +5,7 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"

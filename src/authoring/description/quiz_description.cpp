@@ -11,7 +11,7 @@
 
 #include "core/content/link_rule.h"
 #include "core/answers/normalise.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/description/string_locator.h"

@@ -20,7 +20,7 @@ namespace zorvi {
 
 namespace {
 
-std::string text(const std::string& cp1252) { return jsonString(utf8FromCp1252(cp1252)); }
+std::string text(const std::string& cp1252) { return jsonString(cp1252ToUtf8(cp1252)); }
 
 std::string dataAddress(const char* mime, const std::vector<uint8_t>& bytes) {
   return jsonString(std::string("data:") + mime + ";base64," + base64Encode(bytes));

@@ -50,7 +50,7 @@ const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t
 const char* zorvi_game_answers_file_refusal(ZorviGame* game, const uint8_t* answersFile, size_t size) {
   const char* refusal =
       zorvi::answersFileFaultText(zorvi::answersFileFault(game->quiz, reinterpret_cast<const char*>(answersFile), size));
-  return reply(game, refusal != nullptr ? zorvi::utf8FromCp1252(refusal) : std::string());
+  return reply(game, refusal != nullptr ? zorvi::cp1252ToUtf8(refusal) : std::string());
 }
 
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8) {
