@@ -43,6 +43,10 @@ class QuizGame {
   GameChanges judgeField(int field);
   // typeText and judgeField at once: the field holds `text` and is judged with it.
   GameChanges setFieldText(int field, const char* text);
+  // F1 in field f holding `text`: f is judged with it, then the text is tried in every other
+  // field that is not yet right, and goes into a field, which is judged, only where it is right
+  // there. Every other field keeps its text and verdict.
+  GameChanges tryTextInUnsolvedFields(int field, const char* text);
 
   // The "Cacher" box, which only the picture cards have: solved cards hide, full rows collapse.
   GameChanges setHideSolved(bool checked);
