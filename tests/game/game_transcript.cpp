@@ -110,6 +110,7 @@ const char* actionName(GameAction action) {
     case GameAction::judge: return "judge";
     case GameAction::hideSolved: return "hide";
     case GameAction::showSolved: return "show";
+    case GameAction::tryInUnsolved: return "try";
   }
   return "";
 }
@@ -152,6 +153,7 @@ std::string playStep(ZorviGame* game, const TranscriptStep& step) {
     case GameAction::judge: return zorvi_game_judge(game, step.field);
     case GameAction::hideSolved: return zorvi_game_set_hide_solved(game, 1);
     case GameAction::showSolved: return zorvi_game_set_hide_solved(game, 0);
+    case GameAction::tryInUnsolved: return zorvi_game_try_in_unsolved(game, step.field, step.utf8.c_str());
   }
   return "";
 }

@@ -67,6 +67,11 @@ const char* zorvi_game_judge(ZorviGame* game, int field) {
   return reply(game, zorvi::changesJson(game->game->judgeField(field)));
 }
 
+const char* zorvi_game_try_in_unsolved(ZorviGame* game, int field, const char* utf8) {
+  const std::string typed = zorvi::typedTextFromUtf8(utf8 != nullptr ? utf8 : "");
+  return reply(game, zorvi::changesJson(game->game->tryTextInUnsolvedFields(field, typed.c_str())));
+}
+
 const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked) {
   return reply(game, zorvi::changesJson(game->game->setHideSolved(checked != 0)));
 }

@@ -48,6 +48,15 @@ void writeVerdicts(std::string& out, const std::vector<VerdictShown>& verdicts) 
   }
 }
 
+void writeFieldTexts(std::string& out, const std::vector<FieldTextSet>& texts) {
+  JsonList list(out, '[');
+  for (const FieldTextSet& set : texts) {
+    JsonList item(list.item(), '{');
+    item.member("field") += std::to_string(set.field);
+    item.member("text") += quoted(set.text);
+  }
+}
+
 void writeNumbers(std::string& out, const std::vector<int>& numbers) {
   JsonList list(out, '[');
   for (int number : numbers) list.item() += std::to_string(number);
@@ -123,6 +132,7 @@ std::string changesJson(const GameChanges& changes) {
   std::string out;
   {
     JsonList object(out, '{');
+    writeFieldTexts(object.member("texts"), changes.fieldTexts);
     writeVerdicts(object.member("verdicts"), changes.verdicts);
     writeNumbers(object.member("solved"), changes.solvedQuestions);
     writeNumbers(object.member("rewardPictures"), changes.rewardPictures);
