@@ -60,6 +60,14 @@ export class PlayedGame {
     this.module._free(typed);
   }
 
+  // F1: the field's text tried in every field not yet right, kept only where it is right.
+  tryInUnsolvedFields(field, text) {
+    const typed = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_try_in_unsolved(this.game, field, typed));
+    this.module._free(typed);
+    return changes;
+  }
+
   judge(field) {
     return this.json(this.module._zorvi_game_judge(this.game, field));
   }

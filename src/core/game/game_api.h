@@ -34,6 +34,9 @@ const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8);
 void zorvi_game_edit(ZorviGame* game, int field, const char* utf8);
 /* Field f judged with the text it holds: Enter, or the field left. */
 const char* zorvi_game_judge(ZorviGame* game, int field);
+/* F1 in field f, which holds `utf8`: the text goes into every field not yet right where it is
+   right, and nowhere else (QuizGame::tryTextInUnsolvedFields). */
+const char* zorvi_game_try_in_unsolved(ZorviGame* game, int field, const char* utf8);
 /* "Cacher" checked (1) or not (0). */
 const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked);
 /* JSON of the whole state, for building the view. */

@@ -13,7 +13,7 @@ namespace zorvi {
 namespace {
 
 // A code page 1252 text as a JSON string.
-std::string quoted(std::string_view cp1252) { return jsonString(utf8FromCp1252(cp1252)); }
+std::string quoted(std::string_view cp1252) { return jsonString(cp1252ToUtf8(cp1252)); }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 
@@ -45,6 +45,15 @@ void writeVerdicts(std::string& out, const std::vector<VerdictShown>& verdicts) 
     item.member("field") += std::to_string(shown.field);
     item.member("verdict") += quoted(verdictText(shown.verdict));
     item.member("colour") += quoted(verdictColourName(verdictColour(shown.verdict)));
+  }
+}
+
+void writeFieldTexts(std::string& out, const std::vector<FieldTextSet>& texts) {
+  JsonList list(out, '[');
+  for (const FieldTextSet& set : texts) {
+    JsonList item(list.item(), '{');
+    item.member("field") += std::to_string(set.field);
+    item.member("text") += quoted(set.text);
   }
 }
 
@@ -123,6 +132,7 @@ std::string changesJson(const GameChanges& changes) {
   std::string out;
   {
     JsonList object(out, '{');
+    writeFieldTexts(object.member("texts"), changes.fieldTexts);
     writeVerdicts(object.member("verdicts"), changes.verdicts);
     writeNumbers(object.member("solved"), changes.solvedQuestions);
     writeNumbers(object.member("rewardPictures"), changes.rewardPictures);

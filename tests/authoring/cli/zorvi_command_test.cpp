@@ -26,12 +26,6 @@ const char kQuiz[] =
     "answer = \"Paris\"\n"
     "prompt = \"France\"\n";
 
-struct Ran {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 std::string fileText(const std::string& path) {
   Bytes bytes;
   readFileBytes(path, bytes);
@@ -41,7 +35,7 @@ std::string fileText(const std::string& path) {
 // Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env), in English
 // unless `environment` chooses a language. Its output goes to files of the running test's own,
 // as ctest runs tests side by side.
-Ran runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
+CommandRun runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
   const std::string stem = ::testing::TempDir() + "/zorvi-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
@@ -67,13 +61,13 @@ TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
       writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
   const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
   const std::string big = writeTextFile(folder, "big.toml", audio + twice);
-  const Ran built = runZorvi("build " + compressed);
+  const CommandRun built = runZorvi("build " + compressed);
   EXPECT_EQ(built.exitCode, kExitOk);
   EXPECT_EQ(built.err, compressed +
                            ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
                            "player may fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e "
                            "signed-integer la-pcm.wav\n");
-  const Ran checked = runZorvi("check " + big);
+  const CommandRun checked = runZorvi("check " + big);
   EXPECT_EQ(checked.exitCode, kExitBadInput);
   for (const char* place : {":5:9: error: question 1", ":8:9: error: question 2"}) {
     EXPECT_NE(checked.err.find(big + place + ": media big.wav is larger than the 100.0 MB"), std::string::npos);
@@ -88,10 +82,10 @@ TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   EXPECT_EQ(runZorvi("--help").exitCode, kExitOk);
   for (const char* command : {"build", "check", "unpack", "try", "picture", "play"}) {
     SCOPED_TRACE(command);
-    const Ran help = runZorvi(std::string(command) + " --help");
+    const CommandRun help = runZorvi(std::string(command) + " --help");
     EXPECT_EQ(help.exitCode, kExitOk);
     EXPECT_EQ(help.out.rfind(std::string("Usage: zorvi ") + command + " ", 0), 0u) << help.out;
-    const Ran bare = runZorvi(command);
+    const CommandRun bare = runZorvi(command);
     EXPECT_EQ(bare.exitCode, kExitUsage);
     EXPECT_EQ(bare.err.rfind(std::string("zorvi ") + command + ": which ", 0), 0u) << bare.err;
   }
@@ -169,7 +163,7 @@ TEST(ZorviCommand, WritesNoInputThroughNoLinkAndNothingCut) {
   };
   for (const Refused& entry : refused) {
     SCOPED_TRACE(entry.arguments);
-    const Ran ran = runZorvi(entry.arguments);
+    const CommandRun ran = runZorvi(entry.arguments);
     EXPECT_EQ(ran.exitCode, kExitBadInput);
     EXPECT_NE(ran.err.find(", which the command reads: choose another name with -o"), std::string::npos) << ran.err;
   }
@@ -192,7 +186,7 @@ TEST(ZorviCommand, WritesNoInputThroughNoLinkAndNothingCut) {
   const std::vector<std::string> before = namesIn(folder);
   for (const char* command : {"build ", "html "}) {
     SCOPED_TRACE(command);
-    const Ran ran = runZorvi(command + quiz, "", kDiskOf32Kilobytes);
+    const CommandRun ran = runZorvi(command + quiz, "", kDiskOf32Kilobytes);
     EXPECT_EQ(ran.exitCode, kExitBadInput);
     EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
   }
@@ -213,7 +207,7 @@ TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
                                          "title = \"T\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"a\"\n"
                                          "picture = \"small.png\"\n[[question]]\nanswer = \"b\"\npicture = \"noise.png\"\n");
   ASSERT_EQ(runZorvi("build " + quiz + " -o " + folder + "/q.exe").exitCode, kExitOk);
-  const Ran ran = runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out", "", kDiskOf32Kilobytes);
+  const CommandRun ran = runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out", "", kDiskOf32Kilobytes);
   EXPECT_EQ(ran.exitCode, kExitBadInput);
   EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
   EXPECT_FALSE(std::filesystem::exists(folder + "/out"));
@@ -233,12 +227,12 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     SCOPED_TRACE(name);
     ++examples;
     const std::string folder = makeTestFolder("example-" + name);
-    const Ran checked = runZorvi("check " + description);
+    const CommandRun checked = runZorvi("check " + description);
     EXPECT_EQ(checked.exitCode, kExitOk);
     EXPECT_EQ(checked.err, "");
 
     const std::string first = folder + "/" + name + ".exe";
-    const Ran built = runZorvi("build " + description + " -o " + first);
+    const CommandRun built = runZorvi("build " + description + " -o " + first);
     ASSERT_EQ(built.exitCode, kExitOk) << built.err;
     const Bytes image = fileBytes(first);
     const CheckerResult pefile = checkWithPefile(image, player);
@@ -247,10 +241,10 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     ASSERT_EQ(readResources(image, resources), PeStatus::kOk);
     EXPECT_EQ(pefile.output, listResources(resources));
 
-    const Ran unpacked = runZorvi("unpack " + first + " -o " + folder + "/unpacked");
+    const CommandRun unpacked = runZorvi("unpack " + first + " -o " + folder + "/unpacked");
     ASSERT_EQ(unpacked.exitCode, kExitOk) << unpacked.err;
     EXPECT_EQ(unpacked.out.find("note:"), std::string::npos) << unpacked.out;
-    const Ran rebuilt = runZorvi("build " + folder + "/unpacked/" + name + ".toml -o " + folder + "/again.exe");
+    const CommandRun rebuilt = runZorvi("build " + folder + "/unpacked/" + name + ".toml -o " + folder + "/again.exe");
     ASSERT_EQ(rebuilt.exitCode, kExitOk) << rebuilt.err;
     EXPECT_TRUE(fileBytes(folder + "/again.exe") == image);
   }
@@ -261,7 +255,7 @@ TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
   const std::string folder = makeTestFolder("zorvi-play");
   const std::string quiz = writeTextFile(folder, "capitales.toml", kQuiz);
   const std::string log = folder + "/wine.log";
-  const Ran played =
+  const CommandRun played =
       runZorvi("play " + quiz, "DISPLAY=:99 WINE=" ZORVI_FAKE_WINE " ZORVI_FAKE_WINE_LOG=" + log);
   ASSERT_EQ(played.exitCode, kExitOk) << played.err;
   EXPECT_NE(played.out.find("Opening the quiz; close its window to come back.\nThe quiz program ended with code 3.\n"),
@@ -280,11 +274,11 @@ TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
 
 TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
   const std::string quiz = writeTextFile(makeTestFolder("zorvi-no-display"), "quiz.toml", kQuiz);
-  const Ran played = runZorvi("play " + quiz, "-u DISPLAY");
+  const CommandRun played = runZorvi("play " + quiz, "-u DISPLAY");
   EXPECT_EQ(played.exitCode, kExitBadInput);
   EXPECT_NE(played.err.find("there is no display to show the quiz on (DISPLAY is not set)"), std::string::npos)
       << played.err;
-  const Ran noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
+  const CommandRun noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
   EXPECT_EQ(noWine.exitCode, kExitBadInput);
   EXPECT_NE(noWine.err.find("cannot run /no/such/wine: install Wine"), std::string::npos) << noWine.err;
 }
@@ -319,8 +313,8 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
   runs.push_back("new " + folder + "/started-$$ --layout pictures");
   for (const std::string& arguments : runs) {
     SCOPED_TRACE(arguments);
-    const Ran english = runZorvi(arguments);
-    const Ran french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
+    const CommandRun english = runZorvi(arguments);
+    const CommandRun french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
     EXPECT_EQ(french.exitCode, english.exitCode);
     const std::string englishText = english.out + english.err;
     std::istringstream lines(french.out + french.err);
@@ -357,7 +351,7 @@ TEST(ZorviCommand, HelpsWithSlips) {
   };
   for (const Slip& slip : slips) {
     SCOPED_TRACE(slip.arguments);
-    const Ran ran = runZorvi(slip.arguments);
+    const CommandRun ran = runZorvi(slip.arguments);
     EXPECT_EQ(ran.err.substr(0, slip.start.size()), slip.start);
   }
   EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 73),
@@ -377,17 +371,17 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   for (const char* layout : {"list", "pictures", "audio", "video"}) {
     SCOPED_TRACE(layout);
     const std::string quiz = folder + "/" + layout;
-    const Ran started = runZorvi("new " + quiz + " --layout " + layout);
+    const CommandRun started = runZorvi("new " + quiz + " --layout " + layout);
     EXPECT_EQ(started.exitCode, kExitOk) << started.err;
     EXPECT_EQ(started.out.rfind("Started a quiz in " + quiz + ": quiz.toml", 0), 0u) << started.out;
     EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
-    const Ran checked = runZorvi("check " + quiz + "/quiz.toml");
+    const CommandRun checked = runZorvi("check " + quiz + "/quiz.toml");
     EXPECT_EQ(checked.exitCode, kExitOk);
     EXPECT_EQ(checked.err, "");
     EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
     EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
     const std::string written = fileText(quiz + "/quiz.toml");
-    const Ran again = runZorvi("new " + quiz + " --layout " + layout);
+    const CommandRun again = runZorvi("new " + quiz + " --layout " + layout);
     EXPECT_EQ(again.exitCode, kExitBadInput);
     EXPECT_EQ(again.err, quiz + "/quiz.toml: error: exists already: zorvi new writes only new files; choose another "
                                 "folder\n");
@@ -395,7 +389,7 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   }
   EXPECT_EQ(runZorvi("new " + folder + "/default").exitCode, kExitOk);
   EXPECT_NE(fileText(folder + "/default/quiz.toml").find("layout = \"list\""), std::string::npos);
-  const Ran unknown = runZorvi("new " + folder + "/photos --layout photos");
+  const CommandRun unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
 }
