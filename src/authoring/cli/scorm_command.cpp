@@ -4,7 +4,7 @@
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/tool_platform.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
 #include "authoring/language/translation.h"

@@ -11,7 +11,7 @@
 
 #include "core/content/link_rule.h"
 #include "core/answers/normalise.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/description/string_locator.h"
@@ -30,8 +30,9 @@ constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward
 constexpr size_t kMaxTextBytes = kTextSize - 1;
 constexpr size_t kMaxCaptions = 2;
 constexpr char kHiddenAnswer[] = "-";
-// Far more than 96 questions of 259-character texts with their comments.
-constexpr uintmax_t kMaxDescriptionBytes = 16u << 20;
+// Far more than 96 questions of 259-character texts with their comments, and little enough that
+// toml++ reads the largest in some 80 MB.
+constexpr uintmax_t kMaxDescriptionBytes = 2u << 20;
 
 struct Reader {
   std::string_view document;

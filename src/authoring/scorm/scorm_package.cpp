@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "authoring/archive/zip_archive.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/html/html_text.h"
 #include "authoring/packing/quiz_packing.h"
 #include "core/answers/field_map.h"

@@ -13,7 +13,7 @@ namespace zorvi {
 namespace {
 
 // A code page 1252 text as a JSON string.
-std::string quoted(std::string_view cp1252) { return jsonString(utf8FromCp1252(cp1252)); }
+std::string quoted(std::string_view cp1252) { return jsonString(cp1252ToUtf8(cp1252)); }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 

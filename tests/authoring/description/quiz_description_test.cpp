@@ -472,6 +472,21 @@ TEST(QuizDescription, NamesTheFileItCannotRead) {
             folder + "/quiz.toml: error: this is a folder, not a quiz description: give the .toml file inside it\n");
 }
 
+// A description is a short text: one over 2 MB is refused before it is read, so that no input
+// takes zorvi's memory (16 MB of keys took 500 MB).
+TEST(QuizDescription, RefusesADescriptionOverTwoMegabytes) {
+  const std::string folder = makeTestFolder("description-size");
+  const std::string quiz = "title = \"T\"\n[[question]]\nanswer = \"A\"\n";
+  const std::string comment = "# " + std::string(1021, '-') + "\n";  // 1 KB a line
+  std::string largest = quiz;
+  while (largest.size() + comment.size() <= (2u << 20)) largest += comment;
+  largest += "#" + std::string((2u << 20) - largest.size() - 2, '-') + "\n";
+  ASSERT_EQ(largest.size(), 2u << 20);
+  EXPECT_EQ(loadDiagnostics(writeTextFile(folder, "largest.toml", largest)), "");
+  const std::string over = writeTextFile(folder, "over.toml", largest + "\n");
+  EXPECT_EQ(loadDiagnostics(over), over + ": error: this file is larger than 2 MB: a quiz description is a short text\n");
+}
+
 // Opening a pipe waits for a writer: the kind is checked first. Should the load block all the
 // same, the test opens the pipe's other end to let it go, and fails.
 TEST(QuizDescription, RefusesAPipeWithoutWaitingForIt) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "authoring/archive/zip_archive.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/quiz_packing.h"
