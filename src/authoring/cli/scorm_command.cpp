@@ -7,6 +7,7 @@
 #include "core/text/cp1252.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
+#include "authoring/html/page_quiz.h"
 #include "authoring/language/translation.h"
 #include "authoring/scorm/scorm_package.h"
 
@@ -75,8 +76,13 @@ int scormCommand(const std::vector<std::string>& arguments, const ToolContext& c
     tool.err << formatDiagnostics(diagnostics);
     if (diagnostics.hasErrors()) return kExitBadInput;
 
+    std::vector<std::string> inputs = filesNamedIn(description);
+    inputs.push_back(descriptionPath);
+    int exitCode = kExitOk;
+    if (!isNoInput(output, inputs, tool, exitCode)) return exitCode;
     const std::string launch = name + ".html";
-    const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
+    const HtmlPage pieces = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
+    const std::string html = pieces.beforeQuiz + page.json + pieces.afterQuiz;
     const Bytes package = scormPackage(scormManifest(description, name, launch, version), launch, html, version);
     if (!writeFileBytes(output, package)) return reportError(output, tr("cannot write the file"), tool);
     tool.out << tr("Wrote {} as the SCORM {} package {} ({} bytes; it opens {})", descriptionPath,

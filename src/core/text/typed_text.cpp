@@ -49,7 +49,7 @@ std::string typedTextFromUtf8(std::string_view utf8) {
 std::string cp1252FromUtf8(std::string_view utf8) {
   std::string text;
   size_t at = 0;
-  while (at < utf8.size()) text += cp1252BestFit(nextCharacter(utf8, at));
+  while (at < utf8.size()) text += cp1252BestFit(nextUtf8Character(utf8, at));
   return text;
 }
 
