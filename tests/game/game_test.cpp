@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/text/cp1252.h"
+#include "core/text/typed_text.h"
 #include "game_table.h"
 
 namespace zorvi {
@@ -62,6 +64,32 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
   }
   EXPECT_EQ(restored.score(), played.score());
   EXPECT_EQ(restored.answersFileText(), saved);
+}
+
+// What a learning platform keeps, as the page hands it over (UTF-8) and back: the same texts,
+// verdicts and score as the answers file, in no more characters than the file has bytes.
+TEST_P(GameTable, WhatAPlatformKeepsRestoresTheSameVerdicts) {
+  const GameCase& game = GetParam();
+  auto quiz = makeGameQuiz(game.quiz);
+  QuizGame played(*quiz);
+  layOutTableRows(played);
+  startFrom(played, game.answersFile);
+  for (const GameStep& step : game.steps) play(played, step);
+  for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);
+  const std::string kept = cp1252ToUtf8(played.progressText());
+  EXPECT_LE(played.progressText().size(), played.answersFileText().size());
+
+  auto nextQuiz = makeGameQuiz(game.quiz);
+  QuizGame restored(*nextQuiz);
+  layOutTableRows(restored);
+  const std::string progress = cp1252FromUtf8(kept);
+  restored.start(progress.data(), progress.size());
+  for (int f = 1; f <= played.fieldCount(); ++f) {
+    EXPECT_STREQ(restored.fieldText(f), played.fieldText(f)) << "field " << f;
+    EXPECT_EQ(restored.verdict(f), played.verdict(f)) << "field " << f;
+  }
+  EXPECT_EQ(restored.score(), played.score());
+  EXPECT_EQ(restored.answersFileText(), played.answersFileText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameTable, testing::ValuesIn(gameTable()),
