@@ -280,7 +280,7 @@ namespace zorvi {
 namespace {
 
 // zorvi new starts a quiz of every layout that checks without a problem and builds, and never
-// writes over a file.
+// writes over a file; dropped on zorvi, such a quiz becomes its program and its page.
 TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   const std::string folder = makeTestFolder("zorvi-new");
   for (const char* layout : {"list", "pictures", "audio", "video"}) {
@@ -304,6 +304,24 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   }
   EXPECT_EQ(runZorvi("new " + folder + "/default").exitCode, kExitOk);
   EXPECT_NE(fileText(folder + "/default/quiz.toml").find("layout = \"list\""), std::string::npos);
+  // A description or its folder given alone, as a file dropped on zorvi.exe: checked, then
+  // written as its program and its page next to it.
+  for (const std::string& dropped : {folder + "/list", folder + "/pictures/quiz.toml"}) {
+    SCOPED_TRACE(dropped);
+    const Ran ran = runZorvi("\"" + dropped + "\"");
+    EXPECT_EQ(ran.exitCode, kExitOk) << ran.err;
+    EXPECT_NE(ran.out.find("Done: quiz.exe and quiz.html are next to "), std::string::npos) << ran.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder + "/list/quiz.html"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/quiz.html"));
+  writeTextFile(folder + "/audio", "quiz.toml", "title = \"Q\n");
+  std::filesystem::remove(folder + "/audio/quiz.exe");
+  const Ran mistaken = runZorvi(folder + "/audio");
+  EXPECT_EQ(mistaken.exitCode, kExitBadInput);
+  EXPECT_NE(mistaken.out.find("Nothing is written while the description has errors"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/audio/quiz.exe"));
+  EXPECT_EQ(runZorvi(folder).err, folder + ": error: this folder holds no quiz.toml: drop the quiz's .toml file "
+                                           "itself\n");
   const Ran unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
