@@ -69,6 +69,7 @@ struct SavingState {
   bool failureTold = false;
   bool failurePending = false;
   char pendingName[kTextSize] = "";
+  bool pendingDiskFull = false;  // the pending failure was for want of room
 };
 
 struct Player {

@@ -221,3 +221,54 @@ def test_a_folder_made_unwritable_while_playing(launch, capitals, lockable):
     player.close()
     assert player.wait_exit() == 0
     assert sorted(os.listdir(lockable)) == ["quiz.exe", "quiz.toml", "quiz.txt"]
+
+
+@pytest.fixture
+def full_disk(capitals, tmp_path):
+    """A small file system of its own holding the quiz, then filled up: (folder, program, filler).
+    Unmounted at the end."""
+    if os.geteuid() != 0 or shutil.which("mount") is None:
+        pytest.skip("mounting a small file system needs root")
+    folder = tmp_path / "plein"
+    folder.mkdir()
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", str(folder)],
+                             capture_output=True)
+    if mounted.returncode != 0:
+        pytest.skip(f"this machine mounts no file system here: {mounted.stderr!r}")
+    program = folder / capitals.name
+    shutil.copyfile(capitals, program)
+    filler = folder / "rempli.bin"
+    with open(filler, "wb", buffering=0) as out:
+        for block in (65536, 4096, 1):
+            try:
+                while out.write(b"\0" * block):
+                    pass
+            except OSError:
+                pass
+    yield folder, program, filler
+    subprocess.run(["umount", "-l", str(folder)], check=False)
+
+
+def test_a_full_disk_is_said_as_a_full_disk_and_the_next_save_after_room_is_made_works(launch, full_disk):
+    folder, program, filler = full_disk
+    answers_file = folder / "quiz.txt"
+    path = wine_path(answers_file)
+    full = ("Les réponses n'ont pas pu être enregistrées dans {path}.\n\n"
+            "Le disque est plein : il faut y libérer de la place.").format(path=path)
+    player = start(launch, program, directory=folder)
+
+    answer(player, 1, "Paris", "Tab")
+    take_box(player, full + " Vos réponses restent affichées ; Zorvi réessaiera après chaque réponse, "
+                            "sans répéter ce message.")
+    click_field(player, ANSWER_FIELD + 2)
+    player.press("F2")
+    take_box(player, full + " Vos réponses restent affichées.")
+    assert sorted(os.listdir(folder)) == ["quiz.exe", "rempli.bin"], "no temporary file is left"
+
+    filler.unlink()
+    player.click(SAVE_BUTTON, wait=False)
+    wait_bytes(answers_file, lines("Paris", "", ""))
+    no_box(player)
+    player.close()
+    assert player.wait_exit() == 0
+    assert sorted(os.listdir(folder)) == ["quiz.exe", "quiz.txt"]

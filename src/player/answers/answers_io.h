@@ -11,6 +11,9 @@
 
 namespace zorvi {
 
+// The answers file's name for this program, in the working directory; false when there is none.
+bool ownAnswersFileName(char (&name)[kTextSize]);
+
 // Each of these writes the game's answers file, one line per answer slot, with the texts the
 // fields of the recorded question panel hold.
 // The lines go to a new temporary file in the same folder first, which replaces the answers file
