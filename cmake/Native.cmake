@@ -57,7 +57,6 @@ set_tests_properties(windows.player PROPERTIES LABELS wine)
 # The authoring tool `zorvi`, which embeds the player above, and its tests.
 add_subdirectory(src/authoring)
 add_subdirectory(tests/authoring)
-add_subdirectory(tests/language)
 
 # End-to-end games: zorvi packs a quiz, the player runs under Wine, real keys are typed. They share
 # one display with the Windows tests, whose windows would take the keyboard focus: one at a time.

@@ -54,10 +54,14 @@ constexpr const char* mediaKindTag(MediaKind kind) {
   return "MP3";
 }
 
-// The quiz content streams: "PATCH" 104 (texts) and 105 (codes).
+// The quiz content streams: "PATCH" 104 (texts) and 105 (codes), and 106, the accepted answers
+// after the first of each answer, which only a quiz with lists of answers carries.
 inline constexpr char kContentResourceType[] = "PATCH";
 constexpr int kQuizContentResource = 104;
 constexpr int kCodeListResource = 105;
+constexpr int kAnswerListsResource = 106;
+// Accepted answers of one answer field, the first included.
+constexpr int kMaxAcceptedAnswers = 10;
 
 // Pictures, sounds and videos: "IMG" 400 + j for question j, reward pictures 10400 + j.
 inline constexpr char kMediaResourceType[] = "IMG";

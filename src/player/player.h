@@ -29,6 +29,12 @@ struct CardPictures {
 struct QuestionPanelState {
   ScopedBrush greenBrush;  // behind "BRAVO"
   CardPictures pictures;
+  // The content's size in pixels before any scrolling, which the scroll bars span: as the panel
+  // was built, less the rows that "Cacher" collapsed (the game's changes tell).
+  int contentWidth = 0;
+  int contentHeight = 0;
+  // Per card row of three, from 0: the height of its tallest picture, which "Cacher" moves by.
+  int rowHeights[kMaxCardRows] = {};
   // The vertical position asked of the panel with scroll request 502.
   int scrollTarget = 0;
 };

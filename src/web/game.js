@@ -8,9 +8,12 @@ export class PlayedGame {
     this.module = module;
     const content = this.bytesIn(quiz.content);
     const codes = this.bytesIn(quiz.codes);
-    this.game = module._zorvi_game_new(content, quiz.content.length, codes, quiz.codes.length);
+    const lists = this.bytesIn(quiz.answerLists);
+    this.game = module._zorvi_game_new(content, quiz.content.length, codes, quiz.codes.length, lists,
+      quiz.answerLists.length);
     module._free(content);
     module._free(codes);
+    module._free(lists);
   }
 
   bytesIn(bytes) {

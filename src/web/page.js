@@ -1,21 +1,22 @@
 // The page's start: reads the quiz and the module the page carries, loads the module once and
 // hands the view its game. ZorviGame, the module's loader, comes first in the same module script.
 import {PlayedGame} from './game.js';
-import {Progress, base64Bytes} from './progress.js';
+import {Progress, base64Bytes, pageAddress} from './progress.js';
 import {QuizView} from './view.js';
 
 async function openQuiz() {
   const quiz = JSON.parse(document.getElementById('zorvi-quiz').textContent);
   quiz.content = base64Bytes(quiz.content);
   quiz.codes = base64Bytes(quiz.codes);
+  quiz.answerLists = base64Bytes(quiz.answerLists);
   // The module travels in the page, handed to the loader so that it fetches nothing.
   const wasmBinary = base64Bytes(document.getElementById('zorvi-game-binary').textContent);
   const module = await ZorviGame({wasmBinary});
   const newGame = () => new PlayedGame(module, quiz);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game: newGame(), progress: new Progress(window, quiz.id), newGame});
+                            {game: newGame(), progress: new Progress(window, pageAddress(location)), newGame});
   view.build();
-  view.start(view.progress.load());
+  view.start();
   document.body.dataset.ready = 'true';
 }
 

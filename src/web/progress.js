@@ -1,5 +1,7 @@
 // Where progress is kept between visits: the answers file, as the Windows player writes it, in
-// the browser's storage.
+// the browser's storage under the page's own address, as the Windows player keeps it beside
+// itself: two copies of a quiz in two folders keep two progresses, and a corrected prompt keeps
+// the pupils' answers.
 
 export function base64Bytes(text) {
   const binary = atob(text);
@@ -17,27 +19,43 @@ function base64Text(bytes) {
   return btoa(binary);
 }
 
+// The page's address without what may follow it (a query, a fragment), which names the same page.
+export function pageAddress(location) {
+  return `${location.protocol}//${location.host}${location.pathname}`;
+}
+
+// Each call says whether the storage did it: storage full, switched off or private. `host` is the
+// window: even reading its localStorage throws where storage is switched off.
 export class Progress {
-  // `host` is the window: even reading its localStorage throws where storage is switched off.
-  constructor(host, quizId) {
+  constructor(host, address) {
     this.host = host;
-    this.key = `zorvi:${quizId}`;
+    this.key = `zorvi:${address}`;
   }
 
+  // {bytes: the file kept, or null when there is none; kept: whether the storage could be read}
   load() {
     try {
       const saved = this.host.localStorage.getItem(this.key);
-      return saved === null ? null : base64Bytes(saved);
+      return {bytes: saved === null ? null : base64Bytes(saved), kept: true};
     } catch (refused) {
-      return null;  // storage off (private browsing, a file:// page in some browsers)
+      return {bytes: null, kept: false};
     }
   }
 
   save(bytes) {
+    return this.attempt((storage) => storage.setItem(this.key, base64Text(bytes)));
+  }
+
+  clear() {
+    return this.attempt((storage) => storage.removeItem(this.key));
+  }
+
+  attempt(change) {
     try {
-      this.host.localStorage.setItem(this.key, base64Text(bytes));
+      change(this.host.localStorage);
+      return true;
     } catch (refused) {
-      // Nothing to keep it in: "Sauver" still writes the file.
+      return false;
     }
   }
 }

@@ -6,6 +6,11 @@
 const kFieldLength = 55;
 const kCardBox = 260;  // the Windows player fits every card picture to touch a box of this size
 const kAnswersMime = 'text/plain;charset=windows-1252';
+const kStorageRefused = 'Ce navigateur ne peut pas garder vos réponses (stockage plein, désactivé ou navigation ' +
+                        'privée) : cliquez sur « Sauver » pour les garder dans un fichier.';
+const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
+const kPlayText = '▶ Lecture';
+const kStopText = '■ Arrêt';
 
 // Black or white, whichever reads better on the quiz's own background.
 function textColourOn(hex) {
@@ -26,7 +31,7 @@ function fitToCard(picture) {
 }
 
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
-// gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes.
+// gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes or "Recommencer".
 export class QuizView {
   constructor(quiz, root, {game, progress, newGame}) {
     this.quiz = quiz;
@@ -38,6 +43,7 @@ export class QuizView {
     this.fields = new Map();    // f → {input, verdict, line}
     this.cards = new Map();     // j → {card, picture, label}
     this.players = [];          // the cards' <audio> and <video>
+    this.storageRefusalSaid = false;
   }
 
   element(tag, attributes = {}, ...children) {
@@ -61,13 +67,17 @@ export class QuizView {
   }
 
   buildHeader() {
-    this.score = this.element('p', {class: 'score', 'aria-label': 'Score'});
+    this.score = this.element('p', {class: 'score'});
     this.code = this.element('output', {class: 'code', 'aria-label': 'Code'});
     const scoreBlock = this.element('div', {class: 'score-block'}, this.score,
                                     this.element('label', {class: 'code-caption'}, 'Code : ', this.code));
     const titles = this.element('div', {class: 'titles'}, this.element('h1', {text: this.quiz.title}),
                                 this.quiz.explanation ? this.element('p', {class: 'explanation', text: this.quiz.explanation}) : null);
-    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout());
+    // What a screen reader is told of a change: one message at a time, from one live region.
+    this.announcer = this.element('p', {class: 'announcer', role: 'status'});
+    this.notice = this.element('p', {class: 'notice', role: 'alert', hidden: ''});
+    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout(), this.notice,
+                        this.announcer);
   }
 
   buildActions() {
@@ -79,7 +89,8 @@ export class QuizView {
     this.opener = this.element('input', {type: 'file', accept: '.txt,text/plain', hidden: '', 'aria-hidden': 'true',
                                          'data-action': 'file'});
     actions.append(this.element('button', {type: 'button', 'data-action': 'save', text: 'Sauver'}),
-                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener);
+                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener,
+                   this.element('button', {type: 'button', 'data-action': 'restart', text: 'Recommencer'}));
     return actions;
   }
 
@@ -126,10 +137,13 @@ export class QuizView {
       card.append(this.element('div', {class: 'picture-box'}, parts.picture));
     } else if (question.media) {
       const tag = question.media.kind === 'video' ? 'video' : 'audio';
-      const media = this.element(tag, {controls: '', preload: 'metadata', src: question.media.src,
-                                       'aria-label': `Carte ${j}`});
-      this.players.push(media);
-      card.append(this.element('div', {class: `media-box ${tag}`}, media));
+      // The browser's own controls would be five or six Tab stops: one button plays and stops.
+      const media = this.element(tag, {preload: 'metadata', src: question.media.src, 'aria-label': `Carte ${j}`});
+      const button = this.element('button', {type: 'button', class: 'play', 'data-action': 'play',
+                                             'data-player': String(this.players.length), 'aria-label': `Carte ${j}`,
+                                             'aria-pressed': 'false', text: kPlayText});
+      this.players.push({media, button});
+      card.append(this.element('div', {class: `media-box ${tag}`}, media), button);
     }
     card.append(this.element('span', {class: 'number', text: `${j}.`}));
     const perCard = this.quiz.answers;
@@ -149,7 +163,8 @@ export class QuizView {
   }
 
   addField(parent, f, name) {
-    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'polite',
+    // Not a live region itself: the announcer says what changed, once.
+    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'off',
                                             'data-colour': 'systemDefault'});
     const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(kFieldLength),
                                          autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
@@ -163,13 +178,17 @@ export class QuizView {
   // their way down.
   listen() {
     const on = (kind, handler, capture = false) => this.root.addEventListener(kind, handler, capture);
+    // Typed and not yet judged is kept too, as the Windows player keeps it on closing.
     on('input', (event) => {
       const f = this.fieldOf(event.target);
-      if (f !== null) this.game.edit(f, event.target.value);
+      if (f === null) return;
+      this.game.edit(f, event.target.value.normalize('NFC'));
+      this.keep();
     });
+    // Enter while an input method composes a character ends the composition, not the answer.
     on('keydown', (event) => {
       const f = this.fieldOf(event.target);
-      if (f === null || event.key !== 'Enter') return;
+      if (f === null || event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
       event.preventDefault();
       this.judge(f);
     });
@@ -186,25 +205,60 @@ export class QuizView {
       const action = event.target.closest('button[data-action]')?.dataset.action;
       if (action === 'save') this.download();
       else if (action === 'open') this.opener.click();
+      else if (action === 'restart') this.restart();
+      else if (action === 'play') this.playOrStop(this.players[Number(event.target.closest('button').dataset.player)]);
     });
     on('load', (event) => {
       if (event.target.classList?.contains('picture')) fitToCard(event.target);
     }, true);
     // One card plays at a time, as on Windows: starting one stops the one playing.
     on('play', (event) => {
-      for (const other of this.players) if (other !== event.target) other.pause();
+      for (const {media, button} of this.players) {
+        if (media !== event.target) media.pause();
+        else this.showPlaying(button, true);
+      }
     }, true);
+    for (const kind of ['pause', 'ended']) {
+      on(kind, (event) => {
+        const player = this.players.find(({media}) => media === event.target);
+        if (player) this.showPlaying(player.button, false);
+      }, true);
+    }
+  }
+
+  // Stop, as on Windows, goes back to the start.
+  playOrStop({media}) {
+    if (!media.paused) {
+      media.pause();
+      media.currentTime = 0;
+      return;
+    }
+    media.play().catch(() => {});  // a media the browser cannot play stays stopped, its button too
+  }
+
+  showPlaying(button, playing) {
+    button.textContent = playing ? kStopText : kPlayText;
+    button.setAttribute('aria-pressed', String(playing));
   }
 
   fieldOf(target) {
     return target.dataset?.field === undefined ? null : Number(target.dataset.field);
   }
 
+  // A pasted text may hold an accent as a letter and a combining mark: judged as the one
+  // character a keyboard types.
   judge(f) {
-    const {input} = this.fields.get(f);
-    this.game.edit(f, input.value);
+    const {input, verdict} = this.fields.get(f);
+    const text = input.value.normalize('NFC');
+    if (text !== input.value) input.value = text;
+    const before = [verdict.textContent, this.score.textContent];
+    this.game.edit(f, text);
     this.game.judge(f);
     this.apply();
+    const said = [];
+    if (verdict.textContent !== before[0]) said.push(verdict.textContent);
+    if (this.score.textContent !== before[1]) said.push(`Score : ${this.score.textContent.trim()}`);
+    if (said.length > 0) this.announce(said.join('. '));
   }
 
   setHideSolved() {
@@ -213,11 +267,30 @@ export class QuizView {
   }
 
   // Shows the game as it now stands, and keeps it for the next visit. The changes themselves are
-  // not needed: the state after them says everything, and unchanged texts are left alone, so
-  // that a screen reader announces only the verdicts that changed.
+  // not needed: the state after them says everything, and unchanged texts are left alone.
   apply() {
     this.show(this.game.state());
-    this.progress.save(this.game.answersFile());
+    this.keep();
+  }
+
+  keep() {
+    if (!this.progress.save(this.game.answersFile())) this.storageRefused();
+  }
+
+  // Said once: every keystroke would say it again.
+  storageRefused() {
+    if (this.storageRefusalSaid) return;
+    this.storageRefusalSaid = true;
+    this.tell(kStorageRefused);
+  }
+
+  tell(text) {
+    this.notice.textContent = text;
+    this.notice.hidden = false;
+  }
+
+  announce(text) {
+    this.announcer.textContent = text;
   }
 
   show(state) {
@@ -232,7 +305,7 @@ export class QuizView {
       shown.verdict.hidden = !field.shown;
     }
     for (const question of state.questions) this.showCard(question);
-    this.score.textContent = state.score;
+    if (this.score.textContent !== state.score) this.score.textContent = state.score;
     this.code.textContent = state.code.trim();
   }
 
@@ -255,8 +328,11 @@ export class QuizView {
     if (label !== null && parts.label.textContent !== label) parts.label.textContent = label;
   }
 
-  start(answersFile) {
-    this.game.start(answersFile);
+  // The progress kept, judged again; said once when the browser keeps nothing.
+  start() {
+    const {bytes, kept} = this.progress.load();
+    if (!kept) this.storageRefused();
+    this.game.start(bytes);
     this.apply();
   }
 
@@ -271,18 +347,34 @@ export class QuizView {
   }
 
   // An answers file of this quiz, from the page or the Windows player, replaces what was typed.
-  // The new game starts before the one in use is let go.
   async openFile() {
     const file = this.opener.files[0];
     this.opener.value = '';
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
+    this.replaceGame(bytes);
+    this.announce(`Réponses ouvertes. Score : ${this.score.textContent.trim()}`);
+  }
+
+  restart() {
+    if (!this.document.defaultView.confirm(kRestartQuestion)) return;
+    this.replaceGame(null);
+    if (!this.progress.clear()) this.storageRefused();
+    this.announce(`Réponses effacées. Score : ${this.score.textContent.trim()}`);
+  }
+
+  // A new game, started from an answers file (null: none), takes the place of the one in use,
+  // which goes only then. What is being typed meanwhile stays typed: its field keeps the focus
+  // and its text, which the new game takes.
+  replaceGame(answersFile) {
     const game = this.newGame();
-    game.start(bytes);
+    game.start(answersFile);
     const previous = this.game;
     this.game = game;
     previous.free();
     if (this.hideSolved) this.hideSolved.checked = false;
+    const typing = this.fieldOf(this.document.activeElement || {});
+    if (typing !== null) this.game.edit(typing, this.fields.get(typing).input.value.normalize('NFC'));
     this.apply();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,38 @@ TEST(ChooseVerdict, FollowsTheRulesInOrder) {
     SCOPED_TRACE(testing::Message() << "accepted \"" << utf8FromCp1252(c.accepted) << "\", typed \""
                                     << utf8FromCp1252(c.typed) << "\"");
     const VerdictChoice choice = chooseVerdictExplained(c.accepted.c_str(), c.typed.c_str());
-    EXPECT_EQ(choice.verdict, c.verdict) << choice.rule;
-    EXPECT_EQ(chooseVerdict(c.accepted.c_str(), c.typed.c_str()), c.verdict);
+    EXPECT_EQ(verdictText(choice.verdict), c.verdict) << choice.rule;
+    EXPECT_EQ(chooseVerdict(c.accepted.c_str(), c.typed.c_str()), choice.verdict);
     if (c.verdict != "?") {
       EXPECT_EQ(isAnswerRight(c.accepted.c_str(), c.typed.c_str()), c.verdict == "BRAVO");
     }
+  }
+}
+
+// The labels' texts, exactly as the player shows them, and their colours.
+TEST(Verdict, HasOneTextAndOneColourEach) {
+  struct Case {
+    Verdict verdict;
+    const char* text;
+    VerdictColour colour;
+  };
+  const Case cases[] = {
+      {Verdict::empty, "?", VerdictColour::systemDefault},
+      {Verdict::right, "BRAVO", VerdictColour::green},
+      {Verdict::wrong, "FAUX", VerdictColour::red},
+      {Verdict::anagram, "Anagramme", VerdictColour::orange},
+      {Verdict::oneEdit, "Quasiment", VerdictColour::gold},
+      {Verdict::twoEdits, "Presque", VerdictColour::gold},
+      {Verdict::tooLong, "Trop long", VerdictColour::gold},
+      {Verdict::notFar, "Pas loin", VerdictColour::gold},
+      {Verdict::tooShort, "Trop court", VerdictColour::gold},
+      {Verdict::someIdea, "y a de l'id\xE9" "e", VerdictColour::gold},
+  };
+  ASSERT_EQ(std::size(cases), std::size(kAllVerdicts));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(kAllVerdicts[i], cases[i].verdict);
+    EXPECT_STREQ(verdictText(cases[i].verdict), cases[i].text);
+    EXPECT_EQ(verdictColour(cases[i].verdict), cases[i].colour) << cases[i].text;
   }
 }
 
@@ -97,12 +125,12 @@ TEST(ChooseVerdict, JudgesLongTextsWithinTheirBuffers) {
   const auto longest = filledText(259, 'a');
   const auto longestOther = filledText(259, 'b');
   const auto tooLong = filledText(400, 'a');
-  EXPECT_STREQ(chooseVerdict(longest.get(), longest.get()), "BRAVO");
-  EXPECT_STREQ(chooseVerdict(longest.get(), tooLong.get()), "BRAVO");
-  EXPECT_STREQ(chooseVerdict(tooLong.get(), longest.get()), "BRAVO");
-  EXPECT_STREQ(chooseVerdict(longest.get(), longestOther.get()), "FAUX");
-  EXPECT_STREQ(chooseVerdict("a", tooLong.get()), "FAUX");
-  EXPECT_STREQ(chooseVerdict(tooLong.get(), "aaaa"), "FAUX");
+  EXPECT_EQ(chooseVerdict(longest.get(), longest.get()), Verdict::right);
+  EXPECT_EQ(chooseVerdict(longest.get(), tooLong.get()), Verdict::right);
+  EXPECT_EQ(chooseVerdict(tooLong.get(), longest.get()), Verdict::right);
+  EXPECT_EQ(chooseVerdict(longest.get(), longestOther.get()), Verdict::wrong);
+  EXPECT_EQ(chooseVerdict("a", tooLong.get()), Verdict::wrong);
+  EXPECT_EQ(chooseVerdict(tooLong.get(), "aaaa"), Verdict::wrong);
   EXPECT_TRUE(isAnswerRight(longest.get(), tooLong.get()));
 }
 

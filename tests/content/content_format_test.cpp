@@ -238,5 +238,53 @@ TEST_P(BuiltInBlockTest, ReadsLinkAndFooter) {
 INSTANTIATE_TEST_SUITE_P(Blocks, BuiltInBlockTest, testing::ValuesIn(builtInCases()),
                          [](const testing::TestParamInfo<BuiltInCase>& info) { return info.param.name; });
 
+using Answers = std::vector<std::string>;
+
+struct AnswerListsCase {
+  const char* name;
+  int answersPerQuestion;
+  std::string decoded;
+  std::vector<Answers> lists;  // otherAnswers1 and, with two answers, otherAnswers2, of each question in turn
+};
+
+std::vector<AnswerListsCase> answerListsCases() {
+  return {
+      {"OneAnswerEach", 1, byte(0) + byte(2) + "le Portugal|Portugal!|" + byte(0) + byte(1) + "Espana|",
+       {{"le Portugal", "Portugal!"}, {}, {"Espana"}}},
+      {"TwoAnswersEach", 2, byte(0) + byte(1) + "Lut\xE8" "ce|" + byte(0) + byte(0) + byte(2) + "Roma|Rom|",
+       {{"Lut\xE8" "ce"}, {}, {}, {"Roma", "Rom"}, {}, {}}},
+      {"ByteZeroIsNotRead", 1, byte(7) + byte(1) + "Lyon|", {{"Lyon"}, {}, {}}},
+      {"EndsBeforeTheLastQuestions", 1, byte(0) + byte(1) + "Lyon|", {{"Lyon"}, {}, {}}},
+      {"CountBeyondTheData", 1, byte(0) + byte(9) + "Lyon|Nice|", {{"Lyon", "Nice"}, {}, {}}},
+      {"LastTextWithoutBar", 1, byte(0) + byte(1) + "Lyon", {{"Lyon"}, {}, {}}},
+      {"OverlongTextIsCut", 1, byte(0) + byte(1) + kLongLine + "|" + byte(1) + "Nice|",
+       {{std::string(kTextSize - 1, 'x')}, {"Nice"}, {}}},
+      {"Empty", 1, "", {{}, {}, {}}},
+  };
+}
+
+class AnswerListsTest : public testing::TestWithParam<AnswerListsCase> {};
+
+TEST_P(AnswerListsTest, GiveEachAnswerItsOthers) {
+  const AnswerListsCase& lists = GetParam();
+  std::unique_ptr<uint8_t[]> data(new uint8_t[lists.decoded.size() + 1]);
+  std::copy(lists.decoded.begin(), lists.decoded.end(), data.get());
+  QuizModel quiz;
+  quiz.questionCount = 3;
+  quiz.answersPerQuestion = lists.answersPerQuestion;
+  for (const char* answer : {"Portugal", "Paris", "Espagne"}) appendQuestion(quiz, answer, "Italie", "");
+  readAnswerLists(data.get(), lists.decoded.size(), quiz);
+  std::vector<Answers> read;
+  for (const Question* question = quiz.questions.first; question != nullptr; question = question->next) {
+    read.push_back(question->otherAnswers1);
+    if (lists.answersPerQuestion == 2) read.push_back(question->otherAnswers2);
+  }
+  EXPECT_EQ(read, lists.lists);
+  EXPECT_STREQ(quiz.questions.first->answer1, "Portugal");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, AnswerListsTest, testing::ValuesIn(answerListsCases()),
+                         [](const testing::TestParamInfo<AnswerListsCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace zorvi

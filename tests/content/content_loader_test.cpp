@@ -17,18 +17,18 @@ namespace {
 
 using test::ExpectedQuiz;
 using test::FailingAllocation;
-using test::ShownMessage;
-using test::ShownMessages;
+using test::ReportedFaults;
 
 constexpr char kKey[] = "ABCDEFGHIJKLMNOPQRSTU";
 constexpr char kLink[] = "mailto:quiz@example.org";
 constexpr char kFooter[] = "Fait avec Zorvi";
 
-const ShownMessage kOutOfMemory{kOutOfMemoryText, kOutOfMemoryCaption};
-const ShownMessage kBuiltInFailed{"Erreur dans le d\xE9" "cryptage", "Zorvi"};
-const ShownMessage kMissing{"Reponses non trouv\xE9" "es", "Zorvi"};
-const ShownMessage kQuizContentFailed{"Erreur dans le d\xE9" "cryptage des reponses", "Zorvi"};
-const ShownMessage kCodeListFailed{"Erreur dans le d\xE9" "cryptage des codes", "Zorvi"};
+constexpr ContentFault kOutOfMemory = ContentFault::kOutOfMemory;
+constexpr ContentFault kBuiltInFailed = ContentFault::kBuiltInFailed;
+constexpr ContentFault kMissing = ContentFault::kContentMissing;
+constexpr ContentFault kQuizContentFailed = ContentFault::kQuizContentFailed;
+constexpr ContentFault kCodeListFailed = ContentFault::kCodeListFailed;
+constexpr ContentFault kAnswerListsFailed = ContentFault::kAnswerListsFailed;
 
 // The authored quiz every case starts from: two answers, reward mode 3, a colour of its own.
 void authorQuiz(QuizModel& quiz) {
@@ -93,11 +93,15 @@ struct Sources {
   uint8_t builtIn[kBuiltInBlockSize];
   std::vector<uint8_t> quizContent;
   std::vector<uint8_t> codeList;
+  std::vector<uint8_t> answerLists;
   ContentSources view;
 
-  Sources(bool builtInBroken, Stored content, Stored codes) {
+  // The quiz's lists of answers are stored as `lists`.
+  Sources(bool builtInBroken, Stored content, Stored codes, Stored lists = Stored::kMissing) {
     QuizModel quiz;
     authorQuiz(quiz);
+    quiz.questions.first->otherAnswers2 = {"la France", "R\xE9" "publique fran\xE7" "aise"};
+    quiz.questions.last->otherAnswers1 = {"Roma"};
     EXPECT_EQ(buildBuiltInBlock(kLink, kFooter, builtIn), WriteResult::kOk);
     if (builtInBroken) std::fill(std::begin(builtIn), std::end(builtIn), 0xFF);  // codes of 511
     std::vector<uint8_t> plain;
@@ -105,9 +109,12 @@ struct Sources {
     quizContent = storedAs(plain, content);
     EXPECT_EQ(writeCodeList(quiz, plain), WriteResult::kOk);
     codeList = storedAs(plain, codes);
+    EXPECT_EQ(writeAnswerLists(quiz, plain), WriteResult::kOk);
+    answerLists = storedAs(plain, lists);
     view.builtInBlock = builtIn;
     view.quizContent = resource(quizContent, content);
     view.codeList = resource(codeList, codes);
+    view.answerLists = resource(answerLists, lists);
     view.key = kKey;
   }
 
@@ -159,7 +166,7 @@ struct LoaderCase {
   Stored quizContent;
   Stored codeList;
   ContentOutcome outcome;
-  std::vector<ShownMessage> messages;
+  std::vector<ContentFault> messages;
   ExpectedQuiz quiz;
 };
 
@@ -193,20 +200,55 @@ std::vector<LoaderCase> loaderCases() {
 
 class ContentLoaderTest : public testing::TestWithParam<LoaderCase> {
  protected:
-  void SetUp() override { ShownMessages::clear(); }
+  void SetUp() override { ReportedFaults::clear(); }
 };
 
 TEST_P(ContentLoaderTest, GivesTheOutcomeAndItsMessages) {
   const LoaderCase& test = GetParam();
   Sources sources(test.builtInBroken, test.quizContent, test.codeList);
   QuizModel quiz;
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), test.outcome);
-  EXPECT_EQ(ShownMessages::shown, test.messages);
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), test.outcome);
+  EXPECT_EQ(ReportedFaults::reported, test.messages);
   test::expectQuiz(quiz, test.quiz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ContentLoaderTest, testing::ValuesIn(loaderCases()),
                          [](const testing::TestParamInfo<LoaderCase>& info) { return info.param.name; });
+
+struct AnswerListsCase {
+  const char* name;
+  Stored lists;
+  std::vector<ContentFault> messages;
+  bool read;
+};
+
+// Lists that cannot be read are told, and leave every field judged by its first answer; nothing
+// else of the quiz is lost.
+TEST(ContentLoader, AnswerListsAreReadWhenThereAreAny) {
+  const AnswerListsCase cases[] = {
+      {"plain", Stored::kPlain, {}, true},
+      {"scrambled", Stored::kScrambled, {}, true},
+      {"missing", Stored::kMissing, {}, false},
+      {"empty", Stored::kEmpty, {}, false},
+      {"broken", Stored::kBroken, {kAnswerListsFailed}, false},
+      {"other key", Stored::kOtherKey, {kAnswerListsFailed}, false},
+      {"damaged", Stored::kDamaged, {kAnswerListsFailed}, false},
+  };
+  for (const AnswerListsCase& c : cases) {
+    ReportedFaults::clear();
+    Sources sources(false, Stored::kScrambled, Stored::kScrambled, c.lists);
+    QuizModel quiz;
+    EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), ContentOutcome::kLoaded) << c.name;
+    EXPECT_EQ(ReportedFaults::reported, c.messages) << c.name;
+    test::expectQuiz(quiz, authoredExpectation());
+    const std::vector<std::string> second =
+        c.read ? std::vector<std::string>{"la France", "R\xE9" "publique fran\xE7" "aise"} : std::vector<std::string>{};
+    const std::vector<std::string> roma = c.read ? std::vector<std::string>{"Roma"} : std::vector<std::string>{};
+    EXPECT_TRUE(quiz.questions.first->otherAnswers1.empty()) << c.name;
+    EXPECT_EQ(quiz.questions.first->otherAnswers2, second) << c.name;
+    EXPECT_EQ(quiz.questions.last->otherAnswers1, roma) << c.name;
+  }
+}
 
 TEST(ContentLoader, BackgroundIsSetWhereTheContentGaveIt) {
   EXPECT_TRUE(contentSetsBackground(ContentOutcome::kLoaded));
@@ -219,30 +261,30 @@ TEST(ContentLoader, BackgroundIsSetWhereTheContentGaveIt) {
 TEST(ContentLoader, TestContentNumbersSevenQuestionsOnTwo) {
   Sources sources(false, Stored::kMissing, Stored::kMissing);
   QuizModel quiz;
-  ASSERT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report), ContentOutcome::kTestContent);
+  ASSERT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report), ContentOutcome::kTestContent);
   EXPECT_EQ(questionAt(quiz, 1), quiz.questions.first);
   for (int j = 2; j <= 7; ++j) EXPECT_EQ(questionAt(quiz, j), quiz.questions.last) << "question " << j;
 }
 
 // The decoder's own message comes first, then the one of the source it was decoding.
 TEST(ContentLoader, NoOutputBufferForTheBuiltInBlock) {
-  ShownMessages::clear();
+  ReportedFaults::clear();
   Sources sources(false, Stored::kPlain, Stored::kPlain);
   QuizModel quiz;
   FailingAllocation::arm(0, kLzwMaxOutput);
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report, FailingAllocation::allocate),
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report, FailingAllocation::allocate),
             ContentOutcome::kBuiltInFailed);
-  EXPECT_EQ(ShownMessages::shown, (std::vector<ShownMessage>{kOutOfMemory, kBuiltInFailed}));
+  EXPECT_EQ(ReportedFaults::reported, (std::vector<ContentFault>{kOutOfMemory, kBuiltInFailed}));
 }
 
 TEST(ContentLoader, NoOutputBufferForThePlainDecodeOfTheQuizContent) {
-  ShownMessages::clear();
+  ReportedFaults::clear();
   Sources sources(false, Stored::kScrambled, Stored::kScrambled);
   QuizModel quiz;
   FailingAllocation::arm(4);  // built-in block: table, output; quiz content: table, output
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ShownMessages::report, FailingAllocation::allocate),
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources.view, ReportedFaults::report, FailingAllocation::allocate),
             ContentOutcome::kLoaded);
-  EXPECT_EQ(ShownMessages::shown, std::vector<ShownMessage>{kOutOfMemory});
+  EXPECT_EQ(ReportedFaults::reported, std::vector<ContentFault>{kOutOfMemory});
   test::expectQuiz(quiz, authoredExpectation());
 }
 
@@ -270,11 +312,15 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   ASSERT_EQ(writeCodeList(authored, plain), WriteResult::kOk);
   ASSERT_EQ(encodeStoredResource(plain, kKey, codes), WriteResult::kOk);
 
-  ShownMessages::clear();
+  ReportedFaults::clear();
   QuizModel quiz;
-  ContentSources sources{builtIn, {content.data(), content.size()}, {codes.data(), codes.size()}, kKey};
-  EXPECT_EQ(loadQuizContentFrom(quiz, sources, ShownMessages::report), ContentOutcome::kLoaded);
-  EXPECT_TRUE(ShownMessages::shown.empty());
+  ContentSources sources;
+  sources.builtInBlock = builtIn;
+  sources.quizContent = {content.data(), content.size()};
+  sources.codeList = {codes.data(), codes.size()};
+  sources.key = kKey;
+  EXPECT_EQ(loadQuizContentFrom(quiz, sources, ReportedFaults::report), ContentOutcome::kLoaded);
+  EXPECT_TRUE(ReportedFaults::reported.empty());
   test::expectQuiz(quiz, expected);
 }
 

@@ -179,6 +179,49 @@ TEST(CodeListWriter, WithoutQuestionsWritesOneEmptyLine) {
   EXPECT_EQ(codes, bytesOf("\r\n"));
 }
 
+TEST(AnswerListsWriter, WritesEachAnswersOthersAndReadsThemBack) {
+  QuizModel written;
+  fillQuiz(written, 2, 2, 0);
+  EXPECT_FALSE(hasOtherAnswers(written));
+  written.questions.last->otherAnswers2 = {"Italia", "l'Italie"};
+  EXPECT_TRUE(hasOtherAnswers(written));
+  std::vector<uint8_t> lists;
+  ASSERT_EQ(writeAnswerLists(written, lists), WriteResult::kOk);
+  EXPECT_EQ(lists, bytesOf(std::string("\0\0\0\0\2Italia|l'Italie|", 21)));
+
+  QuizModel read;
+  fillQuiz(read, 2, 2, 0);
+  readAnswerLists(lists.data(), lists.size(), read);
+  EXPECT_TRUE(read.questions.first->otherAnswers1.empty());
+  EXPECT_TRUE(read.questions.first->otherAnswers2.empty());
+  EXPECT_TRUE(read.questions.last->otherAnswers1.empty());
+  EXPECT_EQ(read.questions.last->otherAnswers2, written.questions.last->otherAnswers2);
+}
+
+// A quiz of one answer per question writes one list each, and a second answer's list, which no
+// field uses, is left out.
+TEST(AnswerListsWriter, OneAnswerPerQuestionWritesOneListEach) {
+  QuizModel quiz;
+  fillQuiz(quiz, 2, 1, 0);
+  quiz.questions.first->otherAnswers1 = {"Lyon"};
+  quiz.questions.first->otherAnswers2 = {"unused"};
+  std::vector<uint8_t> lists;
+  ASSERT_EQ(writeAnswerLists(quiz, lists), WriteResult::kOk);
+  EXPECT_EQ(lists, bytesOf(std::string("\0\1Lyon|\0", 8)));
+}
+
+TEST(AnswerListsWriter, RefusesBarsAndListsTooLongForTheirCount) {
+  QuizModel quiz;
+  fillQuiz(quiz, 1, 1, 0);
+  std::vector<uint8_t> lists;
+  quiz.questions.first->otherAnswers1 = {"A|B"};
+  EXPECT_EQ(writeAnswerLists(quiz, lists), WriteResult::kTextHasBar);
+  quiz.questions.first->otherAnswers1.assign(256, "Lyon");
+  EXPECT_EQ(writeAnswerLists(quiz, lists), WriteResult::kValueOutOfRange);
+  quiz.questions.first->otherAnswers1.resize(255);
+  EXPECT_EQ(writeAnswerLists(quiz, lists), WriteResult::kOk);
+}
+
 std::vector<uint8_t> decodedOrEmpty(const std::vector<uint8_t>& stored) {
   LzwDecoded decoded = decodeStored(stored.data(), stored.size(), kKey, nullptr);
   return {decoded.output.data(), decoded.output.data() + decoded.output.size()};

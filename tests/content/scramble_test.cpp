@@ -14,12 +14,11 @@ namespace {
 
 using test::bytesOf;
 using test::FailingAllocation;
-using test::ShownMessage;
-using test::ShownMessages;
+using test::ReportedFaults;
 using test::textOf;
 
 constexpr char kKey[] = "ABCDEFGHIJKLMNOPQRSTU";
-const ShownMessage kOutOfMemory{kOutOfMemoryText, kOutOfMemoryCaption};
+constexpr ContentFault kOutOfMemory = ContentFault::kOutOfMemory;
 
 TEST(ContentKey, IsTheBuildSetting) { EXPECT_STREQ(contentKey, ZORVI_TEST_CONTENT_KEY); }
 
@@ -44,12 +43,12 @@ std::vector<uint8_t> scrambled(std::vector<uint8_t> bytes) {
 
 class DecodeStoredTest : public testing::Test {
  protected:
-  void SetUp() override { ShownMessages::clear(); }
+  void SetUp() override { ReportedFaults::clear(); }
 
   LzwDecoded decode(const std::vector<uint8_t>& stored, const char* key,
                     ByteAllocator allocate = heapAllocate) {
     std::vector<uint8_t> before = stored;
-    LzwDecoded decoded = decodeStored(stored.data(), stored.size(), key, ShownMessages::report, allocate);
+    LzwDecoded decoded = decodeStored(stored.data(), stored.size(), key, ReportedFaults::report, allocate);
     EXPECT_EQ(stored, before) << "the stored bytes were changed";
     return decoded;
   }
@@ -69,7 +68,7 @@ TEST_F(DecodeStoredTest, ScrambledStreamIsUnscrambled) {
   LzwDecoded decoded = decode(stored, kKey);
   ASSERT_EQ(decoded.result, kLzwOk);
   EXPECT_EQ(textOf(decoded.output), text);
-  EXPECT_TRUE(ShownMessages::shown.empty());
+  EXPECT_TRUE(ReportedFaults::reported.empty());
 }
 
 TEST_F(DecodeStoredTest, WithoutKeyOnlyThePlainDecodeIsTried) {
@@ -83,7 +82,7 @@ TEST_F(DecodeStoredTest, ScrambledWithAnotherKeyFails) {
 
 TEST_F(DecodeStoredTest, NoBytesFailBothWays) {
   EXPECT_EQ(decode({}, kKey).result, kLzwNoCode);
-  EXPECT_TRUE(ShownMessages::shown.empty());
+  EXPECT_TRUE(ReportedFaults::reported.empty());
 }
 
 TEST_F(DecodeStoredTest, EachDecodeWithoutOutputBufferIsReported) {
@@ -91,7 +90,7 @@ TEST_F(DecodeStoredTest, EachDecodeWithoutOutputBufferIsReported) {
   LzwDecoded decoded = decode(scrambled(streamOf(text)), kKey, FailingAllocation::allocate);
   EXPECT_EQ(decoded.result, kLzwNoMemory);
   EXPECT_TRUE(decoded.outputAllocationFailed);
-  EXPECT_EQ(ShownMessages::shown, (std::vector<ShownMessage>{kOutOfMemory, kOutOfMemory}));
+  EXPECT_EQ(ReportedFaults::reported, (std::vector<ContentFault>{kOutOfMemory, kOutOfMemory}));
 }
 
 TEST_F(DecodeStoredTest, FirstDecodeWithoutOutputBufferThenUnscrambled) {
@@ -99,7 +98,7 @@ TEST_F(DecodeStoredTest, FirstDecodeWithoutOutputBufferThenUnscrambled) {
   LzwDecoded decoded = decode(scrambled(streamOf(text)), kKey, FailingAllocation::allocate);
   ASSERT_EQ(decoded.result, kLzwOk);
   EXPECT_EQ(textOf(decoded.output), text);
-  EXPECT_EQ(ShownMessages::shown, std::vector<ShownMessage>{kOutOfMemory});
+  EXPECT_EQ(ReportedFaults::reported, std::vector<ContentFault>{kOutOfMemory});
 }
 
 TEST_F(DecodeStoredTest, NoRoomForTheUnscrambledCopy) {
@@ -107,7 +106,7 @@ TEST_F(DecodeStoredTest, NoRoomForTheUnscrambledCopy) {
   LzwDecoded decoded = decode(scrambled(streamOf(text)), kKey, FailingAllocation::allocate);
   EXPECT_EQ(decoded.result, kLzwNoMemory);
   EXPECT_FALSE(decoded.outputAllocationFailed);
-  EXPECT_TRUE(ShownMessages::shown.empty());
+  EXPECT_TRUE(ReportedFaults::reported.empty());
 }
 
 }  // namespace

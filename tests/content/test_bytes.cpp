@@ -56,8 +56,8 @@ void* FailingAllocation::allocate(size_t size) {
   return std::malloc(size);
 }
 
-std::vector<ShownMessage> ShownMessages::shown;
+std::vector<ContentFault> ReportedFaults::reported;
 
-void ShownMessages::report(const char* text, const char* caption) { shown.push_back({text, caption}); }
+void ReportedFaults::report(ContentFault fault) { reported.push_back(fault); }
 
 }  // namespace zorvi::test

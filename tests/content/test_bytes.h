@@ -3,11 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/content/byte_buffer.h"
+#include "core/content/content_faults.h"
 
 namespace zorvi::test {
 
@@ -31,23 +31,11 @@ struct FailingAllocation {
   static size_t failingSize;
 };
 
-// Collects what a ReportMessage callback is given.
-struct ShownMessage {
-  std::string text;
-  std::string caption;
-  bool operator==(const ShownMessage& other) const {
-    return text == other.text && caption == other.caption;
-  }
+// Collects what a ReportFault callback is given.
+struct ReportedFaults {
+  static void clear() { reported.clear(); }
+  static void report(ContentFault fault);
+  static std::vector<ContentFault> reported;
 };
-
-struct ShownMessages {
-  static void clear() { shown.clear(); }
-  static void report(const char* text, const char* caption);
-  static std::vector<ShownMessage> shown;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const ShownMessage& message) {
-  return out << '"' << message.text << "\" (" << message.caption << ')';
-}
 
 }  // namespace zorvi::test

@@ -25,7 +25,7 @@ namespace {
 constexpr uint8_t kStoredInput = 1;
 constexpr uint8_t kScrambled = 2;
 
-void ignoreMessage(const char*, const char*) {}
+void ignoreFault(ContentFault) {}
 
 const uint8_t* builtInBlock() {
   static uint8_t block[kBuiltInBlockSize];
@@ -88,7 +88,7 @@ ContentOutcome load(QuizModel& quiz, ByteSpan content, ByteSpan codes) {
   sources.quizContent = StoredBytes{content.data, content.size};
   sources.codeList = StoredBytes{codes.data, codes.size};
   sources.key = contentKey;
-  return loadQuizContentFrom(quiz, sources, ignoreMessage);
+  return loadQuizContentFrom(quiz, sources, ignoreFault);
 }
 
 bool encode(ByteSpan plain, const char* key, std::vector<uint8_t>& stored) {

@@ -19,7 +19,7 @@ namespace {
 // Paths in the description resolve against a folder that holds nothing.
 constexpr char kEmptyFolder[] = "/nonexistent-zorvi-fuzz";
 
-void ignoreMessage(const char*, const char*) {}
+void ignoreFault(ContentFault) {}
 
 const Bytes* findData(const PackedQuiz& packed, PackedKind kind) {
   for (const PackedResource& packedResource : packed.resources) {
@@ -69,7 +69,7 @@ void requirePackedLoads(const QuizDescription& description) {
   sources.codeList = StoredBytes{codes->data(), codes->size()};
   sources.key = contentKey;
   QuizModel loaded;
-  require(loadQuizContentFrom(loaded, sources, ignoreMessage) == ContentOutcome::kLoaded,
+  require(loadQuizContentFrom(loaded, sources, ignoreFault) == ContentOutcome::kLoaded,
           "a packed quiz loads");
   QuizModel expected;
   fillQuizModel(description, expected);

@@ -15,13 +15,9 @@ using zorvi::fuzz::require;
 
 namespace {
 
-const char* const kVerdicts[] = {kVerdictRight,   kVerdictWrong,   kVerdictEmpty,    kVerdictAnagram,
-                                 kVerdictOneEdit, kVerdictTwoEdits, kVerdictTooLong, kVerdictNear,
-                                 kVerdictTooShort, kVerdictSomeIdea};
-
-bool isVerdict(const char* text) {
-  for (const char* verdict : kVerdicts) {
-    if (std::strcmp(text, verdict) == 0) return true;
+bool isVerdict(Verdict verdict) {
+  for (const Verdict known : kAllVerdicts) {
+    if (verdict == known) return true;
   }
   return false;
 }
@@ -42,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   toText(parts.first, accepted);
   toText(parts.second, typed);
 
-  const char* verdict = chooseVerdict(accepted, typed);
+  const Verdict verdict = chooseVerdict(accepted, typed);
   require(isVerdict(verdict), "chooseVerdict gives one of the ten verdicts");
   VerdictChoice explained = chooseVerdictExplained(accepted, typed);
-  require(std::strcmp(explained.verdict, verdict) == 0, "the explained verdict is the verdict");
+  require(explained.verdict == verdict, "the explained verdict is the verdict");
   require(isTerminated(explained.rule, kVerdictRuleSize), "the rule ends within its buffer");
-  if (std::strcmp(verdict, kVerdictEmpty) != 0) {
-    require(isAnswerRight(accepted, typed) == (std::strcmp(verdict, kVerdictRight) == 0),
+  if (verdict != Verdict::empty) {
+    require(isAnswerRight(accepted, typed) == (verdict == Verdict::right),
             "isAnswerRight is true exactly for \"BRAVO\"");
   }
   return 0;

@@ -34,15 +34,20 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
     copyText(quiz->questions.last->extra, kTextSize, question.extra);
   }
   for (size_t k = 0; k < setup.codes.size(); ++k) copyText(quiz->codes[k], kTextSize, setup.codes[k]);
-  for (int row = 0; row < kMaxCardRows; ++row) quiz->rowHeights[row] = 100 + 10 * row;
-  quiz->contentHeight = 1000;
   return quiz;
+}
+
+int tableRowHeight(int row) { return 100 + 10 * row; }
+
+void layOutTableRows(QuizGame& game) {
+  for (int row = 0; row < kMaxCardRows; ++row) game.setRowHeight(row, tableRowHeight(row));
+  game.setContentHeight(kTableContentHeight);
 }
 
 std::string describeChanges(const GameChanges& changes) {
   std::string line;
   for (const VerdictShown& shown : changes.verdicts) {
-    add(line, "f" + std::to_string(shown.field) + " " + shown.verdict + " " + verdictColourName(shown.colour));
+    add(line, "f" + std::to_string(shown.field) + " " + verdictText(shown.verdict) + " " + verdictColourName(verdictColour(shown.verdict)));
   }
   for (int j : changes.solvedQuestions) add(line, "solved " + std::to_string(j));
   for (int j : changes.rewardPictures) add(line, "picture " + std::to_string(j));

@@ -9,6 +9,7 @@
 
 #include "core/content/quiz_model.h"
 #include "core/game/game_changes.h"
+#include "core/game/quiz_game.h"
 #include "core/quiz_facts.h"
 
 namespace zorvi {
@@ -51,8 +52,13 @@ struct GameCase {
   const char* answersText;  // the answers file written at the end
 };
 
-// Card rows are 100, 110, 120, ... pixels high, and the content 1000 high before any collapse.
 std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup);
+
+// The layout every game of the table is played in: card rows 100, 110, 120, ... pixels high, and
+// the content 1000 high before any collapse.
+int tableRowHeight(int row);
+constexpr int kTableContentHeight = 1000;
+void layOutTableRows(QuizGame& game);
 
 // One line: the verdicts, solved questions, reward pictures and labels, card moves, content
 // height and score, in that order; empty when nothing changed.

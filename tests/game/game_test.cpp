@@ -31,6 +31,7 @@ TEST_P(GameTable, EveryStepChangesWhatItShould) {
   const GameCase& game = GetParam();
   auto quiz = makeGameQuiz(game.quiz);
   QuizGame played(*quiz);
+  layOutTableRows(played);
   EXPECT_EQ(describeChanges(startFrom(played, game.answersFile)), game.started) << "at start";
   for (size_t k = 0; k < game.steps.size(); ++k) {
     EXPECT_EQ(describeChanges(play(played, game.steps[k])), game.steps[k].changes) << "step " << k + 1;
@@ -43,6 +44,7 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
   const GameCase& game = GetParam();
   auto quiz = makeGameQuiz(game.quiz);
   QuizGame played(*quiz);
+  layOutTableRows(played);
   startFrom(played, game.answersFile);
   for (const GameStep& step : game.steps) play(played, step);
   for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);  // as on leaving each field
@@ -50,11 +52,12 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
 
   auto nextQuiz = makeGameQuiz(game.quiz);
   QuizGame restored(*nextQuiz);
+  layOutTableRows(restored);
   restored.start(saved.data(), saved.size());
   ASSERT_EQ(restored.fieldCount(), played.fieldCount());
   for (int f = 1; f <= played.fieldCount(); ++f) {
     EXPECT_STREQ(restored.fieldText(f), played.fieldText(f)) << "field " << f;
-    EXPECT_STREQ(restored.verdict(f), played.verdict(f)) << "field " << f;
+    EXPECT_EQ(restored.verdict(f), played.verdict(f)) << "field " << f;
   }
   EXPECT_EQ(restored.score(), played.score());
   EXPECT_EQ(restored.answersFileText(), saved);
@@ -72,7 +75,7 @@ TEST(QuizGameState, BeforeAnythingIsTypedEveryFieldIsEmptyAndTheScoreZero) {
   auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
   QuizGame game(*quiz);
   EXPECT_EQ(game.fieldCount(), 4);
-  EXPECT_STREQ(game.verdict(1), "?");
+  EXPECT_EQ(game.verdict(1), Verdict::empty);
   EXPECT_EQ(game.score(), " 0 / 2");
   EXPECT_EQ(game.code(), "");  // the header's code box starts empty, not with six spaces
   EXPECT_TRUE(game.hasRewardLabel(1));
@@ -88,7 +91,7 @@ TEST(QuizGameState, TheHiddenSecondFieldHoldsADashAndIsAlreadyRight) {
   EXPECT_TRUE(game.fieldShown(3));
   EXPECT_FALSE(game.fieldShown(4));
   EXPECT_STREQ(game.fieldText(4), "-");
-  EXPECT_STREQ(game.verdict(4), "BRAVO");
+  EXPECT_EQ(game.verdict(4), Verdict::right);
   EXPECT_FALSE(game.solved(2));
   game.setFieldText(3, "Chat");
   EXPECT_TRUE(game.solved(2));
@@ -116,7 +119,7 @@ TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {
   QuizGame game(*quiz);
   game.start(nullptr, 0);
   game.typeText(2, "chat");
-  EXPECT_STREQ(game.verdict(2), "?");
+  EXPECT_EQ(game.verdict(2), Verdict::empty);
   EXPECT_EQ(game.answersFileText(), "\r\nchat\r\n");  // saved as typed, judged or not
   EXPECT_TRUE(game.holdsEveryField());
   EXPECT_EQ(describeChanges(game.judgeField(2)), "f2 BRAVO green, solved 2, score ' 1 / 2' code ''");

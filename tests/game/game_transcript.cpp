@@ -41,15 +41,22 @@ struct TranscriptGame {
   bool hasAnswersFile;
   std::string answersFile;
   std::vector<TranscriptStep> steps;
+  std::vector<uint8_t> answerLists;  // empty for a quiz of single answers
 };
+
+// The streams that the player and the page carry.
+void writeStreams(const QuizModel& quiz, TranscriptGame& out) {
+  writeQuizContent(quiz, out.content);
+  writeCodeList(quiz, out.codes);
+  if (hasOtherAnswers(quiz)) writeAnswerLists(quiz, out.answerLists);
+}
 
 TranscriptGame fromTable(const GameCase& game) {
   auto quiz = makeGameQuiz(game.quiz);
-  TranscriptGame out{game.name, {}, {}, quiz->contentHeight, {}, game.answersFile != nullptr,
+  TranscriptGame out{game.name, {}, {}, kTableContentHeight, {}, game.answersFile != nullptr,
                      game.answersFile != nullptr ? game.answersFile : "", {}};
-  writeQuizContent(*quiz, out.content);
-  writeCodeList(*quiz, out.codes);
-  out.rowHeights.assign(quiz->rowHeights, quiz->rowHeights + kRowHeightCount);
+  writeStreams(*quiz, out);
+  for (int row = 0; row < kRowHeightCount; ++row) out.rowHeights.push_back(tableRowHeight(row));
   for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, utf8FromCp1252(step.text)});
   return out;
 }
@@ -75,8 +82,7 @@ TranscriptGame fromExample(const std::filesystem::path& description) {
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(read, *quiz);
   TranscriptGame out{description.stem().string(), {}, {}, 0, std::vector<int>(kRowHeightCount, 0), false, "", {}};
-  writeQuizContent(*quiz, out.content);
-  writeCodeList(*quiz, out.codes);
+  writeStreams(*quiz, out);
   for (int f = 1; f <= existingFieldCount(*quiz); ++f) {
     const std::string answer = acceptedAnswer(*quiz, f);
     std::vector<AnswerVariant> slips = nearMisses(answer);
@@ -114,7 +120,8 @@ std::string inputsJson(const std::vector<TranscriptGame>& games) {
     const TranscriptGame& game = games[g];
     out += g > 0 ? ",\n" : "";
     out += "{\"name\":" + jsonString(game.name) + ",\"content\":" + jsonNumbers(game.content) +
-           ",\"codes\":" + jsonNumbers(game.codes) + ",\"contentHeight\":" + std::to_string(game.contentHeight) +
+           ",\"codes\":" + jsonNumbers(game.codes) + ",\"answerLists\":" + jsonNumbers(game.answerLists) +
+           ",\"contentHeight\":" + std::to_string(game.contentHeight) +
            ",\"rowHeights\":" + jsonNumbers(game.rowHeights) +
            ",\"answersFile\":" + (game.hasAnswersFile ? jsonBytes(game.answersFile) : "null") + ",\"steps\":[";
     for (size_t k = 0; k < game.steps.size(); ++k) {
@@ -151,7 +158,8 @@ std::string playStep(ZorviGame* game, const TranscriptStep& step) {
 
 // The same calls, in the same order, as differential.js makes.
 std::string transcript(const TranscriptGame& game) {
-  ZorviGame* played = zorvi_game_new(game.content.data(), game.content.size(), game.codes.data(), game.codes.size());
+  ZorviGame* played = zorvi_game_new(game.content.data(), game.content.size(), game.codes.data(), game.codes.size(),
+                                     game.answerLists.data(), game.answerLists.size());
   for (int row = 0; row < static_cast<int>(game.rowHeights.size()); ++row) {
     zorvi_game_set_row_height(played, row, game.rowHeights[row]);
   }

@@ -2,30 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include "core/answers/verdict.h"
-
 namespace zorvi {
 namespace {
-
-TEST(VerdictColour, EveryVerdictText) {
-  EXPECT_EQ(verdictColourOf(kVerdictRight), VerdictColour::green);
-  EXPECT_EQ(verdictColourOf(kVerdictWrong), VerdictColour::red);
-  EXPECT_EQ(verdictColourOf(kVerdictAnagram), VerdictColour::orange);
-  EXPECT_EQ(verdictColourOf(kVerdictEmpty), VerdictColour::systemDefault);
-  for (const char* nearMiss : {kVerdictOneEdit, kVerdictTwoEdits, kVerdictTooLong, kVerdictNear, kVerdictTooShort,
-                               kVerdictSomeIdea}) {
-    EXPECT_EQ(verdictColourOf(nearMiss), VerdictColour::gold) << nearMiss;
-  }
-  // Compared exactly: case and spaces count.
-  EXPECT_EQ(verdictColourOf("bravo"), VerdictColour::gold);
-  EXPECT_EQ(verdictColourOf(""), VerdictColour::gold);
-}
 
 TEST(TextColour, RedOrGreenAbove69GivesBlack) {
   EXPECT_TRUE(blackTextOn(70, 0));
   EXPECT_TRUE(blackTextOn(0, 70));
   EXPECT_FALSE(blackTextOn(69, 69));
   EXPECT_FALSE(blackTextOn(0, 0));
+}
+
+// Black where black contrasts at least as much as white. The quiz's default blue-grey is where the
+// two rules part: the .exe writes black on it, the page white.
+TEST(TextColour, ThePageTakesTheBetterContrast) {
+  struct Case {
+    uint8_t red, green, blue;
+    bool black;
+  };
+  const Case cases[] = {
+      {255, 255, 255, true}, {0, 0, 0, false},    {90, 95, 150, false}, {0, 128, 128, false},
+      {255, 255, 0, true},   {0, 0, 255, false},  {128, 128, 128, true}, {118, 118, 118, true},
+      {116, 116, 116, false}, {255, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(blackTextOnPage(c.red, c.green, c.blue), c.black)
+        << int(c.red) << ", " << int(c.green) << ", " << int(c.blue);
+  }
+  EXPECT_TRUE(blackTextOn(90, 95));
 }
 
 }  // namespace

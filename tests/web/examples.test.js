@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
 const {
-  DESKTOP, PHONE, answer, examplePage, exampleNames, header, launchBrowser, openPage, scratchFolder, screenshot, waitFor,
+  DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, header, launchBrowser, openPage, scratchFolder, screenshot, waitFor,
   waitVerdict,
 } = require('./support');
 
@@ -25,11 +25,6 @@ function exampleAnswers(name) {
   const two = /^answers\s*=\s*2/m.test(text);
   return text.split(/^\[\[question\]\]/m).slice(1).map((block) =>
     two ? [value(block, 'answer'), value(block, 'answer2')] : [value(block, 'answer')]);
-}
-
-async function axeViolations(tab) {
-  const found = await tab.evaluate(async () => (await axe.run()).violations);
-  return found.map(({id, nodes}) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
 }
 
 describe('the examples as pages', () => {

@@ -1,10 +1,13 @@
 // Sound and video cards in the page: WAV as it is, MIDI rendered and AVI converted when the page
-// was written, each playing in the browser (play() resolves and the time goes on), one at a time.
+// was written, each playing in the browser (the time goes on) from its card's one play and stop
+// button, one at a time.
 'use strict';
 
 const assert = require('node:assert/strict');
 const {after, before, describe, test} = require('node:test');
-const {DESKTOP, examplePage, launchBrowser, openPage, screenshot, waitFor} = require('./support');
+const {
+  DESKTOP, axeViolations, examplePage, focusedId, launchBrowser, openPage, screenshot, waitFor,
+} = require('./support');
 
 // example → [tag of each card's player, whether it shows a picture]
 const MEDIA_EXAMPLES = {bips: ['audio', false], chansons: ['audio', false], mouvements: ['video', true]};
@@ -17,7 +20,7 @@ function players(tab) {
 }
 
 async function play(tab, index) {
-  await tab.evaluate((n) => document.querySelectorAll('li.card .media-box > *')[n].play(), index);
+  await tab.locator('li.card button.play').nth(index).click();
   await waitFor(tab, `card ${index + 1} playing on`, (n) => {
     const media = document.querySelectorAll('li.card .media-box > *')[n];
     return media.currentTime > Math.min(0.3, media.duration / 2);  // a bip may be over already
@@ -37,12 +40,13 @@ describe('sound and video cards', () => {
 
   for (const [name, [tag, picture]] of Object.entries(MEDIA_EXAMPLES)) {
     test(`${name}: every card's ${tag} plays, one at a time`, async (t) => {
-      const {context, tab, check} = await openPage(browser, examplePage(name), DESKTOP);
+      const {context, tab, check} = await openPage(browser, examplePage(name), DESKTOP, {axe: true});
       t.after(() => context.close());
       const count = await tab.locator('li.card').count();
       await waitFor(tab, 'every player ready', () =>
         Array.from(document.querySelectorAll('li.card .media-box > *')).every((media) => media.readyState >= 1));
-      assert.deepEqual(await players(tab), Array(count).fill({tag, controls: true, data: true, picture}));
+      assert.deepEqual(await players(tab), Array(count).fill({tag, controls: false, data: true, picture}));
+      assert.deepEqual(await axeViolations(tab), []);
 
       for (let index = 0; index < count; ++index) {
         await play(tab, index);
@@ -51,7 +55,32 @@ describe('sound and video cards', () => {
         assert.deepEqual(others, Array(count - 1).fill(false));
       }
       if (picture) await screenshot(tab, `${name}-playing-desktop`);
+
+      // The button says what it does next; pressed again, it stops the card and goes back to the start.
+      const button = tab.locator('li.card button.play').nth(count - 1);
+      assert.deepEqual([await button.textContent(), await button.getAttribute('aria-pressed')], ['■ Arrêt', 'true']);
+      await button.press('Enter');
+      await waitFor(tab, 'the last card stopped', () => {
+        const media = Array.from(document.querySelectorAll('li.card .media-box > *')).at(-1);
+        const shown = Array.from(document.querySelectorAll('li.card button.play')).at(-1);
+        return media.paused && media.currentTime === 0 && shown.getAttribute('aria-pressed') === 'false';
+      });
+      assert.deepEqual([await button.textContent(), await button.getAttribute('aria-pressed')], ['▶ Lecture', 'false']);
       check();
     });
   }
+
+  test('a media card is two Tab stops: its play and stop button, then its field', async (t) => {
+    const {context, tab, check} = await openPage(browser, examplePage('bips'), DESKTOP);
+    t.after(() => context.close());
+    await tab.locator('#field-1').focus();
+    const reached = [];
+    for (let press = 0; press < 4; ++press) {
+      await tab.keyboard.press('Tab');
+      reached.push(await tab.evaluate(() => document.activeElement.id || document.activeElement.className));
+    }
+    assert.deepEqual(reached, ['play', 'field-2', 'play', 'field-3']);
+    assert.equal(await focusedId(tab), 'field-3');
+    check();
+  });
 });

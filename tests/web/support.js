@@ -150,8 +150,10 @@ function ownAddress(url) {
 // A page of its own context (storage, downloads), watched from the first request on. `faults`
 // gathers what the page must never do; check() asserts there were none.
 // With `axe`, axe-core is there before the page's own scripts: a script tag added later would be
-// refused by the page's policy; `init`, a function, runs there too, before them.
-async function openPage(browser, page, viewport = DESKTOP, {axe = false, init = null} = {}) {
+// refused by the page's policy; `init`, a function, runs there too, before them. `ready` is what
+// shows that the page has done building itself.
+async function openPage(browser, page, viewport = DESKTOP,
+                        {axe = false, init = null, ready = 'body[data-ready="true"]'} = {}) {
   const context = await browser.newContext({viewport, acceptDownloads: true});
   if (axe) await context.addInitScript({path: require.resolve('axe-core')});
   if (init) await context.addInitScript(init);
@@ -170,9 +172,15 @@ async function openPage(browser, page, viewport = DESKTOP, {axe = false, init = 
   });
   tab.on('pageerror', (error) => faults.push(`page error: ${error.message}`));
   await tab.goto(`file://${page}`);
-  await tab.waitForSelector('body[data-ready="true"]', {timeout: kWait});
+  await tab.waitForSelector(ready, {timeout: kWait, state: 'attached'});
   const check = () => assert.deepEqual(faults, [], 'the page reached out or reported an error');
   return {context, tab, faults, check};
+}
+
+// What axe-core finds wrong in the page as it stands (openPage's `axe` put it there).
+async function axeViolations(tab) {
+  const found = await tab.evaluate(async () => (await axe.run()).violations);
+  return found.map(({id, nodes}) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
 }
 
 async function screenshot(tab, name) {
@@ -236,7 +244,7 @@ async function focusedId(tab) {
 }
 
 module.exports = {
-  COLOURS, DESKTOP, PHONE, answer, examplePage, exampleNames, fieldTexts, focusedId, header, launchBrowser,
-  openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder, shownRewards, verdictCases, verdicts,
-  waitFor, waitVerdict, waitVerdicts,
+  COLOURS, DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header,
+  kScreenshots, kZorvi, launchBrowser, openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder,
+  shownRewards, verdictCases, verdicts, waitFor, waitVerdict, waitVerdicts,
 };

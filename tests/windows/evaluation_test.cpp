@@ -15,7 +15,7 @@ class EvaluationTest : public PlayerTest {
   std::string score() const { return windowText(GetDlgItem(headerPanel(), kScoreLabel)); }
   std::string code() const { return windowText(GetDlgItem(headerPanel(), kCodeDisplay)); }
   bool codeLabelShown(int j) const { return IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + j)) != 0; }
-  bool solved(int j) const { return questionAt(quiz(), j)->solved != 0; }
+  bool solved(int j) const { return quiz().game->solved(j); }
 };
 
 void capitals(QuizState& quiz) {
@@ -202,11 +202,11 @@ TEST_F(EvaluationTest, AllRightAtOnceShowsEveryRewardLabel) {
   answer(panel(), 3, "Rome");
   EXPECT_TRUE(codeLabelShown(1));
   EXPECT_TRUE(codeLabelShown(2));
-  EXPECT_EQ(quiz().allSolved, 1);
+  EXPECT_TRUE(quiz().game->allSolved());
   answer(panel(), 2, "Loire");
   EXPECT_FALSE(codeLabelShown(1));
   EXPECT_TRUE(codeLabelShown(2));
-  EXPECT_EQ(quiz().allSolved, 0);
+  EXPECT_FALSE(quiz().game->allSolved());
 }
 
 }  // namespace

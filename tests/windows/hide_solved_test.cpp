@@ -58,7 +58,7 @@ const std::vector<int> kWholeCard = {kPictureBoxBase, kCodeLabelBase, kAnswerFie
 TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   openCards(QuizReward::text);
   const std::map<int, Box> before = places();
-  const int constructedHeight = quiz().contentHeight;
+  const int constructedHeight = player().panel.contentHeight;
   ASSERT_EQ(constructedHeight, 5 + 260 + 10 + 140 + 200 + 10 + 140);
   answer(panel(), 1, "Paris");
   answer(panel(), 2, "Rome");
@@ -71,14 +71,14 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   EXPECT_TRUE(shown(kPictureBoxBase + 3));
   expectMoved(before, 3, kWholeCard, 0);
   expectMoved(before, 4, kWholeCard, 0);
-  EXPECT_EQ(quiz().contentHeight, constructedHeight);
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight);
 
   // Solving the last card of the row while the box is checked hides it and collapses the row.
   answer(panel(), 3, "Berlin");
   expectMoved(before, 3, kFieldParts, -260);
   for (int j : {4, 5, 6}) expectMoved(before, j, kWholeCard, -(260 + 65));
-  EXPECT_EQ(quiz().contentHeight, constructedHeight - 325);
-  EXPECT_EQ(quiz().cardState[3], 2);
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight - 325);
+  EXPECT_EQ(quiz().game->cardState(3), 2);
   SCROLLINFO bar{sizeof bar, SIF_RANGE};
   GetScrollInfo(panel(), SB_VERT, &bar);
   EXPECT_EQ(bar.nMax, constructedHeight - 325 - 2);
@@ -89,8 +89,8 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
     EXPECT_TRUE(shown(kPictureBoxBase + j)) << j;
     EXPECT_TRUE(shown(kCodeLabelBase + j)) << j;
   }
-  EXPECT_EQ(quiz().contentHeight, constructedHeight);
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz().cardState[j], 0) << j;
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz().game->cardState(j), 0) << j;
 }
 
 TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {

@@ -56,16 +56,16 @@ TEST_F(PanelColoursTest, VerdictLabelsTakeTheColourOfTheirVerdict) {
     COLORREF colour;
   };
   const Case cases[] = {
-      {kAnswer, kVerdictRight, RGB(0, 255, 0)},
-      {"Paris", kVerdictWrong, RGB(255, 0, 0)},
-      {"bmoloC ehpotsirhC", kVerdictAnagram, RGB(255, 100, 0)},
-      {"", kVerdictEmpty, kNoBrush},
-      {"Christophe Colom", kVerdictOneEdit, RGB(255, 203, 38)},
-      {"Christophe Colo", kVerdictTwoEdits, RGB(255, 203, 38)},
-      {"Christophe Colomb!!!", kVerdictTooLong, RGB(255, 203, 38)},
-      {"Christophe", kVerdictNear, RGB(255, 203, 38)},
-      {"Christophe Col", kVerdictTooShort, RGB(255, 203, 38)},
-      {"Cristophe Colon", kVerdictSomeIdea, RGB(255, 203, 38)},
+      {kAnswer, "BRAVO", RGB(0, 255, 0)},
+      {"Paris", "FAUX", RGB(255, 0, 0)},
+      {"bmoloC ehpotsirhC", "Anagramme", RGB(255, 100, 0)},
+      {"", "?", kNoBrush},
+      {"Christophe Colom", "Quasiment", RGB(255, 203, 38)},
+      {"Christophe Colo", "Presque", RGB(255, 203, 38)},
+      {"Christophe Colomb!!!", "Trop long", RGB(255, 203, 38)},
+      {"Christophe", "Pas loin", RGB(255, 203, 38)},
+      {"Christophe Col", "Trop court", RGB(255, 203, 38)},
+      {"Cristophe Colon", "y a de l'id\xE9" "e", RGB(255, 203, 38)},
   };
   for (int f : {1, 2}) {
     HWND label = item(kVerdictLabelBase + f);

@@ -21,8 +21,8 @@ class PanelLayoutTest : public PlayerTest {
  protected:
   HWND item(int id) const { return GetDlgItem(questionPanel(), id); }
   void expectContent(int width, int height) const {
-    EXPECT_EQ(quiz().contentWidth, width);
-    EXPECT_EQ(quiz().contentHeight, height);
+    EXPECT_EQ(player().panel.contentWidth, width);
+    EXPECT_EQ(player().panel.contentHeight, height);
   }
 };
 
@@ -171,8 +171,8 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedTextStyle, {x, textYs[j - 1] + 19, 260, 20}},
                   card + " verdict");
   }
-  EXPECT_EQ(quiz().rowHeights[0], 260);
-  EXPECT_EQ(quiz().rowHeights[1], 200);
+  EXPECT_EQ(player().panel.rowHeights[0], 260);
+  EXPECT_EQ(player().panel.rowHeights[1], 200);
   EXPECT_EQ(item(kPlayButtonBase + 1), nullptr);
   expectContent(910, 605);
 }

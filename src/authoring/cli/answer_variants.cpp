@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "authoring/language/translation.h"
+
 namespace zorvi {
 
 namespace {
@@ -87,19 +89,19 @@ std::string firstWord(const std::string& text) { return text.substr(0, text.find
 }  // namespace
 
 std::vector<AnswerVariant> nearMisses(const std::string& answer) {
-  std::vector<AnswerVariant> variants = {{"as written", answer},
-                                         {"in small letters", lowered(answer)},
-                                         {"without accents", withoutAccents(answer)},
-                                         {"typed on a keyboard", asKeyboardTypesIt(answer)},
-                                         {"spaces around it", "  " + answer + " "},
-                                         {"with an article", "le " + answer}};
+  std::vector<AnswerVariant> variants = {{toTranslate("as written"), answer},
+                                         {toTranslate("in small letters"), lowered(answer)},
+                                         {toTranslate("without accents"), withoutAccents(answer)},
+                                         {toTranslate("typed on a keyboard"), asKeyboardTypesIt(answer)},
+                                         {toTranslate("spaces around it"), "  " + answer + " "},
+                                         {toTranslate("with an article"), "le " + answer}};
   if (answer.size() >= 2) {
-    variants.push_back({"a letter missing", letterMissing(answer)});
-    variants.push_back({"a letter changed", letterChanged(answer)});
-    variants.push_back({"two letters swapped", lettersSwapped(answer)});
-    variants.push_back({"a letter doubled", letterAdded(answer)});
-    variants.push_back({"the end cut off", endCut(answer)});
-    variants.push_back({"the first word only", firstWord(answer)});
+    variants.push_back({toTranslate("a letter missing"), letterMissing(answer)});
+    variants.push_back({toTranslate("a letter changed"), letterChanged(answer)});
+    variants.push_back({toTranslate("two letters swapped"), lettersSwapped(answer)});
+    variants.push_back({toTranslate("a letter doubled"), letterAdded(answer)});
+    variants.push_back({toTranslate("the end cut off"), endCut(answer)});
+    variants.push_back({toTranslate("the first word only"), firstWord(answer)});
   }
   std::vector<AnswerVariant> distinct;
   for (AnswerVariant& variant : variants) {

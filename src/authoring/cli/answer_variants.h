@@ -7,7 +7,7 @@
 namespace zorvi {
 
 struct AnswerVariant {
-  const char* slip;  // "a letter missing"
+  const char* slip;  // "a letter missing", to write out with tr()
   std::string text;  // code page 1252
 };
 

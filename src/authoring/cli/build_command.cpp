@@ -7,15 +7,17 @@
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/quiz_packing.h"
 
 namespace zorvi {
 
 namespace {
 
-const char kBuildHelp[] =
+constexpr const char* kBuildHelp = toTranslate(
     "Usage: zorvi build QUIZ.toml [-o NAME.exe]\n"
     "\n"
     "Checks the quiz description QUIZ.toml and writes a copy of the quiz player with the quiz\n"
@@ -29,42 +31,46 @@ const char kBuildHelp[] =
     "  -o NAME.exe  where to write the player (default: QUIZ.exe next to QUIZ.toml)\n"
     "  --help       show this text\n"
     "\n"
-    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
+    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
 // What one packed resource holds, for the author.
 std::string describePacked(const PackedResource& packed) {
-  const std::string size = std::to_string(packed.resource.data.size()) + " bytes";
+  const std::string size = trPlural("{} byte", "{} bytes", packed.resource.data.size());
   switch (packed.kind) {
     case PackedKind::kQuizContent:
-      return "  quiz texts: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+      return tr("  quiz texts: {} ({} before compression)\n", size, packed.plainSize);
     case PackedKind::kCodeList:
-      return "  codes: " + size + " (" + std::to_string(packed.plainSize) + " before compression)\n";
+      return tr("  codes: {} ({} before compression)\n", size, packed.plainSize);
+    case PackedKind::kAnswerLists:
+      return tr("  other accepted answers: {} bytes ({} before compression)\n", packed.resource.data.size(),
+                packed.plainSize);
     case PackedKind::kPicture:
     case PackedKind::kRewardPicture:
     case PackedKind::kMedia:
       break;
   }
-  const char* role = packed.kind == PackedKind::kPicture         ? "picture"
-                     : packed.kind == PackedKind::kRewardPicture ? "reward picture"
-                                                                 : "media";
-  return "  question " + std::to_string(packed.question) + " " + role + ": " + packed.file + " (" + packed.format +
-         ", " + size + ")\n";
+  const char* line = packed.kind == PackedKind::kPicture ? toTranslate("  question {} picture: {} ({}, {})\n")
+                     : packed.kind == PackedKind::kRewardPicture
+                         ? toTranslate("  question {} reward picture: {} ({}, {})\n")
+                         : toTranslate("  question {} media: {} ({}, {})\n");
+  return tr(line, packed.question, packed.file, packed.format, size);
 }
 
 void reportSummary(const BuildRequest& request, const QuizDescription& description, const PackedQuiz& packed,
                    size_t fileSize, std::ostream& out) {
-  out << "Packed " << request.description << " into " << request.output << " (" << fileSize << " bytes):\n";
-  out << "  " << counted(description.questions.size(), "question", "questions") << ", "
-      << counted(description.codes.size(), "code", "codes") << ", "
-      << counted(packed.count(PackedKind::kPicture), "picture", "pictures") << ", "
-      << counted(packed.count(PackedKind::kRewardPicture), "reward picture", "reward pictures") << ", "
-      << counted(packed.count(PackedKind::kMedia), "media file", "media files") << "\n";
-  out << "  layout " << layoutName(description.layout.value) << ", reward "
-      << rewardModeName(description.rewardMode.value) << ", "
-      << (description.scramble.value ? "scrambled" : "not scrambled") << "\n";
+  out << tr("Packed {} into {} ({}):\n", request.description, request.output,
+            trPlural("{} byte", "{} bytes", fileSize));
+  out << "  " << trPlural("{} question", "{} questions", description.questions.size()) << ", "
+      << trPlural("{} code", "{} codes", description.codes.size()) << ", "
+      << trPlural("{} picture", "{} pictures", packed.count(PackedKind::kPicture)) << ", "
+      << trPlural("{} reward picture", "{} reward pictures", packed.count(PackedKind::kRewardPicture)) << ", "
+      << trPlural("{} media file", "{} media files", packed.count(PackedKind::kMedia)) << "\n";
+  const char* settings = description.scramble.value ? toTranslate("  layout {}, reward {}, scrambled\n")
+                                                     : toTranslate("  layout {}, reward {}, not scrambled\n");
+  out << tr(settings, layoutName(description.layout.value), rewardModeName(description.rewardMode.value));
   LinkAndFooter own;
   if (packed.hasBuiltInBlock && readLinkAndFooter(packed.builtInBlock, kBuiltInBlockSize, own)) {
-    out << "  link " << cp1252ToUtf8(own.link) << ", footer \"" << cp1252ToUtf8(own.footer) << "\"\n";
+    out << tr("  link {}, footer \"{}\"\n", cp1252ToUtf8(own.link), cp1252ToUtf8(own.footer));
   }
   for (const PackedResource& resource : packed.resources) out << describePacked(resource);
 }
@@ -72,7 +78,7 @@ void reportSummary(const BuildRequest& request, const QuizDescription& descripti
 }  // namespace
 
 const CommandSyntax kBuildSyntax = {
-    "build", "zorvi build QUIZ.toml [-o NAME.exe]", "which quiz description?", 1, 1, "the name of the .exe to write",
+    "build", toTranslate("zorvi build QUIZ.toml [-o NAME.exe]"), toTranslate("which quiz description?"), 1, 1, toTranslate("the name of the .exe to write"),
     kBuildHelp};
 
 std::string defaultOutputPath(const std::string& description) {
@@ -89,7 +95,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  if (!writeFileBytes(named.output, built.image)) return reportError(named.output, "cannot write the file", context);
+  if (!writeFileBytes(named.output, built.image)) return reportUnwritable(named.output, context);
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_media.h"
@@ -12,7 +13,7 @@ namespace zorvi {
 
 namespace {
 
-const char kCheckHelp[] =
+constexpr const char* kCheckHelp = toTranslate(
     "Usage: zorvi check QUIZ.toml\n"
     "\n"
     "Reads the quiz description QUIZ.toml as zorvi build does, pictures and sounds included, and\n"
@@ -23,7 +24,7 @@ const char kCheckHelp[] =
     "           zorvi html could not put into a page here (a converter is missing).\n"
     "Writes no file.\n"
     "\n"
-    "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n";
+    "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n");
 
 // The media that would stop zorvi html: a kind no browser plays that cannot be converted here.
 void checkPageMedia(const BuiltQuiz& built, Diagnostics& diagnostics) {
@@ -31,14 +32,14 @@ void checkPageMedia(const BuiltQuiz& built, Diagnostics& diagnostics) {
     std::string why;
     if (resource.kind != PackedKind::kMedia || canConvertForPage(resource.resource.data, runTool, why)) continue;
     const QuestionDescription& question = built.description.questions[static_cast<size_t>(resource.question) - 1];
-    diagnostics.warning(question.media.position, "question " + std::to_string(resource.question) + ": media " +
-                                                     resource.file + ": zorvi html cannot put it into a page: " + why);
+    diagnostics.warning(question.media.position, tr("question {}: media {}: zorvi html cannot put it into a page: {}",
+                                                    resource.question, resource.file, why));
   }
 }
 
 }  // namespace
 
-const CommandSyntax kCheckSyntax = {"check", "zorvi check QUIZ.toml", "which quiz description?", 1, 1, nullptr,
+const CommandSyntax kCheckSyntax = {"check", toTranslate("zorvi check QUIZ.toml"), toTranslate("which quiz description?"), 1, 1, nullptr,
                                     kCheckHelp};
 
 int runCheck(const std::string& path, const ToolContext& context) {
@@ -53,10 +54,12 @@ int runCheck(const std::string& path, const ToolContext& context) {
                                                           [](const Diagnostic& d) { return d.severity == Severity::kError; }));
   const size_t warnings = diagnostics.entries.size() - errors;
   if (diagnostics.entries.empty()) {
-    context.out << path << ": no problems found (" << counted(built.description.questions.size(), "question", "questions")
-                << ", layout " << layoutName(built.description.layout.value) << ")\n";
+    context.out << tr("{}: no problems found ({}, layout {})\n", path,
+                      trPlural("{} question", "{} questions", built.description.questions.size()),
+                      layoutName(built.description.layout.value));
   } else {
-    context.out << path << ": " << counted(errors, "error", "errors") << ", " << counted(warnings, "warning", "warnings") << "\n";
+    context.out << tr("{}: {}, {}\n", path, trPlural("{} error", "{} errors", errors),
+                      trPlural("{} warning", "{} warnings", warnings));
   }
   return errors > 0 ? kExitBadInput : kExitOk;
 }

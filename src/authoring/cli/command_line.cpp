@@ -1,9 +1,29 @@
 #include "authoring/cli/command_line.h"
 
-#include "authoring/description/diagnostics.h"
+#include <filesystem>
+
 #include "authoring/cli/exit_codes.h"
+#include "authoring/description/diagnostics.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
+
+namespace {
+
+const ValueOption* valueOption(const CommandSyntax& syntax, const std::string& name) {
+  for (const ValueOption& option : syntax.options) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string CommandArguments::option(const char* name) const {
+  const auto found = options.find(name);
+  return found == options.end() ? std::string() : found->second;
+}
 
 ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const CommandSyntax& syntax,
                                 CommandArguments& parsed, std::string& error) {
@@ -19,21 +39,27 @@ ArgumentsOutcome parseArguments(const std::vector<std::string>& arguments, const
       return ArgumentsOutcome::kHelp;
     } else if (argument == "-o" && syntax.output != nullptr) {
       if (i + 1 == arguments.size()) {
-        error = std::string("-o needs ") + syntax.output;
+        error = tr("-o needs {}", tr(syntax.output));
         return ArgumentsOutcome::kUsageError;
       }
       parsed.output = arguments[++i];
+    } else if (const ValueOption* named = valueOption(syntax, argument)) {
+      if (i + 1 == arguments.size()) {
+        error = tr("{} needs {}", argument, tr(named->needs));
+        return ArgumentsOutcome::kUsageError;
+      }
+      parsed.options[argument] = arguments[++i];
     } else {
-      error = "unknown option " + argument;
+      error = tr("unknown option {}", argument);
       return ArgumentsOutcome::kUsageError;
     }
   }
   if (parsed.values.size() < syntax.required) {
-    error = std::string(parsed.values.empty() ? syntax.missing : "something is missing") + " (" + syntax.usage + ")";
+    error = (parsed.values.empty() ? tr(syntax.missing) : tr("something is missing")) + " (" + tr(syntax.usage) + ")";
     return ArgumentsOutcome::kUsageError;
   }
   if (parsed.values.size() > syntax.allowed) {
-    error = "too many arguments, from " + parsed.values[syntax.allowed] + " on (" + syntax.usage + ")";
+    error = tr("too many arguments, from {} on ({})", parsed.values[syntax.allowed], tr(syntax.usage));
     return ArgumentsOutcome::kUsageError;
   }
   return ArgumentsOutcome::kRun;
@@ -44,8 +70,21 @@ int reportError(const std::string& file, const std::string& message, const ToolC
   return kExitBadInput;
 }
 
-std::string counted(size_t count, const char* thing, const char* things) {
-  return std::to_string(count) + " " + (count == 1 ? thing : things);
+int reportUnwritable(const std::string& file, const ToolContext& context) {
+  const std::filesystem::path folder = std::filesystem::u8path(file).parent_path();
+  if (!folder.empty()) {
+    const FileKind kind = fileKindOf(folder.u8string());
+    if (kind == FileKind::kMissing) {
+      return reportError(file, tr("cannot write the file: the folder {} does not exist; make it first, or choose "
+                                  "another place with -o",
+                                  folder.u8string()),
+                         context);
+    }
+    if (kind != FileKind::kDirectory) {
+      return reportError(file, tr("cannot write the file: {} is not a folder", folder.u8string()), context);
+    }
+  }
+  return reportError(file, tr("cannot write the file"), context);
 }
 
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,
@@ -54,10 +93,10 @@ int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& argu
   std::string error;
   switch (parseArguments(arguments, syntax, parsed, error)) {
     case ArgumentsOutcome::kHelp:
-      context.out << syntax.help;
+      context.out << tr(syntax.help);
       return kExitOk;
     case ArgumentsOutcome::kUsageError:
-      context.err << "zorvi " << syntax.name << ": " << error << "\n\n" << syntax.help;
+      context.err << tr("zorvi {}: {}\n\n", syntax.name, error) << tr(syntax.help);
       return kExitUsage;
     case ArgumentsOutcome::kRun:
       break;

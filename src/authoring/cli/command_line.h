@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct ToolContext {
   std::ostream& err;
 };
 
+// An option of one command that takes a value, besides -o: "--csv FILE".
+struct ValueOption {
+  const char* name;   // "--csv"
+  const char* needs;  // what its value names: "the CSV file to write"
+};
+
+// Its texts are English, marked toTranslate(), and shown through tr().
 struct CommandSyntax {
   const char* name;      // "build"
   const char* usage;     // "zorvi build QUIZ.toml [-o NAME.exe]"
@@ -26,11 +34,15 @@ struct CommandSyntax {
   size_t allowed;        // arguments that may be given
   const char* output;    // what -o names ("the .exe to write"); null when the command has no -o
   const char* help;      // the text of --help
+  std::vector<ValueOption> options = {};
 };
 
 struct CommandArguments {
   std::vector<std::string> values;  // in order; after "--" even those that start with '-'
   std::string output;               // -o, empty when not given
+  std::map<std::string, std::string> options;  // the value options given, by name
+
+  std::string option(const char* name) const;  // empty when not given
 };
 
 enum class ArgumentsOutcome { kRun, kHelp, kUsageError };
@@ -44,8 +56,9 @@ using CommandBody = std::function<int(const CommandArguments&, const ToolContext
 // Tells the author about a file that cannot be used ("FILE: error: message"); returns kExitBadInput.
 int reportError(const std::string& file, const std::string& message, const ToolContext& context);
 
-// "1 question", "3 questions".
-std::string counted(size_t count, const char* thing, const char* things);
+// The same for a file that could not be written, naming the folder when it is that folder which
+// does not exist (a mistyped -o); returns kExitBadInput.
+int reportUnwritable(const std::string& file, const ToolContext& context);
 
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/cp1252.h"
 #include "authoring/description/quiz_description.h"
@@ -13,7 +14,7 @@ namespace zorvi {
 
 namespace {
 
-const char kHtmlHelp[] =
+constexpr const char* kHtmlHelp = toTranslate(
     "Usage: zorvi html QUIZ.toml [-o NAME.html]\n"
     "\n"
     "Checks the quiz description QUIZ.toml and writes the quiz as one web page: one .html file\n"
@@ -32,7 +33,7 @@ const char kHtmlHelp[] =
     "  -o NAME.html  where to write the page (default: QUIZ.html next to QUIZ.toml)\n"
     "  --help        show this text\n"
     "\n"
-    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n";
+    "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
 std::string defaultPagePath(const std::string& description) {
   return std::filesystem::u8path(description).replace_extension(".html").u8string();
@@ -45,7 +46,7 @@ std::string pageName(const std::string& output) {
 }  // namespace
 
 const CommandSyntax kHtmlSyntax = {
-    "html", "zorvi html QUIZ.toml [-o NAME.html]", "which quiz description?", 1, 1, "the name of the page to write",
+    "html", toTranslate("zorvi html QUIZ.toml [-o NAME.html]"), toTranslate("which quiz description?"), 1, 1, toTranslate("the name of the page to write"),
     kHtmlHelp};
 
 int runHtml(const HtmlRequest& request, const ToolContext& context) {
@@ -59,11 +60,12 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
 
   const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
   if (!writeFileBytes(output, std::vector<uint8_t>(html.begin(), html.end()))) {
-    return reportError(output, "cannot write the file", context);
+    return reportUnwritable(output, context);
   }
-  context.out << "Wrote " << request.description << " as the page " << output << " (" << html.size() << " bytes, "
-              << counted(description.questions.size(), "question", "questions") << ", " << page.fileBytes
-              << " bytes of pictures and media)\n";
+  context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
+                    trPlural("{} byte", "{} bytes", html.size()),
+                    trPlural("{} question", "{} questions", description.questions.size()),
+                    trPlural("{} byte", "{} bytes", page.fileBytes));
   for (const std::string& note : page.notes) context.out << "  " << note << "\n";
   return kExitOk;
 }

@@ -5,6 +5,7 @@
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/description/diagnostics.h"
+#include "authoring/language/translation.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/pictures/png_picture.h"
@@ -15,7 +16,7 @@ namespace zorvi {
 
 namespace {
 
-const char kPictureHelp[] =
+constexpr const char* kPictureHelp = toTranslate(
     "Usage: zorvi picture PICTURE.png [-o PICTURE.bmp]\n"
     "\n"
     "Decodes a PNG picture with the quiz player's own decoder and writes what it makes of it, before\n"
@@ -27,36 +28,37 @@ const char kPictureHelp[] =
     "  -o PICTURE.bmp  where to write (default: the same name with .bmp, next to the picture)\n"
     "  --help          show this text\n"
     "\n"
-    "Exit codes: 0 written, 1 the picture cannot be read or the file written, 2 wrong usage.\n";
+    "Exit codes: 0 written, 1 the picture cannot be read or the file written, 2 wrong usage.\n");
 
 }  // namespace
 
-const CommandSyntax kPictureSyntax = {"picture", "zorvi picture PICTURE.png [-o PICTURE.bmp]", "which picture?", 1, 1,
-                                      "the name of the .bmp to write", kPictureHelp};
+const CommandSyntax kPictureSyntax = {"picture", toTranslate("zorvi picture PICTURE.png [-o PICTURE.bmp]"), toTranslate("which picture?"), 1, 1,
+                                      toTranslate("the name of the .bmp to write"), kPictureHelp};
 
 int runPicture(const std::string& png, const std::string& bmp, const ToolContext& context) {
   Bytes file;
-  if (!readFileBytes(png, file)) return reportError(png, "cannot read the file", context);
+  if (!readFileBytes(png, file)) return reportError(png, tr("cannot read the file"), context);
   const PictureFormat format = pictureFormatOf(file);
   if (format != PictureFormat::kPng) {
     return reportError(png, format == PictureFormat::kUnknown
-                         ? std::string("this is not a PNG picture")
-                         : std::string("this is a ") + pictureFormatName(format) +
-                               " picture, which Windows reads for the player: only PNG pictures go through its "
-                               "own decoder",
-                context);
+                                ? tr("this is not a PNG picture")
+                                : tr("this is a {} picture, which Windows reads for the player: only PNG pictures go "
+                                     "through its own decoder",
+                                     pictureFormatName(format)),
+                       context);
   }
   DibFormat dib;
   Bytes bmpFile;
   const PngResult result = decodePngToBmp(file, dib, bmpFile);
-  if (result != PngResult::kOk) return reportError(png, std::string("the player cannot show it: ") + pngResultText(result), context);
-  if (!writeFileBytes(bmp, bmpFile)) return reportError(bmp, "cannot write the file", context);
+  if (result != PngResult::kOk) {
+    return reportError(png, tr("the player cannot show it: {}", tr(pngResultText(result))), context);
+  }
+  if (!writeFileBytes(bmp, bmpFile)) return reportUnwritable(bmp, context);
 
   const int32_t height = std::abs(dib.height);
   const FittedSize shown = fitSize(dib.width, height, kCardWidth, kCardWidth);
-  context.out << "Wrote " << bmp << ": " << dib.width << " x " << height << " pixels, "
-              << dib.bitCount << " bits per pixel; the player shows it at " << shown.width << " x "
-              << shown.height << "\n";
+  context.out << tr("Wrote {}: {} x {} pixels, {} bits per pixel; the player shows it at {} x {}\n", bmp, dib.width,
+                    height, dib.bitCount, shown.width, shown.height);
   return kExitOk;
 }
 

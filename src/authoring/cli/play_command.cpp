@@ -6,20 +6,21 @@
 #include "authoring/cli/build_command.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 
 namespace zorvi {
 
 namespace {
 
-const char kPlayHelp[] =
+constexpr const char* kPlayHelp = toTranslate(
     "Usage: zorvi play QUIZ.toml\n"
     "\n"
     "Builds the quiz into a temporary folder and opens it, as a player would see it (under Wine on\n"
     "Linux). Close its window to come back; the temporary folder, with the answers typed while\n"
     "playing, is removed then. Nothing is written next to QUIZ.toml.\n"
     "\n"
-    "Exit codes: 0 played, 1 the description cannot be used or the quiz cannot be opened, 2 wrong usage.\n";
+    "Exit codes: 0 played, 1 the description cannot be used or the quiz cannot be opened, 2 wrong usage.\n");
 
 namespace fs = std::filesystem;
 
@@ -39,24 +40,26 @@ bool makeTemporaryFolder(fs::path& folder) {
 
 }  // namespace
 
-const CommandSyntax kPlaySyntax = {"play", "zorvi play QUIZ.toml", "which quiz description?", 1, 1, nullptr, kPlayHelp};
+const CommandSyntax kPlaySyntax = {"play", toTranslate("zorvi play QUIZ.toml"), toTranslate("which quiz description?"), 1, 1, nullptr, kPlayHelp};
 
 int runPlay(const std::string& description, const ToolContext& context) {
   std::string why;
   if (!canShowWindows(why)) return reportError(description, why, context);
   fs::path folder;
-  if (!makeTemporaryFolder(folder)) return reportError(description, "cannot make a temporary folder to build into", context);
+  if (!makeTemporaryFolder(folder)) {
+    return reportError(description, tr("cannot make a temporary folder to build into"), context);
+  }
   const fs::path program = folder / fs::u8path(description).filename().replace_extension(".exe");
 
   int result = runBuild({description, program.u8string()}, context);
   if (result == kExitOk) {
-    context.out << "Opening the quiz; close its window to come back." << std::endl;
+    context.out << tr("Opening the quiz; close its window to come back.\n") << std::flush;
     int exitCode = 0;
     std::string error;
     if (!runPlayer(program.u8string(), folder.u8string(), exitCode, error)) {
       result = reportError(description, error, context);
     } else if (exitCode != 0) {
-      context.out << "The quiz program ended with code " << exitCode << ".\n";
+      context.out << tr("The quiz program ended with code {}.\n", exitCode);
     }
   }
   std::error_code failure;

@@ -37,9 +37,9 @@ void useUtf8Console() {}
 bool canShowWindows(std::string& why) {
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr && *display != '\0') return true;
-  why = "there is no display to show the quiz on (DISPLAY is not set): run zorvi play from a desktop "
-        "session, or start a virtual display first, for example\n"
-        "  Xvfb :1 -screen 0 1280x900x24 &  export DISPLAY=:1";
+  why = tr("there is no display to show the quiz on (DISPLAY is not set): run zorvi play from a desktop "
+           "session, or start a virtual display first, for example\n"
+           "  Xvfb :1 -screen 0 1280x900x24 &  export DISPLAY=:1");
   return false;
 }
 
@@ -63,7 +63,7 @@ NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& 
 bool runPlayer(const std::string& program, const std::string& folder, int& exitCode, std::string& error) {
   const pid_t child = fork();
   if (child < 0) {
-    error = "cannot start Wine";
+    error = tr("cannot start Wine");
     return false;
   }
   if (child == 0) {
@@ -76,13 +76,14 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {
-      error = "lost track of Wine";
+      error = tr("lost track of Wine");
       return false;
     }
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == kToolMissing) {
-    error = std::string("cannot run ") + wineProgram() +
-            ": install Wine (on Debian: apt-get install wine64), or copy the .exe to a Windows computer";
+    error = tr("cannot run {}: install Wine (on Debian: apt-get install wine64), or copy the .exe to a Windows "
+               "computer",
+               wineProgram());
     return false;
   }
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -63,7 +63,7 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(),
                       &startup, &process)) {
-    error = "cannot start the quiz program (Windows error " + std::to_string(GetLastError()) + ")";
+    error = tr("cannot start the quiz program (Windows error {})", static_cast<unsigned long>(GetLastError()));
     return false;
   }
   CloseHandle(process.hThread);

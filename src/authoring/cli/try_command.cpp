@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/answers/normalise.h"
@@ -12,6 +13,7 @@
 #include "authoring/description/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/description/quiz_lint.h"
 
@@ -19,7 +21,7 @@ namespace zorvi {
 
 namespace {
 
-const char kTryHelp[] =
+constexpr const char* kTryHelp = toTranslate(
     "Usage: zorvi try QUIZ.toml N [TEXT]\n"
     "\n"
     "Shows how the quiz judges what a player types for question N, as the player would show it\n"
@@ -29,7 +31,7 @@ const char kTryHelp[] =
     "          missing, two letters swapped, no accents, ...) so that you see how forgiving it is.\n"
     "          Put a text with spaces in quotes; after -- a text may start with -.\n"
     "\n"
-    "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n";
+    "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n");
 
 std::string quoted(const std::string& cp1252) { return "\"" + cp1252ToUtf8(cp1252) + "\""; }
 
@@ -51,28 +53,32 @@ enum class Side { kAnswer, kTyped };
 std::string comparedAs(const std::string& text, Side side) {
   char form[kTextSize];
   (side == Side::kAnswer ? acceptedForm : comparisonForm)(text.c_str(), form);
-  return " (compared as " + quoted(form) + ")";
+  return tr(" (compared as {})", quoted(form));
 }
 
 std::string judged(const std::string& accepted, const std::string& typed) {
   const VerdictChoice choice = chooseVerdictExplained(accepted.c_str(), typed.c_str());
-  return cp1252ToUtf8(choice.verdict) + ": " + choice.rule;
+  // The rule's format is a message of the catalog, as verdict.cpp writes it.
+  char rule[2 * kVerdictRuleSize];
+  std::snprintf(rule, sizeof rule, translated(choice.ruleFormat).c_str(), choice.ruleValues[0], choice.ruleValues[1],
+                choice.ruleValues[2]);
+  return tr("{}: {}", cp1252ToUtf8(verdictText(choice.verdict)), std::string(rule));
 }
 
 // The accepted answer chosen by N or N.2, with an error message when there is none.
 bool chosenAnswer(const QuizDescription& quiz, int j, int k, std::string& answer, std::string& error) {
   const int count = static_cast<int>(quiz.questions.size());
   if (j < 1 || j > count) {
-    error = "there is no question " + std::to_string(j) + ": the quiz has " + std::to_string(count);
+    error = tr("there is no question {}: the quiz has {}", j, count);
     return false;
   }
   const QuestionDescription& question = quiz.questions[static_cast<size_t>(j - 1)];
   if (k == 2 && quiz.answersPerQuestion.value != 2) {
-    error = "the quiz asks one answer per question: there is no answer " + std::to_string(j) + ".2";
+    error = tr("the quiz asks one answer per question: there is no answer {}.2", j);
     return false;
   }
   if (k == 2 && question.answer2.value == "-") {
-    error = "question " + std::to_string(j) + " has no second answer (answer2 = \"-\")";
+    error = tr("question {} has no second answer (answer2 = \"-\")", j);
     return false;
   }
   answer = k == 2 ? question.answer2.value : question.answer.value;
@@ -85,15 +91,14 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
   for (const std::string& word : words) utf8 += (utf8.empty() ? "" : " ") + word;
   const Cp1252Conversion converted = utf8ToCp1252(utf8);
   if (!converted.ok) {
-    error = "character " + describeCharacter(converted.failedCharacter) +
-            " cannot be typed into the player: it is not in code page 1252";
+    error = tr("character {} cannot be typed into the player: it is not in code page 1252",
+               describeCharacter(converted.failedCharacter));
     return false;
   }
   typed = converted.text;
   if (typed.size() > static_cast<size_t>(kAnswerFieldLength)) {
     typed.resize(kAnswerFieldLength);
-    note = "an answer field takes " + std::to_string(kAnswerFieldLength) + " characters: the player keeps " +
-           quoted(typed);
+    note = tr("an answer field takes {} characters: the player keeps {}", kAnswerFieldLength, quoted(typed));
   }
   return true;
 }
@@ -101,16 +106,20 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
 void showNearMisses(const std::string& answer, std::ostream& out) {
   const std::vector<AnswerVariant> variants = nearMisses(answer);
   size_t width = 0;
-  for (const AnswerVariant& variant : variants) width = std::max(width, characterCount(quoted(variant.text)));
+  size_t slipWidth = 0;
   for (const AnswerVariant& variant : variants) {
-    out << "  " << padded(variant.slip, 21) << padded(quoted(variant.text), width + 2) << judged(answer, variant.text)
+    width = std::max(width, characterCount(quoted(variant.text)));
+    slipWidth = std::max(slipWidth, characterCount(tr(variant.slip)));
+  }
+  for (const AnswerVariant& variant : variants) {
+    out << "  " << padded(tr(variant.slip), slipWidth + 2) << padded(quoted(variant.text), width + 2) << judged(answer, variant.text)
         << "\n";
   }
 }
 
 }  // namespace
 
-const CommandSyntax kTrySyntax = {"try", "zorvi try QUIZ.toml N [TEXT]", "which quiz description?", 2, SIZE_MAX,
+const CommandSyntax kTrySyntax = {"try", toTranslate("zorvi try QUIZ.toml N [TEXT]"), toTranslate("which quiz description?"), 2, SIZE_MAX,
                                   nullptr, kTryHelp};
 
 bool parseAnswerChoice(const std::string& text, int& question, int& answer) {
@@ -136,7 +145,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   int j = 0;
   int k = 0;
   if (!parseAnswerChoice(choice, j, k)) {
-    context.err << "zorvi try: \"" << choice << "\" is not a question number such as 3, or 3.2 for its second answer\n";
+    context.err << tr("zorvi try: \"{}\" is not a question number such as 3, or 3.2 for its second answer\n", choice);
     return kExitUsage;
   }
   std::string answer;
@@ -144,11 +153,11 @@ int runTry(const std::string& description, const std::string& choice, const std:
   if (!chosenAnswer(quiz, j, k, answer, error)) return reportError(description, error, context);
 
   std::ostream& out = context.out;
-  out << "Question " << choice << ", answer " << quoted(answer) << comparedAs(answer, Side::kAnswer) << "\n";
+  out << tr("Question {}, answer {}{}\n", choice, quoted(answer), comparedAs(answer, Side::kAnswer));
   if (quiz.rewardMode.value == QuizReward::wordCount && k == 1) {
     char hint[kWordCountHintSize];
     wordCountHint(answer.c_str(), hint);
-    out << "  the card shows the hint \"" << hint << "\"\n";
+    out << tr("  the card shows the hint \"{}\"\n", hint);
   }
   if (typed.empty()) {
     showNearMisses(answer, out);
@@ -157,7 +166,7 @@ int runTry(const std::string& description, const std::string& choice, const std:
   std::string text;
   std::string note;
   if (!typedText(typed, text, note, error)) return reportError(description, error, context);
-  if (!note.empty()) out << "  note: " << note << "\n";
+  if (!note.empty()) out << tr("  note: {}\n", note);
   out << "  " << quoted(text) << comparedAs(text, Side::kTyped) << "  " << judged(answer, text) << "\n";
   return kExitOk;
 }

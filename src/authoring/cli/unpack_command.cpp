@@ -4,6 +4,7 @@
 
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/language/translation.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/quiz_unpacking.h"
@@ -14,7 +15,7 @@ namespace zorvi {
 
 namespace {
 
-const char kUnpackHelp[] =
+constexpr const char* kUnpackHelp = toTranslate(
     "Usage: zorvi unpack NAME.exe [-o FOLDER]\n"
     "\n"
     "Takes the quiz out of a quiz program made by zorvi: writes its description NAME.toml and its\n"
@@ -27,7 +28,7 @@ const char kUnpackHelp[] =
     "             program whose name has no extension)\n"
     "  --help     show this text\n"
     "\n"
-    "Exit codes: 0 written, 1 the program holds no quiz or a file cannot be written, 2 wrong usage.\n";
+    "Exit codes: 0 written, 1 the program holds no quiz or a file cannot be written, 2 wrong usage.\n");
 
 namespace fs = std::filesystem;
 
@@ -41,10 +42,11 @@ bool readProgram(const std::string& program, Bytes& image, const ToolContext& co
     case ReadResult::kOk: return true;
     case ReadResult::kNotAFile: exitCode = reportError(program, describeFileKind(fileKindOf(program)), context); break;
     case ReadResult::kTooLarge:
-      exitCode = reportError(program, "is larger than any quiz program that zorvi makes (" +
-                                          megabytes(kLargestQuizProgram) + " at most)", context);
+      exitCode = reportError(program, tr("is larger than any quiz program that zorvi makes ({} at most)",
+                                         megabytes(kLargestQuizProgram)),
+                             context);
       break;
-    case ReadResult::kFailed: exitCode = reportError(program, "cannot read the file", context); break;
+    case ReadResult::kFailed: exitCode = reportError(program, tr("cannot read the file"), context); break;
   }
   return false;
 }
@@ -57,7 +59,7 @@ bool namesAreFree(const fs::path& target, const std::vector<UnpackedFile>& files
     const fs::path path = target / fs::u8path(file.name);
     std::error_code failure;
     if (fs::exists(fs::symlink_status(path, failure))) {
-      exitCode = reportError(path.u8string(), "exists already: choose another folder with -o", context);
+      exitCode = reportError(path.u8string(), tr("exists already: choose another folder with -o"), context);
       return false;
     }
   }
@@ -69,8 +71,8 @@ bool makeFolder(const fs::path& target, const ToolContext& context, int& exitCod
   if (kind == FileKind::kDirectory) return true;
   std::error_code failure;
   if (kind == FileKind::kMissing && fs::create_directories(target, failure)) return true;
-  const std::string why = kind == FileKind::kMissing ? "the folder cannot be made: " + failure.message()
-                                                     : std::string("is not a folder: choose another folder with -o");
+  const std::string why = kind == FileKind::kMissing ? tr("the folder cannot be made: {}", describeSystemError(failure))
+                                                     : tr("is not a folder: choose another folder with -o");
   exitCode = reportError(target.u8string(), why, context);
   return false;
 }
@@ -78,7 +80,7 @@ bool makeFolder(const fs::path& target, const ToolContext& context, int& exitCod
 }  // namespace
 
 const CommandSyntax kUnpackSyntax = {
-    "unpack", "zorvi unpack NAME.exe [-o FOLDER]", "which quiz program?", 1, 1, "the folder to write into",
+    "unpack", toTranslate("zorvi unpack NAME.exe [-o FOLDER]"), toTranslate("which quiz program?"), 1, 1, toTranslate("the folder to write into"),
     kUnpackHelp};
 
 std::string defaultUnpackFolder(const std::string& program) {
@@ -106,15 +108,15 @@ int runUnpack(const std::string& program, const std::string& folder, const ToolC
     const std::string path = (target / fs::u8path(file.name)).u8string();
     switch (writeNewFile(path, file.bytes)) {
       case NewFileResult::kWritten: continue;
-      case NewFileResult::kExists: return reportError(path, "exists already: choose another folder with -o", context);
-      case NewFileResult::kFailed: return reportError(path, "cannot write the file", context);
+      case NewFileResult::kExists: return reportError(path, tr("exists already: choose another folder with -o"), context);
+      case NewFileResult::kFailed: return reportError(path, tr("cannot write the file"), context);
     }
   }
 
-  context.out << "Unpacked " << program << " into " << folder << ": " << descriptionName << " ("
-              << counted(static_cast<size_t>(unpacked.quiz->questionCount), "question", "questions") << ") and "
-              << counted(files.size() - 1, "file", "files") << "\n";
-  for (const std::string& note : unpacked.notes) context.out << "  note: " << note << "\n";
+  context.out << tr("Unpacked {} into {}: {} ({}) and {}\n", program, folder, descriptionName,
+                    trPlural("{} question", "{} questions", static_cast<size_t>(unpacked.quiz->questionCount)),
+                    trPlural("{} file", "{} files", files.size() - 1));
+  for (const std::string& note : unpacked.notes) context.out << tr("  note: {}\n", note);
   return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 // zorvi: the authoring tool that packs a quiz description into the Windows quiz player.
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,15 @@
 #include "authoring/cli/check_command.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/html_command.h"
+#include "authoring/cli/new_command.h"
 #include "authoring/cli/picture_command.h"
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
+#include "authoring/cli/results_command.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
+#include "authoring/language/nearest_name.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {
@@ -23,11 +27,13 @@ std::string help() {
   return tr("zorvi {}: makes a quiz into one Windows program, or one web page, to hand out.\n", ZORVI_VERSION) +
          tr("\n"
             "Usage:\n"
+            "  zorvi new FOLDER [--layout L]         start a quiz: a quiz.toml to fill in, with comments\n"
             "  zorvi check QUIZ.toml                 find the mistakes in a quiz description\n"
             "  zorvi build QUIZ.toml [-o NAME.exe]   write the quiz program\n"
             "  zorvi html QUIZ.toml [-o NAME.html]   write the quiz as one web page\n"
             "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
             "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
+            "  zorvi results QUIZ.toml PATH...       the class report from the pupils' answers files\n"
             "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
             "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
             "  zorvi COMMAND --help                  help on one command\n"
@@ -45,11 +51,20 @@ const Command kCommands[] = {
     {"build", buildCommand},
     {"check", checkCommand},
     {"html", htmlCommand},
+    {"new", newCommand},
     {"picture", pictureCommand},
     {"play", playCommand},
+    {"results", resultsCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };
+
+// A mistyped command ("chek") may be near a command's name.
+const char* nearestCommand(const std::string& typed) {
+  const char* names[std::size(kCommands)];
+  for (size_t i = 0; i < std::size(kCommands); ++i) names[i] = kCommands[i].name;
+  return nearestName(typed, names);
+}
 
 int run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
@@ -71,7 +86,11 @@ int run(const std::vector<std::string>& arguments) {
     const ToolContext context{player, std::cout, std::cerr};
     return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
   }
-  std::cerr << tr("zorvi: there is no command \"{}\"\n\n", name) << help();
+  if (const char* meant = nearestCommand(name)) {
+    std::cerr << tr("zorvi: there is no command \"{}\": did you mean `{}`?\n\n", name, meant) << help();
+  } else {
+    std::cerr << tr("zorvi: there is no command \"{}\"\n\n", name) << help();
+  }
   return kExitUsage;
 }
 
@@ -85,7 +104,8 @@ int main(int argc, char** argv) {
     return zorvi::run(zorvi::commandLineArguments(argc, argv));
   } catch (const std::exception& failure) {
     // Only running out of memory or a failing stream gets here; the loaders report their own.
-    std::cerr << "zorvi: " << failure.what() << "\n";
+    std::cerr << zorvi::tr("zorvi: the computer ran out of memory, or a file could not be written ({})\n",
+                           failure.what());
     return zorvi::kExitBadInput;
   }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "authoring/description/cp1252.h"
+#include "authoring/description/toml_mistakes.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -50,8 +52,9 @@ bool findMalformedUtf8(std::string_view document, ScreeningProblem& problem) {
     size_t next = scanner.index;
     const bool replacement = nextUtf8Character(document, next) == kReplacementCharacter;
     if (replacement && !scanner.startsWith("\xEF\xBF\xBD")) {
-      scanner.fail(problem, "this file is not UTF-8 text (line " + std::to_string(scanner.at.line) +
-                                " is the first that is not): save the file as UTF-8");
+      scanner.fail(problem, tr("this file is not UTF-8 text (line {} is the first that is not): save the file as "
+                               "UTF-8",
+                               scanner.at.line));
       return true;
     }
     scanner.advance(next - scanner.index);
@@ -74,8 +77,8 @@ bool screenEscape(Scanner& scanner, bool multiLine, ScreeningProblem& problem) {
   scanner.advance();
   if (scanner.atEnd()) return true;
   if (!isAscii(scanner.current())) {
-    return backslash.fail(problem, "a backslash before a character outside ASCII is not an escape: write \\\\ for a "
-                                 "backslash");
+    return backslash.fail(problem, tr("a backslash before a character outside ASCII is not an escape: write \\\\ "
+                                      "for a backslash"));
   }
   if (!multiLine || !isBlank(scanner.current())) {
     scanner.advance();
@@ -83,8 +86,8 @@ bool screenEscape(Scanner& scanner, bool multiLine, ScreeningProblem& problem) {
   }
   while (!scanner.atEnd() && isBlank(scanner.current())) scanner.advance();
   if (!scanner.atEnd() && !isAscii(scanner.current())) {
-    return scanner.fail(problem, "after a backslash that ends a line, the text cannot go on with a character outside "
-                                 "ASCII: remove that backslash and join the lines");
+    return scanner.fail(problem, tr("after a backslash that ends a line, the text cannot go on with a character "
+                                    "outside ASCII: remove that backslash and join the lines"));
   }
   return true;
 }
@@ -128,8 +131,13 @@ bool screenOutsideQuotes(std::string_view document, ScreeningProblem& problem) {
     } else if (quoteOpensText) {
       if (!screenQuotedText(scanner, problem)) return false;
     } else if (!isAscii(c)) {
-      return scanner.fail(problem, "a character outside ASCII stands outside quotes: only quoted texts and comments "
-                                   "may hold one");
+      // Most often a text typed without quotes, or between curly quotes.
+      if (const std::optional<TomlMistake> mistake = recognizeTomlMistake(document, scanner.at)) {
+        problem = {mistake->position, mistake->message};
+        return false;
+      }
+      return scanner.fail(problem, tr("a character outside ASCII stands outside quotes: only quoted texts and "
+                                      "comments may hold one"));
     } else {
       scanner.advance();
     }

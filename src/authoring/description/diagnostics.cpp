@@ -1,4 +1,5 @@
 #include "authoring/description/diagnostics.h"
+#include "authoring/language/translation.h"
 
 #include <algorithm>
 
@@ -22,8 +23,8 @@ std::string formatDiagnostic(const std::string& file, const Diagnostic& diagnost
   if (diagnostic.position.line > 0) {
     text += ":" + std::to_string(diagnostic.position.line) + ":" + std::to_string(diagnostic.position.column);
   }
-  text += diagnostic.severity == Severity::kError ? ": error: " : ": warning: ";
-  return text + diagnostic.message;
+  return text + tr(diagnostic.severity == Severity::kError ? toTranslate(": error: {}") : toTranslate(": warning: {}"),
+                   diagnostic.message);
 }
 
 std::string formatDiagnostics(const Diagnostics& diagnostics) {

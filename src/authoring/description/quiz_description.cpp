@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <toml++/toml.h>
@@ -13,6 +14,9 @@
 #include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/description/string_locator.h"
+#include "authoring/description/toml_mistakes.h"
+#include "authoring/language/nearest_name.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -57,35 +61,20 @@ bool isOneOf(std::string_view name, const char* const (&names)[N]) {
   return false;
 }
 
-// The known key nearest to a mistyped one, or null when none is near enough to be meant.
-template <size_t N>
-const char* nearestKey(std::string_view key, const char* const (&names)[N]) {
-  const std::string typed(key.substr(0, kMaxTextBytes));
-  const char* nearest = nullptr;
-  int best = static_cast<int>(typed.size() + 1) / 2;  // more edits than half the key: another word
-  if (best > 2) best = 2;
-  for (const char* name : names) {
-    const int distance = editDistance(typed.c_str(), name);
-    if (distance <= best) {
-      nearest = name;
-      best = distance - 1;
-    }
-  }
-  return nearest;
-}
-
+// `unknown` says that a key is unknown there, `belongs` where a key of the other place goes.
 template <size_t N, size_t M>
 void checkKeys(Reader& reader, const toml::table& table, const char* const (&allowed)[N],
-               const char* const (&elsewhere)[M], const char* where, const char* otherPlace) {
+               const char* const (&elsewhere)[M], const char* unknown, const char* belongs) {
   for (auto&& [key, node] : table) {
     if (isOneOf(key.str(), allowed)) continue;
-    std::string message = "unknown key \"" + std::string(key.str()) + "\"" + where;
+    const std::string name(key.str());
+    std::string message = tr(unknown, name);
     if (isOneOf(key.str(), elsewhere)) {
-      message += ": " + std::string(key.str()) + " belongs " + otherPlace;
-    } else if (const char* meant = nearestKey(key.str(), allowed)) {
-      message += ": did you mean `" + std::string(meant) + "`?";
+      message = tr(belongs, message, name);
+    } else if (const char* meant = nearestName(key.str(), allowed)) {
+      message = tr("{}: did you mean `{}`?", message, meant);
     } else {
-      message += "; allowed keys: " + joinNames(allowed);
+      message = tr("{}; allowed keys: {}", message, joinNames(allowed));
     }
     reader.error(positionOf(key.source()), message);
   }
@@ -115,15 +104,15 @@ bool findUnshowable(const std::string& text, TextKind kind, size_t& index, std::
     const uint8_t byte = static_cast<uint8_t>(text[index]);
     const bool lineBreak = byte == '\n' || byte == '\r';
     if (isControlCharacter(byte)) {
-      reason = "a text cannot hold the control character " + describeByte(byte) + ": the player cannot show it";
+      reason = tr("a text cannot hold the control character {}: the player cannot show it", describeByte(byte));
     } else if (lineBreak && kind == TextKind::kCode) {
-      reason = "a code cannot contain a line break: each code is one line";
+      reason = tr("a code cannot contain a line break: each code is one line");
     } else if (lineBreak && kind != TextKind::kLines) {
-      reason = "this text is shown on one line: only the explanation and reward texts can hold a line break";
+      reason = tr("this text is shown on one line: only the explanation and reward texts can hold a line break");
     } else if (byte == '\t' && kind == TextKind::kAnswer) {
-      reason = "an answer cannot hold a tab: the Tab key leaves the answer field, so no player can type it";
+      reason = tr("an answer cannot hold a tab: the Tab key leaves the answer field, so no player can type it");
     } else if (byte == '|') {
-      reason = "a text cannot contain '|': the player uses it to separate texts";
+      reason = tr("a text cannot contain '|': the player uses it to separate texts");
     } else {
       continue;
     }
@@ -147,8 +136,8 @@ std::string_view writtenValue(std::string_view document, const toml::source_regi
 // What to write instead of a value that is not a text: `answer = 12` means the text "12".
 std::string notATextMessage(const Reader& reader, const toml::node& node, const std::string& what) {
   const std::string_view written = writtenValue(reader.document, node.source());
-  if (node.is_array() || node.is_table() || written.empty()) return what + " must be a text";
-  return what + " must be a text: put it in quotes, as in " + what + " = \"" + std::string(written) + "\"";
+  if (node.is_array() || node.is_table() || written.empty()) return tr("{} must be a text", what);
+  return tr("{1} must be a text: put it between double quotes, as in {1} = \"{2}\"", what, std::string(written));
 }
 
 // Converts a string value to code page 1252 and checks what the player's texts can hold; none
@@ -164,16 +153,16 @@ std::optional<LocatedText> readTextValue(Reader& reader, const toml::node& node,
   const auto at = [&](size_t index) { return locateCharacter(reader.document, position, index); };
   const Cp1252Conversion converted = utf8ToCp1252(*utf8);
   if (!converted.ok) {
-    reader.error(at(converted.failedIndex), "character " + describeCharacter(converted.failedCharacter) +
-                                                " is not in code page 1252, the player's character set");
+    reader.error(at(converted.failedIndex), tr("character {} is not in code page 1252, the player's character set",
+                                               describeCharacter(converted.failedCharacter)));
     return std::nullopt;
   }
   size_t unshowable = 0;
   std::string reason;
   if (findUnshowable(converted.text, kind, unshowable, reason)) reader.error(at(unshowable), reason);
   if (converted.text.size() > maxBytes) {
-    reader.error(position, "this text is " + std::to_string(converted.text.size()) +
-                               " bytes long in code page 1252; the player holds at most " + std::to_string(maxBytes));
+    reader.error(position, tr("this text is {} bytes long in code page 1252; the player holds at most {}",
+                              converted.text.size(), maxBytes));
   }
   return LocatedText{converted.text, position};
 }
@@ -189,22 +178,43 @@ LocatedText readLink(Reader& reader, const toml::node& node) {
   LocatedText link = readText(reader, node, "link", TextKind::kLine, kLinkSize - 1);
   const std::optional<std::string> written = node.value_exact<std::string>();
   if (written && !isWebOrMailLink(*written)) {
-    reader.error(link.position, "the link must be a web address (http:// or https://) or an e-mail address "
-                                "(mailto:), such as \"https://example.org\"");
+    reader.error(link.position, tr("the link must be a web address (http:// or https://) or an e-mail address "
+                                   "(mailto:), such as \"https://example.org\""));
   }
   return link;
+}
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// A file that is not found may stand in its folder under other letter case ("Chat.JPG" for
+// "chat.jpg"), which Windows would open and Linux does not: the author is told its name.
+std::string missingFileMessage(const std::filesystem::path& resolved, const std::string& written) {
+  const std::string wanted = lowerAscii(resolved.filename().u8string());
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(resolved.parent_path(), failure)) {
+    const std::string name = entry.path().filename().u8string();
+    if (lowerAscii(name) == wanted) {
+      return tr("file not found: {}; there is {}, whose letters differ in case: write the name exactly", written, name);
+    }
+  }
+  return tr("file not found: {}", written);
 }
 
 LocatedPath readPath(Reader& reader, const toml::node& node, const std::string& what) {
   LocatedPath path{{}, positionOf(node)};
   const std::optional<std::string> written = node.value_exact<std::string>();
   if (!written || written->empty()) {
-    reader.error(path.position, what + " must be a file name");
+    reader.error(path.position, tr("{} must be a file name", what));
     return path;
   }
   const std::filesystem::path resolved = reader.folder / std::filesystem::u8path(*written);
   const FileKind kind = fileKindOf(resolved.u8string());
-  if (kind == FileKind::kMissing) reader.error(path.position, "file not found: " + *written);
+  if (kind == FileKind::kMissing) reader.error(path.position, missingFileMessage(resolved, *written));
   if (kind != FileKind::kMissing && kind != FileKind::kRegular) {
     reader.error(path.position, *written + " " + describeFileKind(kind));
   }
@@ -220,8 +230,11 @@ Located<Choice> readChoice(Reader& reader, const toml::node& node, const char* w
   for (size_t i = 0; name && i < N; ++i) {
     if (*name == names[i]) return {static_cast<Choice>(i), position};
   }
-  const std::string given = name ? " \"" + *name + "\"" : "";
-  reader.error(position, "unknown " + std::string(what) + given + "; allowed values: " + joinNames(names));
+  if (!name) {
+    reader.error(position, tr("{} must be a text, one of: {}", what, joinNames(names)));
+  } else {
+    reader.error(position, tr("unknown {} \"{}\"; allowed values: {}", what, *name, joinNames(names)));
+  }
   return {Choice{}, position};
 }
 
@@ -231,10 +244,10 @@ Located<int32_t> readAnswerCount(Reader& reader, const toml::node& node) {
   if (count && (*count == 1 || *count == 2)) return {static_cast<int32_t>(*count), position};
   const std::optional<std::string> quoted = node.value_exact<std::string>();
   if (quoted && (*quoted == "1" || *quoted == "2")) {
-    reader.error(position, "answers is a number: drop the quotes, as in answers = " + *quoted);
+    reader.error(position, tr("answers is a number: drop the quotes, as in answers = {}", *quoted));
     return {static_cast<int32_t>(std::stoi(*quoted)), position};
   }
-  reader.error(position, "answers must be 1 or 2 (answer fields per question)");
+  reader.error(position, tr("answers must be 1 or 2 (answer fields per question)"));
   return {1, position};
 }
 
@@ -257,7 +270,7 @@ Located<Colour> readBackground(Reader& reader, const toml::node& node) {
     parts[i] = static_cast<uint8_t>(high * 16 + low);
   }
   if (!valid) {
-    reader.error(background.position, "background must be a colour written #RRGGBB, such as \"#5A5F96\"");
+    reader.error(background.position, tr("background must be a colour written #RRGGBB, such as \"#5A5F96\""));
     return background;
   }
   background.value = {parts[0], parts[1], parts[2]};
@@ -267,29 +280,34 @@ Located<Colour> readBackground(Reader& reader, const toml::node& node) {
 Located<bool> readScramble(Reader& reader, const toml::node& node) {
   const SourcePosition position = positionOf(node);
   const std::optional<bool> scramble = node.value_exact<bool>();
-  if (!scramble) reader.error(position, "scramble must be true or false");
+  if (!scramble) {
+    const std::optional<std::string> quoted = node.value_exact<std::string>();
+    const bool word = quoted && (*quoted == "true" || *quoted == "false");
+    reader.error(position, word ? tr("scramble is true or false without quotes: scramble = {}", *quoted)
+                                : tr("scramble must be true or false"));
+  }
   return {scramble.value_or(true), position};
 }
 
 void readCaptions(Reader& reader, const toml::node& node, QuizDescription& quiz) {
   const toml::array* captions = node.as_array();
   if (!captions || captions->size() > kMaxCaptions) {
-    reader.error(positionOf(node), "captions must be a list of at most two texts, such as [\"Ville\", \"Pays\"]");
+    reader.error(positionOf(node), tr("captions must be a list of at most two texts, such as [\"Ville\", \"Pays\"]"));
     return;
   }
   LocatedText* targets[kMaxCaptions] = {&quiz.answerCaption1, &quiz.answerCaption2};
   for (size_t i = 0; i < captions->size(); ++i) {
-    *targets[i] = readText(reader, (*captions)[i], "a caption", TextKind::kLine);
+    *targets[i] = readText(reader, (*captions)[i], tr("a caption"), TextKind::kLine);
   }
 }
 
 void readCodes(Reader& reader, const toml::node& node, QuizDescription& quiz) {
   const toml::array* codes = node.as_array();
   if (!codes) {
-    reader.error(positionOf(node), "codes must be a list of texts, such as [\"A\", \"AB\"]");
+    reader.error(positionOf(node), tr("codes must be a list of texts, such as [\"A\", \"AB\"]"));
     return;
   }
-  for (const toml::node& code : *codes) quiz.codes.push_back(readText(reader, code, "a code", TextKind::kCode));
+  for (const toml::node& code : *codes) quiz.codes.push_back(readText(reader, code, tr("a code"), TextKind::kCode));
 }
 
 // What no player can type, or what the player never matches: the spaces around a typed answer
@@ -297,46 +315,108 @@ void readCodes(Reader& reader, const toml::node& node, QuizDescription& quiz) {
 void checkAnswer(Reader& reader, const std::string& what, const LocatedText& answer) {
   const std::string& text = answer.value;
   if (text.empty()) {
-    reader.diagnostics.warning(answer.position, what + " is empty: no typed text can ever be right");
+    reader.diagnostics.warning(answer.position, tr("{} is empty: no typed text can ever be right", what));
   } else if (text.size() > static_cast<size_t>(kAnswerFieldLength)) {
-    reader.error(answer.position, what + " is " + std::to_string(text.size()) +
-                                      " characters long, but an answer field takes at most " +
-                                      std::to_string(kAnswerFieldLength) + ": no player can type it");
+    reader.error(answer.position, tr("{} is {} characters long, but an answer field takes at most {}: no player can "
+                                     "type it",
+                                     what, text.size(), kAnswerFieldLength));
   } else if (text.front() == ' ' || text.back() == ' ') {
-    reader.error(answer.position, what + (text.front() == ' ' ? " starts" : " ends") +
-                                      " with a space, which no player can match: the spaces around a typed answer "
-                                      "are removed");
+    reader.error(answer.position, tr(text.front() == ' ' ? toTranslate("{} starts with a space, which no player can "
+                                                                       "match: the spaces around a typed answer are "
+                                                                       "removed")
+                                                          : toTranslate("{} ends with a space, which no player can "
+                                                                        "match: the spaces around a typed answer are "
+                                                                        "removed"),
+                                     what));
   }
+}
+
+// Two accepted answers that the player cannot tell apart: capitals, œ and the apostrophes count
+// the same, so the second is never the one that judges.
+void warnAboutRepeatedAnswers(Reader& reader, const std::string& what, const std::vector<LocatedText>& answers) {
+  for (size_t i = 1; i < answers.size(); ++i) {
+    char form[kTextSize];
+    acceptedForm(answers[i].value.c_str(), form);
+    for (size_t earlier = 0; earlier < i; ++earlier) {
+      char earlierForm[kTextSize];
+      acceptedForm(answers[earlier].value.c_str(), earlierForm);
+      if (std::strcmp(form, earlierForm) != 0) continue;
+      reader.diagnostics.warning(answers[i].position,
+                                 tr("{}: this answer is accepted already (as answer {} of the list): the player "
+                                    "judges them the same",
+                                    what, earlier + 1));
+      break;
+    }
+  }
+}
+
+// `answer = "Portugal"`, or a list of accepted answers, `answer = ["le Portugal", "Portugal"]`: the
+// first is the one unpacked and shown first, and any of them is right. None when the value is
+// neither or one of its texts cannot be read.
+std::optional<std::vector<LocatedText>> readAcceptedAnswers(Reader& reader, const toml::node& node,
+                                                            const std::string& what, const char* key) {
+  const toml::array* list = node.as_array();
+  if (list == nullptr) {
+    const std::optional<LocatedText> text = readTextValue(reader, node, key, TextKind::kAnswer);
+    if (!text) return std::nullopt;
+    return std::vector<LocatedText>{*text};
+  }
+  if (list->empty() || list->size() > static_cast<size_t>(kMaxAcceptedAnswers)) {
+    reader.error(positionOf(node), tr("{}: a list of accepted answers holds 1 to {} texts, such as {} = "
+                                      "[\"le Portugal\", \"Portugal\"]",
+                                      what, kMaxAcceptedAnswers, key));
+    return std::nullopt;
+  }
+  std::vector<LocatedText> answers;
+  for (const toml::node& item : *list) {
+    std::optional<LocatedText> text = readTextValue(reader, item, key, TextKind::kAnswer);
+    if (!text) return std::nullopt;
+    if (text->value == kHiddenAnswer && list->size() > 1) {
+      reader.error(text->position, tr("{}: \"-\" stands alone, as {} = \"-\": it means that the question asks no "
+                                      "such answer",
+                                      what, key));
+    }
+    answers.push_back(std::move(*text));
+  }
+  return answers;
 }
 
 QuestionDescription readQuestion(Reader& reader, const toml::table& table, int j, int32_t answersPerQuestion) {
   QuestionDescription question;
   question.position = positionOf(table);
-  checkKeys(reader, table, kQuestionKeys, kQuizKeys, " in a question", "before the first [[question]]");
+  checkKeys(reader, table, kQuestionKeys, kQuizKeys, toTranslate("unknown key \"{}\" in a question"),
+            toTranslate("{}: {} belongs before the first [[question]]"));
   // A second answer is asked only with two answers per question, and "-" hides it.
-  const auto answer = [&](const char* key, LocatedText& target, bool asked) {
+  const auto answer = [&](const char* key, LocatedText& target, std::vector<LocatedText>& others, bool asked) {
     const toml::node* node = table.get(key);
     if (node == nullptr) return;
-    const std::optional<LocatedText> text = readTextValue(reader, *node, key, TextKind::kAnswer);
-    target = text.value_or(LocatedText{{}, positionOf(*node)});
-    if (text && asked && text->value != kHiddenAnswer) {
-      checkAnswer(reader, "question " + std::to_string(j) + ": " + key, *text);
+    const std::string what = tr("question {}: {}", j, key);
+    const std::optional<std::vector<LocatedText>> answers = readAcceptedAnswers(reader, *node, what, key);
+    if (!answers) {
+      target = LocatedText{{}, positionOf(*node)};
+      return;
     }
+    target = answers->front();
+    others.assign(answers->begin() + 1, answers->end());
+    for (const LocatedText& text : *answers) {
+      if (asked && text.value != kHiddenAnswer) checkAnswer(reader, what, text);
+    }
+    warnAboutRepeatedAnswers(reader, what, *answers);
   };
   const auto path = [&](const char* key, LocatedPath& target) {
     if (const toml::node* node = table.get(key)) target = readPath(reader, *node, key);
   };
-  answer("answer", question.answer, true);
-  answer("answer2", question.answer2, answersPerQuestion == 2);
+  answer("answer", question.answer, question.otherAnswers, true);
+  answer("answer2", question.answer2, question.otherAnswers2, answersPerQuestion == 2);
   if (const toml::node* node = table.get("prompt")) question.prompt = readText(reader, *node, "prompt", TextKind::kLine);
   if (const toml::node* node = table.get("reward")) question.reward = readText(reader, *node, "reward", TextKind::kLines);
   path("picture", question.picture);
   path("reward_picture", question.rewardPicture);
   path("media", question.media);
-  if (!question.answer.given()) reader.error(question.position, "this question has no answer");
+  if (!question.answer.given()) reader.error(question.position, tr("this question has no answer"));
   if (answersPerQuestion == 2 && !question.answer2.given()) {
     reader.error(question.position,
-                 "this question has no answer2 (write answer2 = \"-\" for a question with one answer)");
+                 tr("this question has no answer2 (write answer2 = \"-\" for a question with one answer)"));
   }
   return question;
 }
@@ -344,13 +424,13 @@ QuestionDescription readQuestion(Reader& reader, const toml::table& table, int j
 void readQuestions(Reader& reader, const toml::node& node, QuizDescription& quiz) {
   const toml::array* questions = node.as_array();
   if (!questions || !questions->is_array_of_tables()) {
-    reader.error(positionOf(node), "question must be written as [[question]] tables");
+    reader.error(positionOf(node), tr("each question starts with [[question]] (two brackets)"));
     return;
   }
   for (const toml::node& question : *questions) {
     if (quiz.questions.size() == static_cast<size_t>(kMaxQuestions)) {
-      reader.error(positionOf(question), "too many questions: " + std::to_string(questions->size()) +
-                                             "; the player holds at most " + std::to_string(kMaxQuestions));
+      reader.error(positionOf(question), tr("too many questions: {}; the player holds at most {}", questions->size(),
+                                            kMaxQuestions));
       break;
     }
     const int j = static_cast<int>(quiz.questions.size()) + 1;
@@ -362,8 +442,8 @@ void readQuestions(Reader& reader, const toml::node& node, QuizDescription& quiz
 void checkCodeCount(Reader& reader, const QuizDescription& quiz) {
   if (quiz.codes.size() <= quiz.questions.size()) return;
   reader.error(quiz.codes[quiz.questions.size()].position,
-               "more codes (" + std::to_string(quiz.codes.size()) + ") than questions (" +
-                   std::to_string(quiz.questions.size()) + "): a code is shown after each solved question");
+               tr("more codes ({}) than questions ({}): a code is shown after each solved question", quiz.codes.size(),
+                  quiz.questions.size()));
 }
 
 // Cards with two answers name both fields of every row; a single caption leaves one unnamed.
@@ -373,20 +453,21 @@ void checkCaptionCount(Reader& reader, const QuizDescription& quiz) {
     return;
   }
   reader.error(quiz.answerCaption1.position,
-               "with answers = 2 the cards show two captions, one per answer field: give both, such as "
-               "[\"Ville\", \"Pays\"]");
+               tr("with answers = 2 the cards show two captions, one per answer field: give both, such as "
+                  "[\"Ville\", \"Pays\"]"));
 }
 
 QuizDescription readDescription(Reader& reader, const toml::table& root) {
   QuizDescription quiz;
-  checkKeys(reader, root, kQuizKeys, kQuestionKeys, "", "in a [[question]] block");
+  checkKeys(reader, root, kQuizKeys, kQuestionKeys, toTranslate("unknown key \"{}\""),
+            toTranslate("{}: {} belongs in a [[question]] block"));
   const auto text = [&](const char* key, LocatedText& target, TextKind kind) {
     if (const toml::node* node = root.get(key)) target = readText(reader, *node, key, kind);
   };
   text("title", quiz.title, TextKind::kLine);
   text("author", quiz.author, TextKind::kLine);
   text("explanation", quiz.explanation, TextKind::kLines);
-  if (!quiz.title.given()) reader.error({1, 1}, "the quiz has no title: add title = \"...\"");
+  if (!quiz.title.given()) reader.error({1, 1}, tr("the quiz has no title: add title = \"...\""));
   if (const toml::node* node = root.get("layout")) quiz.layout = readChoice<QuizLayout>(reader, *node, "layout", kLayoutNames);
   if (const toml::node* node = root.get("answers")) quiz.answersPerQuestion = readAnswerCount(reader, *node);
   if (const toml::node* node = root.get("captions")) readCaptions(reader, *node, quiz);
@@ -400,7 +481,7 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
   if (const toml::node* node = root.get("scramble")) quiz.scramble = readScramble(reader, *node);
   if (const toml::node* node = root.get("question")) readQuestions(reader, *node, quiz);
   if (!root.contains("question")) {
-    reader.error({1, 1}, "the quiz has no question: add a [[question]] block with its answer for each");
+    reader.error({1, 1}, tr("the quiz has no question: add a [[question]] block with its answer for each"));
   }
   checkCodeCount(reader, quiz);
   checkCaptionCount(reader, quiz);
@@ -414,17 +495,17 @@ bool isReadableDescription(const std::string& path, std::string& refusal) {
   const std::filesystem::path file = std::filesystem::u8path(path);
   const std::filesystem::file_status status = std::filesystem::status(file, failure);
   if (status.type() == std::filesystem::file_type::not_found) {
-    refusal = "cannot read the file: there is no such file";
+    refusal = tr("cannot read the file: there is no such file");
   } else if (status.type() == std::filesystem::file_type::directory) {
-    refusal = "this is a folder, not a quiz description: give the .toml file inside it";
+    refusal = tr("this is a folder, not a quiz description: give the .toml file inside it");
   } else if (status.type() != std::filesystem::file_type::regular) {
-    refusal = failure ? "cannot read the file" : "this is not a regular file (a pipe, a device or a socket): give "
-                                                 "the quiz description's .toml file";
+    refusal = failure ? tr("cannot read the file")
+                      : tr("this is not a regular file (a pipe, a device or a socket): give the quiz description's "
+                           ".toml file");
   } else if (const uintmax_t size = std::filesystem::file_size(file, failure); failure) {
-    refusal = "cannot read the file";
+    refusal = tr("cannot read the file");
   } else if (size > kMaxDescriptionBytes) {
-    refusal = "this file is larger than " + std::to_string(kMaxDescriptionBytes >> 20) +
-              " MB: a quiz description is a short text";
+    refusal = tr("this file is larger than {} MB: a quiz description is a short text", kMaxDescriptionBytes >> 20);
   }
   return refusal.empty();
 }
@@ -448,7 +529,8 @@ QuizDescription parseQuizDescription(std::string_view written, const std::string
     toml::parse(asciiShadow(document), std::string_view(diagnostics.file));
     root = toml::parse(document, std::string_view(diagnostics.file));
   } catch (const toml::parse_error& failure) {
-    reader.error(positionOf(failure.source()), std::string(failure.description()));
+    const TomlMistake mistake = explainTomlMistake(document, positionOf(failure.source()));
+    reader.error(mistake.position, mistake.message);
     return {};
   }
   return readDescription(reader, root);
@@ -463,7 +545,7 @@ QuizDescription loadQuizDescription(const std::string& path, Diagnostics& diagno
   }
   std::vector<uint8_t> document;
   if (!readFileBytes(path, document)) {
-    diagnostics.error({}, "cannot read the file");
+    diagnostics.error({}, tr("cannot read the file"));
     return {};
   }
   return parseQuizDescription(std::string(document.begin(), document.end()),

@@ -41,8 +41,11 @@ struct Colour {
 
 struct QuestionDescription {
   SourcePosition position;  // its [[question]] header
-  LocatedText answer;
+  LocatedText answer;       // the first accepted answer: the one shown and unpacked first
   LocatedText answer2;      // "-": a question with one answer in a two-answer quiz
+  // Given as a list, `answer = ["le Portugal", "Portugal"]`: the accepted answers after the first.
+  std::vector<LocatedText> otherAnswers;
+  std::vector<LocatedText> otherAnswers2;
   LocatedText prompt;
   LocatedText reward;
   LocatedPath picture;

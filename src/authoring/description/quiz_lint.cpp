@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "authoring/description/label_fonts.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -20,12 +21,10 @@ struct Linter {
   }
 };
 
-std::string questionName(int j) { return "question " + std::to_string(j); }
-
 template <typename T>
 void warnUnused(Linter& lint, int j, const char* key, const Located<T>& field, bool used, const char* reason) {
   if (!field.given() || used) return;
-  lint.diagnostics.warning(field.position, questionName(j) + ": " + key + " is not used: " + reason);
+  lint.diagnostics.warning(field.position, tr("question {}: {} is not used: {}", j, key, tr(reason)));
 }
 
 void lintQuizFields(Linter& lint) {
@@ -34,16 +33,16 @@ void lintQuizFields(Linter& lint) {
   if (captionsGiven && !(lint.cards() && lint.twoAnswers())) {
     const SourcePosition position =
         quiz.answerCaption1.given() ? quiz.answerCaption1.position : quiz.answerCaption2.position;
-    lint.diagnostics.warning(position, "captions are not used: only cards with answers = 2 show them");
+    lint.diagnostics.warning(position, tr("captions are not used: only cards with answers = 2 show them"));
   }
   if (!lint.cards() && quiz.rewardMode.value != QuizReward::none) {
     lint.diagnostics.warning(quiz.rewardMode.position,
-                             "the list layout shows no rewards: only the score and the codes change");
+                             tr("the list layout shows no rewards: only the score and the codes change"));
   }
   if (!lint.cards() && lint.twoAnswers()) {
     lint.diagnostics.warning(quiz.answersPerQuestion.position,
-                             "the list layout shows one answer field per question: the second answers are never "
-                             "asked");
+                             tr("the list layout shows one answer field per question: the second answers are never "
+                                "asked"));
   }
 }
 
@@ -52,26 +51,29 @@ void lintQuestionFields(Linter& lint, int j, const QuestionDescription& question
   const QuizReward mode = lint.quiz.rewardMode.value;
   const bool showsPicture = layoutShowsPictures(layout);
   const bool showsRewardPicture = layoutShowsRewardPictures(layout, mode);
-  warnUnused(lint, j, "prompt", question.prompt, !lint.cards(), "only the list layout shows the question text");
-  warnUnused(lint, j, "answer2", question.answer2, lint.twoAnswers(), "only quizzes with answers = 2 ask a second answer");
+  warnUnused(lint, j, "prompt", question.prompt, !lint.cards(), toTranslate("only the list layout shows the question text"));
+  warnUnused(lint, j, "answer2", question.answer2, lint.twoAnswers(),
+             toTranslate("only quizzes with answers = 2 ask a second answer"));
   // In the list layout the quiz-wide warning about rewards says it already.
   const bool listWithRewards = !lint.cards() && mode != QuizReward::none;
   warnUnused(lint, j, "reward", question.reward, lint.showsRewardTexts() || listWithRewards,
-             "only reward \"text\", \"text+picture\" or \"all-solved\" shows reward texts");
-  warnUnused(lint, j, "picture", question.picture, showsPicture, "only the pictures layout shows pictures");
+             toTranslate("only reward \"text\", \"text+picture\" or \"all-solved\" shows reward texts"));
+  warnUnused(lint, j, "picture", question.picture, showsPicture, toTranslate("only the pictures layout shows pictures"));
   warnUnused(lint, j, "reward_picture", question.rewardPicture, showsRewardPicture,
-             "only the pictures layout with reward \"picture\" or \"text+picture\" shows reward pictures");
-  warnUnused(lint, j, "media", question.media, isMediaLayout(layout), "only the audio and video layouts play media");
+             toTranslate("only the pictures layout with reward \"picture\" or \"text+picture\" shows reward pictures"));
+  warnUnused(lint, j, "media", question.media, isMediaLayout(layout),
+             toTranslate("only the audio and video layouts play media"));
 
   if (showsPicture && !question.picture.given()) {
-    lint.diagnostics.warning(question.position, questionName(j) + " has no picture: its card shows an empty box");
+    lint.diagnostics.warning(question.position, tr("question {} has no picture: its card shows an empty box", j));
   }
   if (showsRewardPicture && !question.rewardPicture.given()) {
-    lint.diagnostics.warning(question.position, questionName(j) + " has no reward_picture: with reward \"" +
-                                                    rewardModeName(mode) + "\" its picture stays when it is solved");
+    lint.diagnostics.warning(question.position, tr("question {} has no reward_picture: with reward \"{}\" its picture "
+                                                   "stays when it is solved",
+                                                   j, rewardModeName(mode)));
   }
   if (isMediaLayout(layout) && !question.media.given()) {
-    lint.diagnostics.warning(question.position, questionName(j) + " has no media: its play button does nothing");
+    lint.diagnostics.warning(question.position, tr("question {} has no media: its play button does nothing", j));
   }
 }
 
@@ -95,25 +97,27 @@ void warnTooWide(Linter& lint, const std::string& what, const LocatedText& text,
   if (!text.given() || refused(lint.diagnostics, text)) return;
   const size_t shown = shownCharacters(text.value, room);
   if (shown >= text.value.size()) return;
-  const std::string label = room.lines == 1 ? "is wider than its label" : "takes more than the " +
-                                                                              std::to_string(room.lines) +
-                                                                              " lines of its label";
-  lint.diagnostics.warning(text.position, what + " " + label + " in the player: about " + std::to_string(shown) +
-                                              " of its " + std::to_string(text.value.size()) + " characters show");
+  const std::string message =
+      room.lines == 1
+          ? tr("{} is wider than its label in the player: about {} of its {} characters show", what, shown,
+               text.value.size())
+          : tr("{} takes more than the {} lines of its label in the player: about {} of its {} characters show", what,
+               room.lines, shown, text.value.size());
+  lint.diagnostics.warning(text.position, message);
 }
 
 void lintLabelWidths(Linter& lint) {
   const QuizDescription& quiz = lint.quiz;
-  warnTooWide(lint, "the title", quiz.title, kTitleRoom);
-  warnTooWide(lint, "the author", quiz.author, kAuthorRoom);
-  warnTooWide(lint, "the explanation", quiz.explanation, kExplanationRoom);
-  warnTooWide(lint, "the link", quiz.link, kLinkRoom);
+  warnTooWide(lint, tr("the title"), quiz.title, kTitleRoom);
+  warnTooWide(lint, tr("the author"), quiz.author, kAuthorRoom);
+  warnTooWide(lint, tr("the explanation"), quiz.explanation, kExplanationRoom);
+  warnTooWide(lint, tr("the link"), quiz.link, kLinkRoom);
   for (size_t k = 0; k < quiz.codes.size(); ++k) {
-    warnTooWide(lint, "code " + std::to_string(k + 1), quiz.codes[k], kCodeRoom);
+    warnTooWide(lint, tr("code {}", k + 1), quiz.codes[k], kCodeRoom);
   }
   if (!lint.cards() || !lint.showsRewardTexts()) return;
   for (size_t q = 0; q < quiz.questions.size(); ++q) {
-    warnTooWide(lint, questionName(static_cast<int>(q) + 1) + ": the reward", quiz.questions[q].reward, kRewardRoom);
+    warnTooWide(lint, tr("question {}: the reward", q + 1), quiz.questions[q].reward, kRewardRoom);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 
+#include "authoring/language/translation.h"
+
 namespace zorvi {
 
 namespace fs = std::filesystem;
@@ -25,18 +27,30 @@ FileKind fileKindOf(const std::string& path) {
   }
 }
 
-const char* describeFileKind(FileKind kind) {
+std::string describeFileKind(FileKind kind) {
   switch (kind) {
-    case FileKind::kRegular: return "is a file";
-    case FileKind::kMissing: return "does not exist";
-    case FileKind::kDirectory: return "is a folder, not a file";
-    case FileKind::kFifo: return "is a named pipe (FIFO), not a file";
-    case FileKind::kDevice: return "is a device, not a file";
-    case FileKind::kSocket: return "is a socket, not a file";
-    case FileKind::kOther: return "is not a regular file";
-    case FileKind::kUnreadable: return "cannot be read";
+    case FileKind::kRegular: return tr("is a file");
+    case FileKind::kMissing: return tr("does not exist");
+    case FileKind::kDirectory: return tr("is a folder, not a file");
+    case FileKind::kFifo: return tr("is a named pipe (FIFO), not a file");
+    case FileKind::kDevice: return tr("is a device, not a file");
+    case FileKind::kSocket: return tr("is a socket, not a file");
+    case FileKind::kOther: return tr("is not a regular file");
+    case FileKind::kUnreadable: return tr("cannot be read");
   }
-  return "cannot be read";
+  return tr("cannot be read");
+}
+
+std::string describeSystemError(const std::error_code& failure) {
+  if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted) {
+    return tr("permission denied");
+  }
+  if (failure == std::errc::no_such_file_or_directory) return tr("a folder on the way does not exist");
+  if (failure == std::errc::not_a_directory) return tr("a part of the path is a file, not a folder");
+  if (failure == std::errc::no_space_on_device) return tr("the disk is full");
+  if (failure == std::errc::read_only_file_system) return tr("the disk is read-only");
+  if (failure == std::errc::file_exists) return tr("the name is taken");
+  return failure.message();
 }
 
 ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uint8_t>& bytes) {
@@ -70,9 +84,8 @@ bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
 }
 
 std::string megabytes(uint64_t bytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
-  return text;
+  const uint64_t tenths = (bytes + 50'000) / 100'000;
+  return tr("{}.{} MB", tenths / 10, tenths % 10);
 }
 
 }  // namespace zorvi

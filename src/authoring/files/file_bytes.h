@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace zorvi {
@@ -15,7 +16,10 @@ FileKind fileKindOf(const std::string& path);
 
 // What to say after the file's name when it is no regular file: "does not exist", "is a folder,
 // not a file", ...
-const char* describeFileKind(FileKind kind);
+std::string describeFileKind(FileKind kind);
+
+// Why the system refused a file or folder, in the author's words: "permission denied", ...
+std::string describeSystemError(const std::error_code& failure);
 
 enum class ReadResult { kOk, kNotAFile, kTooLarge, kFailed };
 

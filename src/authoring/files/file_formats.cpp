@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/content/media_type.h"
+#include "authoring/language/translation.h"
 #include "core/pictures/png_chunks.h"
 
 namespace zorvi {
@@ -41,13 +42,13 @@ bool isMpegAudioFrame(const Bytes& file) {
 }
 
 const MediaFormatInfo kMediaFormats[] = {
-    {"a file of unknown kind", MediaKind::mp3, false},
-    {"a WAV sound", MediaKind::wav, false},
-    {"an AVI video", MediaKind::avi, true},
-    {"an MP3 sound", MediaKind::mp3, false},
-    {"an MPEG video", MediaKind::mpeg, true},
-    {"a Windows Media (ASF, WMV, WMA) file", MediaKind::wmv, true},
-    {"a MIDI tune", MediaKind::midi, false},
+    {toTranslate("a file of unknown kind"), MediaKind::mp3, false},
+    {toTranslate("a WAV sound"), MediaKind::wav, false},
+    {toTranslate("an AVI video"), MediaKind::avi, true},
+    {toTranslate("an MP3 sound"), MediaKind::mp3, false},
+    {toTranslate("an MPEG video"), MediaKind::mpeg, true},
+    {toTranslate("a Windows Media (ASF, WMV, WMA) file"), MediaKind::wmv, true},
+    {toTranslate("a MIDI tune"), MediaKind::midi, false},
 };
 
 constexpr uint16_t kWavePcm = 1;
@@ -140,8 +141,8 @@ std::string wavEncodingName(uint16_t encoding) {
     if (known.encoding == encoding) return known.name;
   }
   char text[24];
-  std::snprintf(text, sizeof text, "encoding 0x%04X", encoding);
-  return text;
+  std::snprintf(text, sizeof text, "0x%04X", encoding);
+  return tr("encoding {}", text);
 }
 
 MediaKind playerMediaKind(const Bytes& file) { return mediaKindOf(file.data(), file.size()); }

@@ -21,7 +21,7 @@ enum class MediaFormat { kUnknown, kWav, kAvi, kMp3, kMpeg, kAsf, kMidi };
 MediaFormat mediaFormatOf(const Bytes& file);
 
 struct MediaFormatInfo {
-  const char* name;       // "a WAV sound", for messages
+  const char* name;       // "a WAV sound", for messages through tr()
   MediaKind playerKind;   // what the player should take such bytes for
   bool video;
 };

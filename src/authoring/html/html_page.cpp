@@ -3,31 +3,11 @@
 #include <vector>
 
 #include "authoring/html/base64.h"
-#include "authoring/html/sha256.h"
+#include "authoring/html/html_text.h"
 
 namespace zorvi {
 
 namespace {
-
-// 'sha256-…', how a policy names an inline script or style by its exact text.
-std::string sourceHash(std::string_view text) {
-  const std::array<uint8_t, 32> digest = sha256(text);
-  return "'sha256-" + base64Encode(std::vector<uint8_t>(digest.begin(), digest.end())) + "'";
-}
-
-std::string escapedText(const std::string& utf8) {
-  std::string escaped;
-  for (char c : utf8) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // The page's modules as one module script: its top-level names stay inside it, and each file's
 // import lines, which name files already in it, go. The loader comes first; its ZorviGame is then
@@ -53,8 +33,8 @@ std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAs
   const std::string style(assets.style);
   // WebAssembly needs 'wasm-unsafe-eval' to compile; data: and blob: are the page's own files and
   // the answers file it hands over; connect-src 'none' stops every request from a script.
-  const std::string policy = "default-src 'none'; script-src " + sourceHash(script) +
-                             " 'wasm-unsafe-eval'; style-src " + sourceHash(style) +
+  const std::string policy = "default-src 'none'; script-src " + policySourceHash(script) +
+                             " 'wasm-unsafe-eval'; style-src " + policySourceHash(style) +
                              "; img-src data:; media-src data:; connect-src 'none'; base-uri 'none'; "
                              "form-action 'none'";
   std::string page;
@@ -63,7 +43,7 @@ std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAs
   page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   page += "<meta name=\"generator\" content=\"zorvi\">\n";
-  page += "<title>" + escapedText(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
+  page += "<title>" + escapedHtml(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
   page += "<div id=\"zorvi\"></div>\n";
   page += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
   page += "<script type=\"application/json\" id=\"zorvi-quiz\">" + quiz.json + "</script>\n";

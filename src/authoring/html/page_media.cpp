@@ -7,6 +7,7 @@
 
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -49,20 +50,21 @@ constexpr Converter kFfmpeg{"ffmpeg", "ffmpeg"};
 constexpr Converter kFluidSynth{"fluidsynth", "fluidsynth"};
 
 std::string missingConverter(const Converter& converter) {
-  return std::string("converting it needs ") + converter.program + ", which is not installed (on Debian: " +
-         "apt-get install " + converter.package + ")";
+  return tr("converting it needs {}, which is not installed (on Debian: apt-get install {})", converter.program,
+            converter.package);
 }
 
-const char kUnknownMedia[] = "it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)";
+constexpr const char* kUnknownMedia =
+    toTranslate("it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)");
 
 // Empty when the sound font is there; else what to do about it.
 std::string soundFontProblem() {
   const std::string font = soundFontPath();
   if (fs::exists(fs::u8path(font))) return {};
   const char* chosen = std::getenv("ZORVI_SOUNDFONT");
-  if (chosen != nullptr && *chosen != '\0') return "the sound font that ZORVI_SOUNDFONT names, " + font + ", is not there";
-  return "rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
-         "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)";
+  if (chosen != nullptr && *chosen != '\0') return tr("the sound font that ZORVI_SOUNDFONT names, {}, is not there", font);
+  return tr("rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
+            "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)");
 }
 
 bool runConverter(const Converter& converter, const std::vector<std::string>& arguments, RunTool run,
@@ -74,7 +76,7 @@ bool runConverter(const Converter& converter, const std::vector<std::string>& ar
   if (code == kNotInstalled) {
     error = missingConverter(converter);
   } else {
-    error = std::string(converter.program) + " could not convert it";
+    error = tr("{} could not convert it", converter.program);
   }
   return false;
 }
@@ -96,7 +98,7 @@ bool convertWithFfmpeg(const std::string& input, const std::vector<std::string>&
 
 bool readConverted(const std::string& path, PageMedia& media, std::string& error) {
   if (readFileBytes(path, media.bytes) && !media.bytes.empty()) return true;
-  error = "the converter left no file";
+  error = tr("the converter left no file");
   return false;
 }
 
@@ -106,7 +108,7 @@ bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media,
   const std::string font = soundFontPath();
   ScratchFolder scratch;
   if (!scratch.made() || !writeFileBytes(scratch.file("song.mid"), file)) {
-    error = "no temporary folder to convert it in";
+    error = tr("no temporary folder to convert it in");
     return false;
   }
   // FluidSynth renders to WAV without a sound card (-n: no MIDI input, -i: no shell, -F: to a file).
@@ -117,7 +119,7 @@ bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media,
     return false;
   }
   media.mime = "audio/mpeg";
-  media.converted = "MIDI rendered to MP3";
+  media.converted = tr("MIDI rendered to MP3");
   return readConverted(scratch.file("song.mp3"), media, error);
 }
 
@@ -126,7 +128,7 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
                   PageMedia& media, std::string& error) {
   ScratchFolder scratch;
   if (!scratch.made() || !writeFileBytes(scratch.file("video.in"), file)) {
-    error = "no temporary folder to convert it in";
+    error = tr("no temporary folder to convert it in");
     return false;
   }
   const char* output = keepPicture ? "video.mp4" : "sound.mp3";
@@ -136,7 +138,7 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   }
   media.mime = keepPicture ? "video/mp4" : "audio/mpeg";
   media.video = keepPicture;
-  media.converted = std::string(from) + (keepPicture ? " converted to MP4" : " sound converted to MP3");
+  media.converted = keepPicture ? tr("{} converted to MP4", from) : tr("{} sound converted to MP3", from);
   return readConverted(scratch.file(output), media, error);
 }
 
@@ -164,7 +166,7 @@ bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::strin
     case MediaFormat::kUnknown:
       break;
   }
-  why = kUnknownMedia;
+  why = tr(kUnknownMedia);
   return false;
 }
 
@@ -193,7 +195,7 @@ bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool ru
     case MediaFormat::kUnknown:
       break;
   }
-  error = kUnknownMedia;
+  error = tr(kUnknownMedia);
   return false;
 }
 

@@ -1,12 +1,11 @@
 #include "authoring/html/page_quiz.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
 
 #include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
-#include "authoring/html/sha256.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"
@@ -14,6 +13,7 @@
 #include "core/game/game_json.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/text/typed_text.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -62,8 +62,8 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
       std::string error;
       const SourcePosition where = description.questions[static_cast<size_t>(resource.question) - 1].media.position;
       if (!mediaForPage(resource.resource.data, description.layout.value == QuizLayout::video, run, media, error)) {
-        diagnostics.error(where, "question " + std::to_string(resource.question) + ": media " + resource.file +
-                                     " cannot go into a page: " + error);
+        diagnostics.error(where, tr("question {}: media {} cannot go into a page: {}", resource.question,
+                                    resource.file, error));
         continue;
       }
       question.media = "{\"src\":" + dataAddress(media.mime.c_str(), media.bytes) + ",\"kind\":\"" +
@@ -77,12 +77,6 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
     slot = dataAddress(pictureMime(pictureFormatOf(bytes)), bytes);
     page.fileBytes += bytes.size();
   }
-}
-
-std::string hexPrefix(const std::array<uint8_t, 32>& digest) {
-  char hex[17];
-  for (int i = 0; i < 8; ++i) std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
-  return hex;
 }
 
 std::string colourText(const Colour& colour) {
@@ -108,10 +102,19 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   fillQuizModel(description, *quiz);
   std::vector<uint8_t> content;
   std::vector<uint8_t> codes;
+  std::vector<uint8_t> answerLists;
   const WriteResult written = writeQuizContent(*quiz, content);
   if (written != WriteResult::kOk || writeCodeList(*quiz, codes) != WriteResult::kOk) {
-    diagnostics.error({}, std::string("the quiz cannot be written: ") + writeResultText(written));
+    diagnostics.error({}, tr("the quiz cannot be written: {}", tr(writeResultText(written))));
     return;
+  }
+  // As in the player: a quiz of single answers carries no lists.
+  if (hasOtherAnswers(*quiz)) {
+    const WriteResult lists = writeAnswerLists(*quiz, answerLists);
+    if (lists != WriteResult::kOk) {
+      diagnostics.error({}, tr("the accepted answers cannot be written: {}", writeResultText(lists)));
+      return;
+    }
   }
   std::vector<QuestionFiles> files(description.questions.size());
   addFiles(description, run, files, page, diagnostics);
@@ -120,9 +123,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   const LinkAndFooter defaults = defaultLinkAndFooter();
   const std::string link = description.link.given() ? description.link.value : defaults.link;
   const std::string footer = description.footer.given() ? description.footer.value : defaults.footer;
-  const std::string streams(content.begin(), content.end());
-  std::string json = "{\"id\":" + jsonString(hexPrefix(sha256(streams + std::string(codes.begin(), codes.end()))));
-  json += ",\"name\":" + jsonString(name);
+  std::string json = "{\"name\":" + jsonString(name);
   json += ",\"title\":" + text(description.title.value);
   json += ",\"author\":" + text(description.author.value);
   json += ",\"explanation\":" + text(description.explanation.value);
@@ -138,7 +139,8 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
     json += "{\"prompt\":" + text(description.questions[q].prompt.value) + ",\"picture\":" + files[q].picture +
             ",\"rewardPicture\":" + files[q].rewardPicture + ",\"media\":" + files[q].media + "}";
   }
-  json += "],\"content\":\"" + base64Encode(content) + "\",\"codes\":\"" + base64Encode(codes) + "\"}";
+  json += "],\"content\":\"" + base64Encode(content) + "\",\"codes\":\"" + base64Encode(codes) +
+          "\",\"answerLists\":\"" + base64Encode(answerLists) + "\"}";
   page.json = safeInScript(json);
 }
 

@@ -8,6 +8,7 @@
 #include "authoring/pictures/picture_fitting.h"
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
+#include "authoring/language/translation.h"
 #include "core/panel/card_geometry.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
@@ -19,22 +20,22 @@ namespace {
 // One file of a question, on its way into the player.
 struct QuestionFile {
   int question;
-  const char* role;  // "picture", "reward picture", "media": how the author sees it
+  const char* role;  // "picture", "reward picture", "media": how the author sees it, to write out with tr()
   const LocatedPath& path;
   PackedKind kind;
   int id;
 };
 
 std::string nameOf(const QuestionFile& file) {
-  return "question " + std::to_string(file.question) + ": " + file.role + " " + file.path.value.written;
+  return tr("question {}: {} {}", file.question, tr(file.role), file.path.value.written);
 }
 
 // What makes a quiz smaller, for the author who reaches the limit.
-const char* howToShrink(const QuestionFile& file) {
+std::string howToShrink(const QuestionFile& file) {
   return file.kind == PackedKind::kMedia
-             ? "shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)"
-             : "make the pictures smaller (a card shows at most 260 x 260 pixels), or save them as PNG, which zorvi "
-               "fits to the card";
+             ? tr("shorten or compress the sounds and videos (an MP3 takes about a tenth of a WAV)")
+             : tr("make the pictures smaller (a card shows at most 260 x 260 pixels), or save them as PNG, which "
+                  "zorvi fits to the card");
 }
 
 // The file's bytes; an error, and false, when they cannot be used at all. Only a regular file
@@ -47,14 +48,14 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
       diagnostics.error(file.path.position, nameOf(file) + " " + describeFileKind(fileKindOf(path)));
       return false;
     case ReadResult::kTooLarge:
-      diagnostics.error(file.path.position, nameOf(file) + " is larger than the " + megabytes(kMaxQuizFileBytes) +
-                                                " that a quiz carries in all its pictures and media: " +
-                                                howToShrink(file));
+      diagnostics.error(file.path.position,
+                        tr("{} is larger than the {} that a quiz carries in all its pictures and media: {}",
+                           nameOf(file), megabytes(kMaxQuizFileBytes), howToShrink(file)));
       return false;
-    case ReadResult::kFailed: diagnostics.error(file.path.position, nameOf(file) + " cannot be read"); return false;
+    case ReadResult::kFailed: diagnostics.error(file.path.position, tr("{} cannot be read", nameOf(file))); return false;
   }
   if (bytes.empty()) {
-    diagnostics.error(file.path.position, nameOf(file) + " is empty");
+    diagnostics.error(file.path.position, tr("{} is empty", nameOf(file)));
     return false;
   }
   return true;
@@ -63,7 +64,8 @@ bool readQuestionFile(const QuestionFile& file, Bytes& bytes, Diagnostics& diagn
 uint64_t storedFileBytes(const PackedQuiz& packed) {
   uint64_t total = 0;
   for (const PackedResource& resource : packed.resources) {
-    if (resource.kind != PackedKind::kQuizContent && resource.kind != PackedKind::kCodeList) {
+    const PackedKind kind = resource.kind;
+    if (kind == PackedKind::kPicture || kind == PackedKind::kRewardPicture || kind == PackedKind::kMedia) {
       total += resource.resource.data.size();
     }
   }
@@ -74,9 +76,9 @@ void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::
                  Diagnostics& diagnostics) {
   const uint64_t total = storedFileBytes(packed) + bytes.size();
   if (total > kMaxQuizFileBytes) {
-    diagnostics.error(file.path.position, nameOf(file) + " brings the quiz's pictures and media to " +
-                                              megabytes(total) + ", more than the " + megabytes(kMaxQuizFileBytes) +
-                                              " that a quiz carries: " + howToShrink(file));
+    diagnostics.error(file.path.position,
+                      tr("{} brings the quiz's pictures and media to {}, more than the {} that a quiz carries: {}",
+                         nameOf(file), megabytes(total), megabytes(kMaxQuizFileBytes), howToShrink(file)));
     return;
   }
   PackedResource resource;
@@ -93,8 +95,8 @@ void addResource(const QuestionFile& file, ResourceName type, Bytes bytes, std::
 
 // "PNG 1024 x 768 fitted to 260 x 195": what became of a picture that was stored fitted.
 std::string fittedFormat(const DecodedPng& decoded, const FittedPng& fitted) {
-  return "PNG " + std::to_string(decoded.format.width) + " x " + std::to_string(std::abs(decoded.format.height)) +
-         " fitted to " + std::to_string(fitted.size.width) + " x " + std::to_string(fitted.size.height);
+  return tr("PNG {} x {} fitted to {} x {}", decoded.format.width, std::abs(decoded.format.height), fitted.size.width,
+            fitted.size.height);
 }
 
 // PNG goes to the player's own decoder as plain RT_RCDATA, so it must decode here as it will
@@ -105,7 +107,7 @@ void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnost
   const PngResult result = decodePng(bytes, decoded);
   if (result != PngResult::kOk) {
     diagnostics.error(file.path.position,
-                      nameOf(file) + " is a PNG picture that the player cannot show: " + pngResultText(result));
+                      tr("{} is a PNG picture that the player cannot show: {}", nameOf(file), tr(pngResultText(result))));
     return;
   }
   const ResourceName type = ResourceName::number(kResourceTypeRcData);
@@ -124,9 +126,9 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   const PictureFormat format = pictureFormatOf(bytes);
   if (format == PictureFormat::kUnknown) {
-    diagnostics.error(file.path.position, nameOf(file) +
-                                              " is not a JPEG, BMP, GIF or PNG picture (zorvi looks at what the "
-                                              "file holds, not at its name)");
+    diagnostics.error(file.path.position, tr("{} is not a JPEG, BMP, GIF or PNG picture (zorvi looks at what the "
+                                             "file holds, not at its name)",
+                                             nameOf(file)));
     return;
   }
   if (format == PictureFormat::kPng) {
@@ -136,13 +138,14 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
   PreparedPicture prepared;
   const std::string problem = preparePicture(std::move(bytes), format, kCardWidth, prepared);
   if (!problem.empty()) {
-    diagnostics.error(file.path.position, nameOf(file) + " is a " + pictureFormatName(format) +
-                                              " picture that zorvi cannot read: " + problem);
+    diagnostics.error(file.path.position, tr("{} is a {} picture that zorvi cannot read: {}", nameOf(file),
+                                             pictureFormatName(format), problem));
     return;
   }
   if (prepared.frames > 1) {
-    diagnostics.warning(file.path.position, nameOf(file) + " is a GIF of " + std::to_string(prepared.frames) +
-                                                " frames: the player shows only the first, without moving");
+    diagnostics.warning(file.path.position, tr("{} is a GIF of {} frames: the player shows only the first, without "
+                                               "moving",
+                                               nameOf(file), prepared.frames));
   }
   if (prepared.png) {
     addResource(file, ResourceName::number(kResourceTypeRcData), std::move(prepared.file), prepared.format, packed,
@@ -165,10 +168,11 @@ void warnAboutWavEncoding(const QuestionFile& file, uint16_t encoding, Diagnosti
   if (encoding == 0 || isPlainWavEncoding(encoding)) return;
   const std::string& written = file.path.value.written;
   const std::string converted = std::filesystem::u8path(written).replace_extension().u8string() + "-pcm.wav";
-  diagnostics.warning(file.path.position, nameOf(file) + " is a WAV sound encoded as " + wavEncodingName(encoding) +
-                                              ", which the player may fail to play, or crash on: convert it to PCM, "
-                                              "for example with: sox " + quotedIfSpaced(written) +
-                                              " -e signed-integer " + quotedIfSpaced(converted));
+  diagnostics.warning(file.path.position, tr("{} is a WAV sound encoded as {}, which the player may fail to play, "
+                                             "or crash on: convert it to PCM, for example with: sox {} -e "
+                                             "signed-integer {}",
+                                             nameOf(file), wavEncodingName(encoding), quotedIfSpaced(written),
+                                             quotedIfSpaced(converted)));
 }
 
 // The player saves media under an extension it takes from the first bytes and lets the media
@@ -179,16 +183,16 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, QuizLayout lay
   const MediaKind kind = playerMediaKind(bytes);
   const std::string tag = mediaKindTag(kind);
   if (format == MediaFormat::kUnknown) {
-    diagnostics.warning(file.path.position, nameOf(file) +
-                                                " is not a sound or video the player knows (WAV, MP3, MIDI, AVI, "
-                                                "MPEG, WMV): the player will save it as ." + tag +
-                                                " and it may not play");
+    diagnostics.warning(file.path.position, tr("{} is not a sound or video the player knows (WAV, MP3, MIDI, AVI, "
+                                               "MPEG, WMV): the player will save it as .{} and it may not play",
+                                               nameOf(file), tag));
   } else if (kind != info.playerKind) {
-    diagnostics.warning(file.path.position, nameOf(file) + " is " + info.name + ", but the player will save it as ." +
-                                                tag + " and it may not play");
+    diagnostics.warning(file.path.position, tr("{} is {}, but the player will save it as .{} and it may not play",
+                                               nameOf(file), tr(info.name), tag));
   } else if (info.video && layout == QuizLayout::audio) {
     diagnostics.warning(file.path.position,
-                        nameOf(file) + " is " + info.name + ": the audio layout shows no picture, only its sound is heard");
+                        tr("{} is {}: the audio layout shows no picture, only its sound is heard", nameOf(file),
+                           tr(info.name)));
   } else if (format == MediaFormat::kWav) {
     warnAboutWavEncoding(file, wavEncodingOf(bytes), diagnostics);
   }
@@ -198,7 +202,7 @@ void packMedia(const QuestionFile& file, QuizLayout layout, PackedQuiz& packed, 
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   warnAboutMedia(file, bytes, layout, diagnostics);
-  const char* format = mediaFormatInfo(mediaFormatOf(bytes)).name;
+  const std::string format = tr(mediaFormatInfo(mediaFormatOf(bytes)).name);
   addResource(file, ResourceName::named(kMediaResourceType), std::move(bytes), format, packed, diagnostics);
 }
 
@@ -209,17 +213,18 @@ void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, D
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     if (layoutShowsPictures(description.layout.value) && question.picture.given()) {
-      packPicture({j, "picture", question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j}, packed,
-                  diagnostics);
+      packPicture({j, toTranslate("picture"), question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j},
+                  packed, diagnostics);
     }
     const bool showsRewardPicture = layoutShowsRewardPictures(description.layout.value, description.rewardMode.value);
     if (showsRewardPicture && question.rewardPicture.given()) {
-      packPicture({j, "reward picture", question.rewardPicture, PackedKind::kRewardPicture, kRewardPictureResourceBase + j},
+      packPicture({j, toTranslate("reward picture"), question.rewardPicture, PackedKind::kRewardPicture,
+                   kRewardPictureResourceBase + j},
                   packed, diagnostics);
     }
     if (isMediaLayout(description.layout.value) && question.media.given()) {
-      packMedia({j, "media", question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j}, description.layout.value,
-                packed, diagnostics);
+      packMedia({j, toTranslate("media"), question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j},
+                description.layout.value, packed, diagnostics);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "authoring/packing/player_block.h"
 #include "authoring/pe/pe_resources.h"
+#include "authoring/language/translation.h"
 #include "core/content/scramble.h"
 
 namespace zorvi {
@@ -18,7 +19,7 @@ bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& di
   if (!packed.hasBuiltInBlock) return true;
   const size_t at = findDefaultBuiltInBlock(image);
   if (at == std::string::npos) {
-    diagnostics.error({}, "the player inside zorvi has no place for a link and footer of the quiz's own");
+    diagnostics.error({}, tr("the player inside zorvi has no place for a link and footer of the quiz's own"));
     return false;
   }
   std::copy(std::begin(packed.builtInBlock), std::end(packed.builtInBlock), image.begin() + static_cast<ptrdiff_t>(at));
@@ -53,7 +54,7 @@ bool packIntoPlayer(const Bytes& player, PackedQuiz& packed, Bytes& image, Diagn
     }
   }
   if (status != PeStatus::kOk) {
-    diagnostics.error({}, std::string("the player inside zorvi cannot be used: ") + describePeStatus(status));
+    diagnostics.error({}, tr("the player inside zorvi cannot be used: {}", describePeStatus(status)));
   }
   return status == PeStatus::kOk;
 }

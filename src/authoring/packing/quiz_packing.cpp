@@ -6,6 +6,7 @@
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "core/content/content_writer.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -21,7 +22,7 @@ void packStream(const QuizModel& quiz, StreamWriter write, uint16_t id, PackedKi
   WriteResult result = write(quiz, plain);
   if (result == WriteResult::kOk) result = encodeStoredResource(plain, key, resource.resource.data);
   if (result != WriteResult::kOk) {
-    diagnostics.error({}, std::string(what) + " cannot be packed: " + writeResultText(result));
+    diagnostics.error({}, tr("{} cannot be packed: {}", tr(what), tr(writeResultText(result))));
     return;
   }
   resource.resource.type = ResourceName::named(kContentResourceType);
@@ -39,8 +40,9 @@ void packBuiltInBlock(const QuizDescription& description, PackedQuiz& packed, Di
   const WriteResult result = buildBuiltInBlock(link.c_str(), footer.c_str(), packed.builtInBlock);
   if (result != WriteResult::kOk) {
     const SourcePosition position = description.link.given() ? description.link.position : description.footer.position;
-    diagnostics.error(position, "the link and the footer are too long together: the player keeps both in " +
-                                    std::to_string(kBuiltInBlockSize) + " compressed bytes; shorten one of them");
+    diagnostics.error(position, tr("the link and the footer are too long together: the player keeps both in {} "
+                                   "compressed bytes; shorten one of them",
+                                   kBuiltInBlockSize));
     return;
   }
   packed.hasBuiltInBlock = true;
@@ -62,6 +64,10 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
     const std::string& answer2 = quiz.answersPerQuestion == 2 ? question.answer2.value : std::string();
     appendQuestion(quiz, question.answer.value.c_str(), answer2.c_str(), question.prompt.value.c_str());
     copyText(quiz.questions.last->extra, kTextSize, question.reward.value.c_str());
+    for (const LocatedText& other : question.otherAnswers) quiz.questions.last->otherAnswers1.push_back(other.value);
+    if (quiz.answersPerQuestion == 2) {
+      for (const LocatedText& other : question.otherAnswers2) quiz.questions.last->otherAnswers2.push_back(other.value);
+    }
   }
   for (size_t k = 0; k < description.codes.size() && k < static_cast<size_t>(kMaxQuestions); ++k) {
     copyText(quiz.codes[k], kTextSize, description.codes[k].value.c_str());
@@ -81,9 +87,15 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
   const char* streamKey = description.scramble.value ? key : nullptr;
-  packStream(*quiz, writeQuizContent, kQuizContentResource, PackedKind::kQuizContent, "the quiz texts", streamKey, packed,
+  packStream(*quiz, writeQuizContent, kQuizContentResource, PackedKind::kQuizContent, toTranslate("the quiz texts"), streamKey, packed,
              diagnostics);
-  packStream(*quiz, writeCodeList, kCodeListResource, PackedKind::kCodeList, "the codes", streamKey, packed, diagnostics);
+  packStream(*quiz, writeCodeList, kCodeListResource, PackedKind::kCodeList, toTranslate("the codes"), streamKey,
+             packed, diagnostics);
+  // A quiz of single answers is packed as players without lists read it.
+  if (hasOtherAnswers(*quiz)) {
+    packStream(*quiz, writeAnswerLists, kAnswerListsResource, PackedKind::kAnswerLists,
+               toTranslate("the accepted answers"), streamKey, packed, diagnostics);
+  }
   packQuestionFiles(description, packed, diagnostics);
   packBuiltInBlock(description, packed, diagnostics);
 }

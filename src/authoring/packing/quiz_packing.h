@@ -13,7 +13,7 @@
 
 namespace zorvi {
 
-enum class PackedKind { kQuizContent, kCodeList, kPicture, kRewardPicture, kMedia };
+enum class PackedKind { kQuizContent, kCodeList, kAnswerLists, kPicture, kRewardPicture, kMedia };
 
 // One resource to put into the player, with what the tool tells the author about it.
 struct PackedResource {
@@ -37,8 +37,8 @@ struct PackedQuiz {
 // The record the player will load from this description.
 void fillQuizModel(const QuizDescription& description, QuizModel& quiz);
 
-// The "PATCH" 104 and 105 streams, LZW-encoded and, when the description asks for it, scrambled
-// with `key`; the pictures and media that the layout and reward mode show; the built-in block
+// The "PATCH" 104 and 105 streams, and 106 when a question accepts several answers, LZW-encoded
+// and, when the description asks for it, scrambled with `key`; the pictures and media that the layout and reward mode show; the built-in block
 // when the quiz sets a link or footer (the other text stays the player's own). Every problem
 // lands in `diagnostics` (warnings too); the result is usable when no error was added.
 void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics);

@@ -2,11 +2,13 @@
 
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_formats.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/quiz_packing.h"
 #include "authoring/pe/pe_resources.h"
 #include "core/content/content_format.h"
 #include "core/content/scramble.h"
 #include "core/pictures/picture_scramble.h"
+#include "authoring/language/translation.h"
 #include "core/quiz_facts.h"
 
 namespace zorvi {
@@ -26,7 +28,9 @@ bool isQuestionFileId(uint16_t id) {
 // Unpacking copies out only what a quiz holds: its two streams and its questions' files.
 bool isQuizResource(const ResourceName& type, const ResourceName& name) {
   if (!name.text.empty()) return false;
-  if (type == kPatch) return name.id == kQuizContentResource || name.id == kCodeListResource;
+  if (type == kPatch) {
+    return name.id == kQuizContentResource || name.id == kCodeListResource || name.id == kAnswerListsResource;
+  }
   return (type == kImg || type == kRcData) && isQuestionFileId(name.id);
 }
 
@@ -49,11 +53,11 @@ bool decodePatch(const std::vector<Resource>& resources, uint16_t id, const char
 // Values that a description can say; anything else was not packed by zorvi.
 bool describable(const QuizModel& quiz, std::string& error) {
   if (quiz.layout > QuizLayout::video) {
-    error = "its layout (" + std::to_string(static_cast<uint32_t>(quiz.layout)) + ") is none that zorvi knows";
+    error = tr("its layout ({}) is none that zorvi knows", static_cast<uint32_t>(quiz.layout));
   } else if (quiz.answersPerQuestion != 1 && quiz.answersPerQuestion != 2) {
-    error = "it asks " + std::to_string(quiz.answersPerQuestion) + " answers per question";
+    error = tr("it asks {} answers per question", quiz.answersPerQuestion);
   } else if (quiz.rewardMode < QuizReward::none || quiz.rewardMode > QuizReward::wordCount) {
-    error = "its reward mode (" + std::to_string(static_cast<int32_t>(quiz.rewardMode)) + ") is none that zorvi knows";
+    error = tr("its reward mode ({}) is none that zorvi knows", static_cast<int32_t>(quiz.rewardMode));
   } else {
     return true;
   }
@@ -75,7 +79,7 @@ void unpackPicture(const std::vector<Resource>& resources, int id, const std::st
   }
   const PictureFormat format = pictureFormatOf(bytes);
   name = stem + "." + pictureFormatExtension(format);
-  if (format == PictureFormat::kUnknown) unpacked.notes.push_back(name + " is no picture that zorvi can pack again");
+  if (format == PictureFormat::kUnknown) unpacked.notes.push_back(tr("{} is no picture that zorvi can pack again", name));
   unpacked.files.push_back({name, std::move(bytes)});
 }
 
@@ -114,34 +118,42 @@ bool unpackQuiz(const Bytes& image, const char* key, UnpackedQuiz& unpacked, std
   std::vector<Resource> resources;
   const PeStatus status = readResources(image, resources, isQuizResource);
   if (status != PeStatus::kOk) {
-    error = std::string("this is not a Windows program that zorvi can read: ") + describePeStatus(status);
+    error = tr("this is not a Windows program that zorvi can read: {}", describePeStatus(status));
     return false;
   }
   Bytes content;
   if (findById(resources, kPatch, kQuizContentResource) == nullptr) {
-    error = "this program holds no quiz";
+    error = tr("this program holds no quiz");
     return false;
   }
   if (!decodePatch(resources, kQuizContentResource, key, content, unpacked.scrambled)) {
-    error = "the quiz in this program cannot be read: it was made with another key, or it is damaged";
+    error = tr("the quiz in this program cannot be read: it was made with another key, or it is damaged");
     return false;
   }
   QuizModel& quiz = *unpacked.quiz;
   readQuizContent(content.data(), content.size(), quiz);
   if (!describable(quiz, error)) {
-    error = "this quiz cannot be described: " + error;
+    error = tr("this quiz cannot be described: {}", error);
     return false;
+  }
+  // A quiz of single answers has no lists; lists that do not decode leave the first answers alone.
+  Bytes lists;
+  bool listsScrambled = false;
+  if (decodePatch(resources, kAnswerListsResource, key, lists, listsScrambled)) {
+    readAnswerLists(lists.data(), lists.size(), quiz);
+  } else if (findById(resources, kPatch, kAnswerListsResource) != nullptr) {
+    unpacked.notes.push_back(tr("the other accepted answers cannot be read: the description has the first of each"));
   }
   Bytes codes;
   bool codesScrambled = false;
   if (decodePatch(resources, kCodeListResource, key, codes, codesScrambled)) {
     readCodeList(codes.data(), codes.size(), quiz);
   } else {
-    unpacked.notes.push_back("the program has no codes that can be read: the description has none");
+    unpacked.notes.push_back(tr("the program has no codes that can be read: the description has none"));
   }
   unpacked.hasLinkAndFooter = findLinkAndFooter(image, unpacked.linkAndFooter);
   if (!unpacked.hasLinkAndFooter) {
-    unpacked.notes.push_back("the link and footer were not found: the quiz gets zorvi's own");
+    unpacked.notes.push_back(tr("the link and footer were not found: the quiz gets zorvi's own"));
   }
   unpackFiles(resources, unpacked);
   return true;

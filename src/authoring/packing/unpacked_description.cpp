@@ -91,12 +91,20 @@ void describeQuiz(const UnpackedQuiz& unpacked, const LinkAndFooter& defaults, T
   if (!unpacked.scrambled) out.raw("scramble", "false");
 }
 
+// One accepted answer as a text, several as a list with the first one first.
+std::string answersText(const char* first, const std::vector<std::string>& others) {
+  if (others.empty()) return tomlString(first);
+  std::string list = "[" + tomlString(first);
+  for (const std::string& other : others) list += ", " + tomlString(other);
+  return list + "]";
+}
+
 // The names of unpacked files are plain ASCII, the same in 1252 and UTF-8.
 void describeQuestion(const QuizModel& quiz, const Question& question, const QuestionFileNames& files,
                       TomlWriter& out) {
   out.text += "\n[[question]]\n";
-  out.text1252("answer", question.answer1);
-  if (quiz.answersPerQuestion == 2) out.text1252("answer2", question.answer2);
+  out.raw("answer", answersText(question.answer1, question.otherAnswers1));
+  if (quiz.answersPerQuestion == 2) out.raw("answer2", answersText(question.answer2, question.otherAnswers2));
   if (question.prompt[0] != '\0') out.text1252("prompt", question.prompt);
   if (question.extra[0] != '\0') out.text1252("reward", question.extra);
   if (!files.picture.empty()) out.raw("picture", tomlString(files.picture));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "authoring/language/translation.h"
+
 namespace zorvi {
 
 namespace {
@@ -36,22 +38,22 @@ PeSection readSectionHeader(const Bytes& image, size_t offset) {
 
 }  // namespace
 
-const char* describePeStatus(PeStatus status) {
+std::string describePeStatus(PeStatus status) {
   switch (status) {
-    case PeStatus::kOk: return "no error";
-    case PeStatus::kTruncated: return "the file ends inside its own headers or sections";
-    case PeStatus::kNotPe: return "not a Windows executable";
-    case PeStatus::kNotPe32Plus: return "not a 64-bit (PE32+) Windows executable";
-    case PeStatus::kBadHeaders: return "the executable's headers are inconsistent";
-    case PeStatus::kBadResources: return "the executable's resource tree is damaged";
+    case PeStatus::kOk: return tr("no error");
+    case PeStatus::kTruncated: return tr("the file ends inside its own headers or sections");
+    case PeStatus::kNotPe: return tr("not a Windows executable");
+    case PeStatus::kNotPe32Plus: return tr("not a 64-bit (PE32+) Windows executable");
+    case PeStatus::kBadHeaders: return tr("the executable's headers are inconsistent");
+    case PeStatus::kBadResources: return tr("the executable's resource tree is damaged");
     case PeStatus::kTangledResources:
-      return "the executable's resource tree uses the same parts many times over, as only a damaged or crafted "
-             "file does";
-    case PeStatus::kTooManyResources: return "the executable has more resources than any quiz program";
-    case PeStatus::kSigned: return "the executable is signed; editing it would break the signature";
-    case PeStatus::kNoRoomForSection: return "the executable's headers have no room for another section";
+      return tr("the executable's resource tree uses the same parts many times over, as only a damaged or crafted "
+             "file does");
+    case PeStatus::kTooManyResources: return tr("the executable has more resources than any quiz program");
+    case PeStatus::kSigned: return tr("the executable is signed; editing it would break the signature");
+    case PeStatus::kNoRoomForSection: return tr("the executable's headers have no room for another section");
   }
-  return "unknown error";
+  return tr("unknown error");
 }
 
 uint32_t alignUp(uint32_t value, uint32_t alignment) { return (value + alignment - 1) & ~(alignment - 1); }

@@ -23,7 +23,7 @@ enum class PeStatus {
   kNoRoomForSection,  // the headers have no space for one more section header
 };
 
-const char* describePeStatus(PeStatus status);
+std::string describePeStatus(PeStatus status);
 
 constexpr int kResourceDirectory = 2;
 constexpr int kSecurityDirectory = 4;

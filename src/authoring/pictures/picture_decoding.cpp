@@ -6,6 +6,7 @@
 
 #include "authoring/pictures/gif_facts.h"
 #include "authoring/pictures/jpeg_facts.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -13,11 +14,12 @@ namespace {
 
 constexpr int kRgba = 4;  // stb_image converts colours with SSE2 only into four samples a pixel
 
-// Frame kinds other than baseline (0xC0), extended (0xC1) and progressive (0xC2) Huffman JPEG.
+// Frame kinds other than baseline (0xC0), extended (0xC1) and progressive (0xC2) Huffman JPEG,
+// to write out with tr().
 const char* unreadFrameKind(uint8_t marker) {
-  if (marker == 0xC3) return "a lossless JPEG, which zorvi cannot read";
-  if (marker >= 0xC5 && marker <= 0xC7) return "a hierarchical JPEG, which zorvi cannot read";
-  if (marker >= 0xC9) return "a JPEG with arithmetic coding, which zorvi cannot read";
+  if (marker == 0xC3) return toTranslate("a lossless JPEG, which zorvi cannot read");
+  if (marker >= 0xC5 && marker <= 0xC7) return toTranslate("a hierarchical JPEG, which zorvi cannot read");
+  if (marker >= 0xC9) return toTranslate("a JPEG with arithmetic coding, which zorvi cannot read");
   return nullptr;
 }
 
@@ -27,25 +29,27 @@ const char* unreadFrameKind(uint8_t marker) {
 // file never gives with whatever its memory held.
 std::string checkJpeg(const Bytes& file, DecodedPicture& decoded) {
   const JpegFacts facts = readJpegFacts(file.data(), file.size());
-  if (facts.ending == JpegEnding::kDamaged) return "it is damaged: a marker is missing or broken";
-  if (!facts.huffmanTablesWhole) return "it is damaged: a Huffman table is broken";
-  if (facts.frameMarker == 0) return facts.ending == JpegEnding::kCutShort ? "the file is cut short" : "it has no frame header";
-  if (const char* kind = unreadFrameKind(facts.frameMarker)) return kind;
-  if (!facts.scansHaveTheirTables) return "it is damaged: a part of it needs a Huffman table that it does not hold";
+  if (facts.ending == JpegEnding::kDamaged) return tr("it is damaged: a marker is missing or broken");
+  if (!facts.huffmanTablesWhole) return tr("it is damaged: a Huffman table is broken");
+  if (facts.frameMarker == 0) {
+    return facts.ending == JpegEnding::kCutShort ? tr("the file is cut short") : tr("it has no frame header");
+  }
+  if (const char* kind = unreadFrameKind(facts.frameMarker)) return tr(kind);
+  if (!facts.scansHaveTheirTables) return tr("it is damaged: a part of it needs a Huffman table that it does not hold");
   if (facts.precision != 8) {
-    return "its samples have " + std::to_string(facts.precision) + " bits; zorvi reads 8-bit JPEG only";
+    return tr("its samples have {} bits; zorvi reads 8-bit JPEG only", facts.precision);
   }
   if (facts.components == 4 && facts.adobeTransform != 0 && facts.adobeTransform != 2) {
-    return "it is CMYK without the Adobe marker that says how to read its colours; save it as RGB";
+    return tr("it is CMYK without the Adobe marker that says how to read its colours; save it as RGB");
   }
-  if (facts.ending == JpegEnding::kCutShort) return "the file is cut short";
+  if (facts.ending == JpegEnding::kCutShort) return tr("the file is cut short");
   decoded.orientation = facts.orientation;
   return {};
 }
 
 std::string checkGif(const Bytes& file, DecodedPicture& decoded) {
   const GifFacts facts = readGifFacts(file.data(), file.size());
-  if (!facts.firstFrameWhole) return "the file is cut short or damaged before the end of its first picture";
+  if (!facts.firstFrameWhole) return tr("the file is cut short or damaged before the end of its first picture");
   decoded.frames = facts.frames;
   return {};
 }
@@ -68,13 +72,13 @@ std::string checkBmp(const Bytes& file) {
   const uint32_t compression = core ? 0 : littleEndian(file, 30, 4);
   constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
   if (compression == kRle8 || compression == kRle4) {
-    return "it is compressed (RLE), which zorvi cannot read: save it again as an uncompressed BMP";
+    return tr("it is compressed (RLE), which zorvi cannot read: save it again as an uncompressed BMP");
   }
   if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return {};
   const uint64_t rows = static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
   const uint64_t stride = (width * bitCount + 31) / 32 * 4;
   if (width > 0xFFFFFF || bitCount > 32) return {};  // the decoder refuses these
-  return offset + stride * rows > file.size() ? "the file is cut short" : std::string();
+  return offset + stride * rows > file.size() ? tr("the file is cut short") : std::string();
 }
 
 std::string checkStructure(const Bytes& file, PictureFormat format, DecodedPicture& decoded) {
@@ -89,7 +93,7 @@ std::string checkStructure(const Bytes& file, PictureFormat format, DecodedPictu
     case PictureFormat::kUnknown:
       break;
   }
-  return "it is not a JPEG, GIF or BMP picture";
+  return tr("it is not a JPEG, GIF or BMP picture");
 }
 
 int sizeForDecoder(const Bytes& file) {
@@ -97,8 +101,7 @@ int sizeForDecoder(const Bytes& file) {
 }
 
 std::string decoderProblem() {
-  return std::string("it is damaged or of a kind that zorvi cannot read (the decoder says: ") + stbi_failure_reason() +
-         ")";
+  return tr("it is damaged or of a kind that zorvi cannot read (the decoder says: {})", stbi_failure_reason());
 }
 
 }  // namespace
@@ -113,9 +116,9 @@ std::string inspectPicture(const Bytes& file, PictureFormat format, DecodedPictu
   int width = 0, height = 0, components = 0;
   if (!stbi_info_from_memory(file.data(), sizeForDecoder(file), &width, &height, &components)) return decoderProblem();
   if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kLargestPicturePixels) {
-    return "its " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels are more than zorvi reads (50 million): save it smaller, for example 4000 pixels on its "
-           "longest side";
+    return tr("its {} x {} pixels are more than zorvi reads (50 million): save it smaller, for example 4000 pixels "
+              "on its longest side",
+              width, height);
   }
   decoded.width = static_cast<uint32_t>(width);
   decoded.height = static_cast<uint32_t>(height);

@@ -7,6 +7,7 @@
 #include "authoring/pictures/png_writer.h"
 #include "authoring/pictures/upright.h"
 #include "core/pictures/fit_size.h"
+#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -107,11 +108,14 @@ std::string preparePicture(Bytes file, PictureFormat format, int32_t box, Prepar
 
   prepared.png = format != PictureFormat::kJpeg;
   const bool written = prepared.png ? writePng(picture, prepared.file) : writeJpeg(picture, kCardJpegQuality, prepared.file);
-  if (!written) return "zorvi could not store it " + std::string(fit ? "fitted to the card" : "turned upright");
+  if (!written) {
+    return fit ? tr("zorvi could not store it fitted to the card") : tr("zorvi could not store it turned upright");
+  }
   prepared.format = std::string(pictureFormatName(format)) + " " + sizeText(decoded.width, decoded.height);
-  if (turn) prepared.format += ", turned upright";
-  if (fit) prepared.format += (turn ? ", fitted to " : " fitted to ") + sizeText(picture.width, picture.height);
-  if (prepared.png) prepared.format += ", stored as PNG";
+  if (turn) prepared.format += tr(", turned upright");
+  if (fit) prepared.format += tr(turn ? toTranslate(", fitted to {}") : toTranslate(" fitted to {}"),
+                                 sizeText(picture.width, picture.height));
+  if (prepared.png) prepared.format += tr(", stored as PNG");
   return {};
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "core/content/quiz_model.h"
 
@@ -29,21 +31,9 @@ struct AnswersCursor {
 // alone gives its first line only.
 void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
 
-// Room for the longest file: 192 slots of 259 characters, each with CR LF.
-constexpr size_t kAnswersFileCapacity = kMaxQuestions * 2 * (kTextSize - 1 + 2);
-
-struct AnswersFileBytes {
-  char bytes[kAnswersFileCapacity];
-  size_t size;
-};
-
-// The text held by answer field f; asked only for fields that exist.
-using FieldTextSource = const char* (*)(void* context, int fieldNumber);
-
-// Builds the whole file: one line for each answer slot of the quiz, the field's text as it holds
-// it (at most 259 bytes, and never past a CR, which would split the line), or an empty line where
-// the layout has no field. Returns false when the file would not fit; file.size is then 0.
-bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,
-                      AnswersFileBytes& file);
+// The whole file: one line for each answer slot of the quiz, the text of field f
+// (fieldTexts[f - 1]) as it holds it (at most 259 bytes, and never past a CR, which would split
+// the line), or an empty line where the layout has no field or no text is given.
+std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::string>& fieldTexts);
 
 }  // namespace zorvi

@@ -1,6 +1,5 @@
 #include "core/answers/verdict.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -21,15 +20,10 @@ constexpr int kTooShortCover = 70;
 constexpr int kNearCover = 50;
 constexpr int kSomeIdeaUntouched = 80;
 
-#if defined(__GNUC__)
-__attribute__((format(printf, 2, 3)))
-#endif
-VerdictChoice decided(const char* verdict, const char* rule, ...) {
-  VerdictChoice choice{verdict, {}};
-  va_list values;
-  va_start(values, rule);
-  std::vsnprintf(choice.rule, sizeof choice.rule, rule, values);
-  va_end(values);
+VerdictChoice decided(Verdict verdict, const char* rule, int first = 0, int second = 0, int third = 0) {
+  VerdictChoice choice{verdict, {}, rule, {first, second, third}};
+  // Each rule shows its values in order; printf leaves the ones past them unread.
+  std::snprintf(choice.rule, sizeof choice.rule, rule, first, second, third);
   return choice;
 }
 
@@ -55,29 +49,61 @@ int perMille(int part, int whole) { return (part * 2000 + whole) / (2 * whole); 
 VerdictChoice chooseByContainment(int acceptedLength, int typedLength, int distance, int scan) {
   if (scan == 2) {
     const int extra = typedLength - acceptedLength;
-    const char* verdict = extra > kMostExtraForNear      ? kVerdictWrong
-                          : extra > kMostExtraForTooLong ? kVerdictNear
-                                                         : kVerdictTooLong;
+    const Verdict verdict = extra > kMostExtraForNear      ? Verdict::wrong
+                            : extra > kMostExtraForTooLong ? Verdict::notFar
+                                                           : Verdict::tooLong;
     return decided(verdict, "contains the answer with %d more characters", extra);
   }
   if (scan == -2) {
     if (acceptedLength <= kLongestAnswerWithoutShortHint) {
-      return decided(kVerdictWrong, "lies within an answer of only %d characters", acceptedLength);
+      return decided(Verdict::wrong, "lies within an answer of only %d characters", acceptedLength);
     }
     const int cover = perMille(typedLength, acceptedLength);
-    const char* verdict = 100 * typedLength > kTooShortCover * acceptedLength ? kVerdictTooShort
-                          : 100 * typedLength > kNearCover * acceptedLength   ? kVerdictNear
-                                                                              : kVerdictWrong;
+    const Verdict verdict = 100 * typedLength > kTooShortCover * acceptedLength ? Verdict::tooShort
+                            : 100 * typedLength > kNearCover * acceptedLength   ? Verdict::notFar
+                                                                                : Verdict::wrong;
     return decided(verdict, "covers %d.%d%% of the answer", cover / 10, cover % 10);
   }
   const int longer = typedLength >= acceptedLength ? typedLength : acceptedLength;
   const int untouched = perMille(longer - distance, longer);
-  const char* verdict =
-      100 * (longer - distance) > kSomeIdeaUntouched * longer ? kVerdictSomeIdea : kVerdictWrong;
+  const Verdict verdict =
+      100 * (longer - distance) > kSomeIdeaUntouched * longer ? Verdict::someIdea : Verdict::wrong;
   return decided(verdict, "%d edits, %d.%d%% untouched", distance, untouched / 10, untouched % 10);
 }
 
 }  // namespace
+
+const char* verdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::empty: return "?";
+    case Verdict::right: return "BRAVO";
+    case Verdict::wrong: return "FAUX";
+    case Verdict::anagram: return "Anagramme";
+    case Verdict::oneEdit: return "Quasiment";
+    case Verdict::twoEdits: return "Presque";
+    case Verdict::tooLong: return "Trop long";
+    case Verdict::notFar: return "Pas loin";
+    case Verdict::tooShort: return "Trop court";
+    case Verdict::someIdea: return "y a de l'id\xE9" "e";
+  }
+  return "?";
+}
+
+VerdictColour verdictColour(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::empty: return VerdictColour::systemDefault;
+    case Verdict::right: return VerdictColour::green;
+    case Verdict::wrong: return VerdictColour::red;
+    case Verdict::anagram: return VerdictColour::orange;
+    case Verdict::oneEdit:
+    case Verdict::twoEdits:
+    case Verdict::tooLong:
+    case Verdict::notFar:
+    case Verdict::tooShort:
+    case Verdict::someIdea: break;
+  }
+  return VerdictColour::gold;
+}
 
 VerdictChoice chooseVerdictExplained(const char* accepted, const char* typed) {
   char answerForm[kTextSize];
@@ -87,23 +113,23 @@ VerdictChoice chooseVerdictExplained(const char* accepted, const char* typed) {
   const int acceptedLength = static_cast<int>(std::strlen(answerForm));
   const int typedLength = static_cast<int>(std::strlen(typedForm));
 
-  if (typedLength == 0) return decided(kVerdictEmpty, "nothing typed");
+  if (typedLength == 0) return decided(Verdict::empty, "nothing typed");
   if (acceptedLength <= kLongestHintlessAnswer) {
-    if (std::strcmp(answerForm, typedForm) == 0) return decided(kVerdictRight, "same text");
-    return decided(kVerdictWrong, "answer of %d characters: no hints", acceptedLength);
+    if (std::strcmp(answerForm, typedForm) == 0) return decided(Verdict::right, "same text");
+    return decided(Verdict::wrong, "answer of %d characters: no hints", acceptedLength);
   }
   const int distance = editDistance(answerForm, typedForm);
-  if (distance == 0) return decided(kVerdictRight, "same text");
+  if (distance == 0) return decided(Verdict::right, "same text");
   if (sameLetters(answerForm, typedForm)) {
-    return decided(kVerdictAnagram, "same letters in another order");
+    return decided(Verdict::anagram, "same letters in another order");
   }
-  if (distance == 1) return decided(kVerdictOneEdit, "1 edit");
-  if (distance == 2) return decided(kVerdictTwoEdits, "2 edits");
+  if (distance == 1) return decided(Verdict::oneEdit, "1 edit");
+  if (distance == 2) return decided(Verdict::twoEdits, "2 edits");
   return chooseByContainment(acceptedLength, typedLength, distance,
                              containmentScan(answerForm, typedForm));
 }
 
-const char* chooseVerdict(const char* accepted, const char* typed) {
+Verdict chooseVerdict(const char* accepted, const char* typed) {
   return chooseVerdictExplained(accepted, typed).verdict;
 }
 

@@ -112,6 +112,23 @@ void readCodeList(const uint8_t* decoded, size_t size, QuizModel& quiz) {
   }
 }
 
+void readAnswerLists(const uint8_t* decoded, size_t size, QuizModel& quiz) {
+  ContentReader in{decoded, size, 1};
+  const int answers = quiz.answersPerQuestion == 2 ? 2 : 1;
+  for (Question* question = quiz.questions.first; question != nullptr; question = question->next) {
+    for (int k = 1; k <= answers; ++k) {
+      std::vector<std::string>& others = k == 1 ? question->otherAnswers1 : question->otherAnswers2;
+      others.clear();
+      const int count = readByte(in);
+      for (int i = 0; i < count && in.position < in.size; ++i) {
+        char text[kTextSize];
+        readText(in, text, kTextSize);
+        others.emplace_back(text);
+      }
+    }
+  }
+}
+
 void loadTestContent(QuizModel& quiz) {
   copyText(quiz.title, kTextSize, "Nom du zorvi");
   copyText(quiz.author, kTextSize, "Createur zorvi");

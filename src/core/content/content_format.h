@@ -32,6 +32,12 @@ void readQuizContent(const uint8_t* decoded, size_t size, QuizModel& quiz);
 // The CodeList ("PATCH" 105): line k (ended by CR LF) into codes[k] for every question.
 void readCodeList(const uint8_t* decoded, size_t size, QuizModel& quiz);
 
+// The AnswerLists ("PATCH" 106), read after the QuizContent: byte 0 is not read; then for each
+// question of the list, in order, and each of its answers (answer1, then answer2 when
+// answersPerQuestion is 2), one count byte n and n texts, which become the question's
+// otherAnswers1 or otherAnswers2. Data that ends early leaves the remaining answers single.
+void readAnswerLists(const uint8_t* decoded, size_t size, QuizModel& quiz);
+
 // What the player shows without a QuizContent: seven questions counted, two in the list.
 void loadTestContent(QuizModel& quiz);
 

@@ -1,5 +1,5 @@
 // The whole of loading the quiz content, over bytes the platform layer has found: the built-in
-// block and the stored "PATCH" resources 104 and 105. Problems are reported and loading stops
+// block and the stored "PATCH" resources 104, 105 and, in a quiz with lists of answers, 106. Problems are reported and loading stops
 // there, leaving the record as far as it got; the loader never ends the program.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/content/byte_buffer.h"
-#include "core/content/content_messages.h"
+#include "core/content/content_faults.h"
 #include "core/content/quiz_model.h"
 
 namespace zorvi {
@@ -25,6 +25,7 @@ struct ContentSources {
   const uint8_t* builtInBlock = nullptr;  // kBuiltInBlockSize bytes
   StoredBytes quizContent;                // "PATCH" 104
   StoredBytes codeList;                   // "PATCH" 105
+  StoredBytes answerLists;                // "PATCH" 106, missing in a quiz of single answers
   const char* key = nullptr;              // kContentKeyLength characters, normally contentKey
 };
 
@@ -40,9 +41,10 @@ enum class ContentOutcome {
 // again from backgroundRed, backgroundGreen and backgroundBlue.
 bool contentSetsBackground(ContentOutcome outcome);
 
-// Fills a freshly constructed record. Every message goes through `report` (not null), in the
-// order the player shows them. The sources are only read, and not kept after the call.
+// Fills a freshly constructed record. The answer lists are read right after the QuizContent;
+// lists that do not decode are reported, and the quiz is then judged by the first answers alone.
+// Every fault goes through `report` (not null), in the order the player shows them. The sources are only read, and not kept after the call.
 ContentOutcome loadQuizContentFrom(QuizModel& quiz, const ContentSources& sources,
-                                   ReportMessage report, ByteAllocator allocate = heapAllocate);
+                                   ReportFault report, ByteAllocator allocate = heapAllocate);
 
 }  // namespace zorvi

@@ -59,6 +59,14 @@ void writeRewardTexts(TextWriter& out, const QuizModel& quiz) {
   }
 }
 
+// One answer's list: its count, then its texts. False when the count does not fit its byte.
+bool writeAnswerList(TextWriter& out, const std::vector<std::string>& others) {
+  if (!fitsByte(static_cast<int64_t>(others.size()))) return false;
+  out.byte(static_cast<uint32_t>(others.size()));
+  for (const std::string& answer : others) out.text(answer.c_str());
+  return true;
+}
+
 }  // namespace
 
 const char* writeResultText(WriteResult result) {
@@ -115,6 +123,29 @@ WriteResult writeCodeList(const QuizModel& quiz, std::vector<uint8_t>& bytes) {
     lines.push_back('\n');
   }
   bytes = std::move(lines);
+  return WriteResult::kOk;
+}
+
+bool hasOtherAnswers(const QuizModel& quiz) {
+  for (const Question* node = quiz.questions.first; node != nullptr; node = node->next) {
+    if (!node->otherAnswers1.empty() || !node->otherAnswers2.empty()) return true;
+  }
+  return false;
+}
+
+WriteResult writeAnswerLists(const QuizModel& quiz, std::vector<uint8_t>& bytes) {
+  if (!questionCountFits(quiz)) return WriteResult::kBadQuestionCount;
+  std::vector<uint8_t> lists;
+  TextWriter out{lists};
+  out.byte(0);
+  const Question* question = quiz.questions.first;
+  for (int j = 1; j <= quiz.questionCount; ++j, question = question->next) {
+    const bool fits = writeAnswerList(out, question->otherAnswers1) &&
+                      (quiz.answersPerQuestion != 2 || writeAnswerList(out, question->otherAnswers2));
+    if (!fits) return WriteResult::kValueOutOfRange;
+  }
+  if (out.barFound) return WriteResult::kTextHasBar;
+  bytes = std::move(lists);
   return WriteResult::kOk;
 }
 

@@ -36,6 +36,14 @@ WriteResult writeQuizContent(const QuizModel& quiz, std::vector<uint8_t>& bytes)
 // questions gets one empty line, as a stream cannot be empty.
 WriteResult writeCodeList(const QuizModel& quiz, std::vector<uint8_t>& bytes);
 
+// Whether any question accepts more than one answer in a field: only then does the quiz carry
+// the AnswerLists stream, so that a quiz of single answers is stored as it always was.
+bool hasOtherAnswers(const QuizModel& quiz);
+
+// The decoded AnswerLists: byte 0 (not read) is 0, then for each question and each of its
+// answers a count byte and that many texts. More than 255 answers in a list is out of range.
+WriteResult writeAnswerLists(const QuizModel& quiz, std::vector<uint8_t>& bytes);
+
 // Encodes decoded content as a stored resource, scrambled with `key` unless it is null. A
 // scrambled stream is chosen so that the player's first, unscrambled decode of it fails.
 WriteResult encodeStoredResource(const std::vector<uint8_t>& plain, const char* key,

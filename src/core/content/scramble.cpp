@@ -14,16 +14,16 @@ void scrambleResource(uint8_t* bytes, size_t size, const char* key) {
 
 namespace {
 
-LzwDecoded decodeReporting(const uint8_t* input, size_t size, ReportMessage report,
+LzwDecoded decodeReporting(const uint8_t* input, size_t size, ReportFault report,
                            ByteAllocator allocate) {
   LzwDecoded decoded = lzwDecode(input, size, allocate);
-  if (decoded.outputAllocationFailed && report != nullptr) report(kOutOfMemoryText, kOutOfMemoryCaption);
+  if (decoded.outputAllocationFailed && report != nullptr) report(ContentFault::kOutOfMemory);
   return decoded;
 }
 
 }  // namespace
 
-LzwDecoded decodeStored(const uint8_t* stored, size_t size, const char* key, ReportMessage report,
+LzwDecoded decodeStored(const uint8_t* stored, size_t size, const char* key, ReportFault report,
                         ByteAllocator allocate) {
   LzwDecoded decoded = decodeReporting(stored, size, report, allocate);
   if (decoded.result == kLzwOk || key == nullptr) return decoded;

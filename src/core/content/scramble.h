@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/content/byte_buffer.h"
-#include "core/content/content_messages.h"
+#include "core/content/content_faults.h"
 #include "core/content/lzw_decoder.h"
 
 namespace zorvi {
@@ -20,9 +20,9 @@ extern const char contentKey[kContentKeyLength + 1];
 void scrambleResource(uint8_t* bytes, size_t size, const char* key);
 
 // Decodes stored bytes as they are and, when that fails and `key` is not null, decodes an
-// unscrambled copy. Each decode that cannot get its output buffer reports kOutOfMemoryText
+// unscrambled copy. Each decode that cannot get its output buffer reports kOutOfMemory
 // (when `report` is not null). The stored bytes are never changed.
-LzwDecoded decodeStored(const uint8_t* stored, size_t size, const char* key, ReportMessage report,
+LzwDecoded decodeStored(const uint8_t* stored, size_t size, const char* key, ReportFault report,
                         ByteAllocator allocate = heapAllocate);
 
 }  // namespace zorvi

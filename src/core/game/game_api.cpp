@@ -23,26 +23,23 @@ const char* reply(ZorviGame* game, std::string text) {
   return game->reply.c_str();
 }
 
-bool validRow(int row) { return row >= 0 && row < zorvi::kMaxCardRows; }
-
 }  // namespace
 
 ZorviGame* zorvi_game_new(const uint8_t* quizContent, size_t quizContentSize, const uint8_t* codeList,
-                          size_t codeListSize) {
+                          size_t codeListSize, const uint8_t* answerLists, size_t answerListsSize) {
   auto* game = new ZorviGame;
   zorvi::readQuizContent(quizContent, quizContentSize, game->quiz);
   zorvi::readCodeList(codeList, codeListSize, game->quiz);
+  if (answerLists != nullptr) zorvi::readAnswerLists(answerLists, answerListsSize, game->quiz);
   game->game = std::make_unique<zorvi::QuizGame>(game->quiz);
   return game;
 }
 
 void zorvi_game_free(ZorviGame* game) { delete game; }
 
-void zorvi_game_set_row_height(ZorviGame* game, int row, int height) {
-  if (validRow(row)) game->quiz.rowHeights[row] = height;
-}
+void zorvi_game_set_row_height(ZorviGame* game, int row, int height) { game->game->setRowHeight(row, height); }
 
-void zorvi_game_set_content_height(ZorviGame* game, int height) { game->quiz.contentHeight = height; }
+void zorvi_game_set_content_height(ZorviGame* game, int height) { game->game->setContentHeight(height); }
 
 const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t size) {
   const auto* bytes = reinterpret_cast<const char*>(answersFile);
@@ -68,6 +65,10 @@ const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked) {
 }
 
 const char* zorvi_game_state(ZorviGame* game) { return reply(game, zorvi::gameStateJson(*game->game)); }
+
+const char* zorvi_game_fitted_picture(ZorviGame* game, int width, int height) {
+  return reply(game, zorvi::fittedPictureJson(width, height));
+}
 
 const uint8_t* zorvi_game_answers_file(ZorviGame* game) {
   game->answersFile = game->game->answersFileText();

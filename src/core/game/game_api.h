@@ -13,9 +13,10 @@ extern "C" {
 typedef struct ZorviGame ZorviGame;
 
 /* A game of the quiz in the decoded "PATCH" 104 and 105 streams (the content format's bytes,
-   after LZW and unscrambling). Never null. */
+   after LZW and unscrambling), and 106, the answer lists (null, 0 for a quiz without them). Never
+   null. */
 ZorviGame* zorvi_game_new(const uint8_t* quizContent, size_t quizContentSize, const uint8_t* codeList,
-                          size_t codeListSize);
+                          size_t codeListSize, const uint8_t* answerLists, size_t answerListsSize);
 void zorvi_game_free(ZorviGame* game);
 
 /* The picture rows' heights and the content's height, which "Cacher" moves by. Before start. */
@@ -34,6 +35,8 @@ const char* zorvi_game_judge(ZorviGame* game, int field);
 const char* zorvi_game_set_hide_solved(ZorviGame* game, int checked);
 /* JSON of the whole state, for building the view. */
 const char* zorvi_game_state(ZorviGame* game);
+/* JSON of the size a card picture of this natural size is drawn at. */
+const char* zorvi_game_fitted_picture(ZorviGame* game, int width, int height);
 
 /* The answers file as the player saves it; its size in bytes follows from
    zorvi_game_answers_file_size. */

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "core/panel/card_hiding.h"
-#include "core/panel/colour_rules.h"
+#include "core/answers/verdict.h"
 
 namespace zorvi {
 
 struct VerdictShown {
-  int field;            // f from 1
-  const char* verdict;  // one of the ten verdict texts (answers/verdict.h)
-  VerdictColour colour;
+  int field;  // f from 1
+  Verdict verdict;
 };
 
 struct RewardLabelShown {

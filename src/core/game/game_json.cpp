@@ -5,6 +5,8 @@
 #include "core/answers/field_map.h"
 #include "core/text/typed_text.h"
 #include "core/panel/card_geometry.h"
+#include "core/panel/colour_rules.h"
+#include "core/pictures/fit_size.h"
 
 namespace zorvi {
 
@@ -41,8 +43,8 @@ void writeVerdicts(std::string& out, const std::vector<VerdictShown>& verdicts) 
   for (const VerdictShown& shown : verdicts) {
     JsonList item(list.item(), '{');
     item.member("field") += std::to_string(shown.field);
-    item.member("verdict") += quoted(shown.verdict);
-    item.member("colour") += quoted(verdictColourName(shown.colour));
+    item.member("verdict") += quoted(verdictText(shown.verdict));
+    item.member("colour") += quoted(verdictColourName(verdictColour(shown.verdict)));
   }
 }
 
@@ -78,8 +80,8 @@ void writeFields(std::string& out, const QuizGame& game) {
     item.member("field") += std::to_string(f);
     item.member("question") += std::to_string(fieldAnswer(game.quiz(), f).question);
     item.member("text") += quoted(game.fieldText(f));
-    item.member("verdict") += quoted(game.verdict(f));
-    item.member("colour") += quoted(verdictColourName(verdictColourOf(game.verdict(f))));
+    item.member("verdict") += quoted(verdictText(game.verdict(f)));
+    item.member("colour") += quoted(verdictColourName(verdictColour(game.verdict(f))));
     item.member("shown") += boolean(game.fieldShown(f));
   }
 }
@@ -93,7 +95,7 @@ void writeQuestions(std::string& out, const QuizGame& game) {
     item.member("rewardLabel") += game.hasRewardLabel(j) ? quoted(game.rewardLabelText(j)) : "null";
     item.member("rewardLabelShown") += boolean(game.rewardLabelShown(j));
     item.member("rewardPicture") += boolean(game.rewardPictureShown(j));
-    item.member("card") += std::to_string(game.quiz().cardState[j]);
+    item.member("card") += std::to_string(game.cardState(j));
   }
 }
 
@@ -134,17 +136,32 @@ std::string changesJson(const GameChanges& changes) {
   return out;
 }
 
+std::string fittedPictureJson(int width, int height) {
+  const FittedSize fitted = fitSize(width, height, kCardWidth, kCardWidth);
+  std::string out;
+  {
+    JsonList object(out, '{');
+    object.member("width") += std::to_string(fitted.width);
+    object.member("height") += std::to_string(fitted.height);
+  }
+  return out;
+}
+
 std::string gameStateJson(const QuizGame& game) {
   std::string out;
   {
     JsonList object(out, '{');
     object.member("layout") += std::to_string(static_cast<uint32_t>(game.layout()));
+    const QuizModel& quiz = game.quiz();
+    const bool black = blackTextOnPage(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue);
+    object.member("textColour") += quoted(black ? "#000000" : "#ffffff");
+    object.member("fieldLength") += std::to_string(kAnswerFieldLength);
     object.member("reward") += std::to_string(static_cast<int32_t>(game.reward()));
     writeFields(object.member("fields"), game);
     writeQuestions(object.member("questions"), game);
     object.member("score") += quoted(game.score());
     object.member("code") += quoted(game.code());
-    object.member("contentHeight") += std::to_string(game.quiz().contentHeight);
+    object.member("contentHeight") += std::to_string(game.contentHeight());
   }
   return out;
 }

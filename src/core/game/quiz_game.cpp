@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "core/answers/answers_file.h"
 #include "core/answers/field_map.h"
@@ -29,7 +28,7 @@ std::string keptText(const char* text) {
   return std::string(text, length);
 }
 
-bool isRight(const char* verdict) { return std::strcmp(verdict, kVerdictRight) == 0; }
+bool isRight(Verdict verdict) { return verdict == Verdict::right; }
 
 // The second field of a question whose second answer is "-": the question asks one answer only.
 bool isHiddenSecondField(const QuizModel& quiz, int field) {
@@ -37,25 +36,17 @@ bool isHiddenSecondField(const QuizModel& quiz, int field) {
   return slot.answer == 2 && std::strcmp(acceptedAnswer(quiz, field), kHiddenSecondAnswer) == 0;
 }
 
-const char* gameFieldText(void* context, int field) {
-  return static_cast<const QuizGame*>(context)->fieldText(field);
-}
-
-struct ShiftContext {
-  QuizGame* game;
-  GameChanges* changes;
-};
-
 }  // namespace
 
-QuizGame::QuizGame(QuizModel& quiz)
+QuizGame::QuizGame(const QuizModel& quiz)
     : quiz_(quiz),
       layout_(static_cast<QuizLayout>(quiz.layout)),
       reward_(quiz.rewardMode),
       texts_(existingFieldCount(quiz) + 1),
-      verdicts_(existingFieldCount(quiz) + 1, kVerdictEmpty),
+      verdicts_(existingFieldCount(quiz) + 1, Verdict::empty),
       labelShown_(panelQuestionCount(quiz) + 1, false),
       rewardPictureShown_(panelQuestionCount(quiz) + 1, false),
+      solved_(panelQuestionCount(quiz) + 1, false),
       score_(scoreText(0, quiz.questionCount)) {
   // Word-count hints show from the start; reward texts wait until they are earned.
   for (int j = 1; j <= panelQuestionCount(quiz); ++j) {
@@ -81,6 +72,12 @@ GameChanges QuizGame::start(const char* answersFile, size_t size, int fieldsMade
   finish(before, changes);
   return changes;
 }
+
+void QuizGame::setRowHeight(int row, int height) {
+  if (row >= 0 && row < kMaxCardRows) cards_.rowHeights[row] = height;
+}
+
+void QuizGame::setContentHeight(int height) { cards_.contentHeight = height; }
 
 void QuizGame::typeText(int field, const char* text) {
   if (fieldCreated(field)) texts_[field] = keptText(text);
@@ -109,9 +106,7 @@ GameChanges QuizGame::setHideSolved(bool checked) {
 }
 
 std::string QuizGame::answersFileText() const {
-  auto file = std::make_unique<AnswersFileBytes>();
-  if (!buildAnswersFile(quiz_, gameFieldText, const_cast<QuizGame*>(this), *file)) return std::string();
-  return std::string(file->bytes, file->size);
+  return answersFileBytes(quiz_, std::vector<std::string>(texts_.begin() + 1, texts_.end()));
 }
 
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
@@ -120,8 +115,8 @@ const char* QuizGame::fieldText(int field) const {
   return field >= 1 && field <= fieldCount() ? texts_[field].c_str() : "";
 }
 
-const char* QuizGame::verdict(int field) const {
-  return field >= 1 && field <= fieldCount() ? verdicts_[field] : kVerdictEmpty;
+Verdict QuizGame::verdict(int field) const {
+  return field >= 1 && field <= fieldCount() ? verdicts_[field] : Verdict::empty;
 }
 
 bool QuizGame::fieldShown(int field) const {
@@ -153,25 +148,28 @@ bool QuizGame::rewardPictureShown(int question) const {
 }
 
 bool QuizGame::solved(int question) const {
-  const Question* node = question >= 1 && question <= panelQuestionCount(quiz_) ? questionAt(quiz_, question) : nullptr;
-  return node != nullptr && node->solved != 0;
+  return question >= 1 && question <= panelQuestionCount(quiz_) && solved_[question];
+}
+
+int32_t QuizGame::cardState(int question) const {
+  return question >= 1 && question <= panelQuestionCount(quiz_) ? cards_.cardState[question] : kCardShown;
 }
 
 void QuizGame::judge(int field, GameChanges& changes) {
   const FieldAnswer slot = fieldAnswer(quiz_, field);
   if (slot.question == 0 || !fieldCreated(field)) return;
-  const char* verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
+  const Verdict verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
   // An unchanged verdict changes nothing: no reward is given again and the score stays.
-  if (std::strcmp(verdict, verdicts_[field]) == 0) return;
+  if (verdict == verdicts_[field]) return;
   verdicts_[field] = verdict;
-  changes.verdicts.push_back(VerdictShown{field, verdict, verdictColourOf(verdict)});
+  changes.verdicts.push_back(VerdictShown{field, verdict});
   onVerdictChanged(slot.question, isRight(verdict), changes);
 }
 
 void QuizGame::onVerdictChanged(int question, bool right, GameChanges& changes) {
   if (!right) {
     if (reward_ != QuizReward::wordCount) hideRewardLabel(question);
-    quiz_.allSolved = 0;
+    allSolved_ = false;
   } else if (questionAnsweredRight(question)) {
     rewardSolvedQuestion(question, changes);
   }
@@ -208,9 +206,8 @@ bool QuizGame::everyVerdictRight() const {
 }
 
 void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
-  Question* node = questionAt(quiz_, question);
-  if (node != nullptr && node->solved == 0) {
-    node->solved = 1;
+  if (!solved_[question]) {
+    solved_[question] = true;
     changes.solvedQuestions.push_back(question);
   }
   if (reward_ == QuizReward::text || reward_ == QuizReward::textAndPicture) showRewardLabel(question);
@@ -223,14 +220,14 @@ void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
 }
 
 void QuizGame::rewardAllSolved() {
-  if (reward_ != QuizReward::allSolved || quiz_.allSolved != 0 || !everyVerdictRight()) return;
-  quiz_.allSolved = 1;
+  if (reward_ != QuizReward::allSolved || allSolved_ || !everyVerdictRight()) return;
+  allSolved_ = true;
   for (int j = 1; j <= panelQuestionCount(quiz_); ++j) showRewardLabel(j);
 }
 
 // A card hidden by "Cacher" shows its reward label again only when it comes back.
 void QuizGame::showRewardLabel(int question) {
-  if (hasRewardLabel(question) && quiz_.cardState[question] == kCardShown) labelShown_[question] = true;
+  if (hasRewardLabel(question) && cards_.cardState[question] == kCardShown) labelShown_[question] = true;
 }
 
 void QuizGame::hideRewardLabel(int question) {
@@ -243,7 +240,7 @@ bool QuizGame::rewardLabelEarned(int question) const {
     case QuizReward::wordCount: return true;
     case QuizReward::text:
     case QuizReward::textAndPicture: return verdictsAllRight(question);
-    case QuizReward::allSolved: return quiz_.allSolved != 0;
+    case QuizReward::allSolved: return allSolved_;
     default: return false;
   }
 }
@@ -253,6 +250,7 @@ void QuizGame::recount(GameChanges& changes) {
   for (int j = 1; j <= panelQuestionCount(quiz_); ++j) {
     if (verdictsAllRight(j)) ++solvedCount;
   }
+  solvedCount_ = solvedCount;
   score_ = scoreText(solvedCount, quiz_.questionCount);
   code_ = solvedCount > 0 ? quiz_.codes[solvedCount - 1] : kNoCode;
   changes.recounted = true;
@@ -261,32 +259,28 @@ void QuizGame::recount(GameChanges& changes) {
   applyHideSolved(changes);
 }
 
-void QuizGame::onCardShift(void* context, const CardShift& shift) {
-  auto* target = static_cast<ShiftContext*>(context);
-  QuizGame& game = *target->game;
-  target->changes->cardShifts.push_back(shift);
-  if (!game.hasRewardLabel(shift.question)) return;
+void QuizGame::onCardShift(const CardShift& shift, GameChanges& changes) {
+  changes.cardShifts.push_back(shift);
+  if (!hasRewardLabel(shift.question)) return;
   if (shift.kind == CardShiftKind::hide) {
-    game.labelShown_[shift.question] = false;
+    labelShown_[shift.question] = false;
   } else if (shift.kind == CardShiftKind::show || shift.kind == CardShiftKind::showCollapsedRow) {
     // The label comes back only if the reward still stands: an answer may have turned wrong
     // while the card was hidden.
-    game.labelShown_[shift.question] = game.rewardLabelEarned(shift.question);
+    labelShown_[shift.question] = rewardLabelEarned(shift.question);
   }
 }
 
 void QuizGame::applyHideSolved(GameChanges& changes) {
-  ShiftContext context{this, &changes};
-  if (hideSolved_ && layout_ == QuizLayout::pictures) {
-    hideSolvedCards(quiz_, onCardShift, &context);
-  } else {
-    restoreHiddenCards(quiz_, onCardShift, &context);
-  }
+  const std::vector<CardShift> shifts = hideSolved_ && layout_ == QuizLayout::pictures
+                                            ? hideSolvedCards(quiz_, solved_, cards_)
+                                            : restoreHiddenCards(quiz_, cards_);
+  for (const CardShift& shift : shifts) onCardShift(shift, changes);
 }
 
 // Reward labels are reported by where they ended, whatever happened to them on the way.
 void QuizGame::finish(const std::vector<bool>& before, GameChanges& changes) const {
-  changes.contentHeight = quiz_.contentHeight;
+  changes.contentHeight = cards_.contentHeight;
   for (int j = 1; j < static_cast<int>(labelShown_.size()); ++j) {
     if (labelShown_[j] != before[j]) changes.rewardLabels.push_back(RewardLabelShown{j, labelShown_[j]});
   }

@@ -1,17 +1,18 @@
 // One quiz being played: the texts of its answer fields, their verdicts, the questions solved,
 // the rewards on show, the score and code, and the "Cacher" option. Each step takes what the
 // player did and returns what changed; the front end (the Win32 panel, the browser page) shows
-// exactly that. The quiz's content and its progress fields (solved flags, allSolved, cardState,
-// contentHeight) stay in the QuizModel, which the front end may read.
+// exactly that. The game keeps the progress; the QuizModel it plays holds the content alone and
+// does not change.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "core/game/game_changes.h"
-#include "core/quiz_facts.h"
 #include "core/content/quiz_model.h"
+#include "core/game/game_changes.h"
+#include "core/panel/card_hiding.h"
+#include "core/quiz_facts.h"
 
 namespace zorvi {
 
@@ -19,7 +20,7 @@ class QuizGame {
  public:
   // Every field empty with the verdict "?", the score " 0 / n" and no code yet. No field exists
   // until start().
-  explicit QuizGame(QuizModel& quiz);
+  explicit QuizGame(const QuizModel& quiz);
   QuizGame(const QuizGame&) = delete;
   QuizGame& operator=(const QuizGame&) = delete;
 
@@ -30,6 +31,11 @@ class QuizGame {
   // `fieldsMade` fields; the others never exist.
   GameChanges start(const char* answersFile, size_t size, int fieldsMade = kAllFields);
   static constexpr int kAllFields = 2 * kMaxQuestions;
+
+  // The picture rows' heights (rows from 0) and the content's height as the front end laid them
+  // out, which "Cacher" moves cards and rows by. Before start().
+  void setRowHeight(int row, int height);
+  void setContentHeight(int height);
 
   // The player typed into field f (code page 1252, at most 259 bytes kept); nothing is judged.
   void typeText(int field, const char* text);
@@ -50,14 +56,23 @@ class QuizGame {
   // The state as it stands, for building the view.
   int fieldCount() const;
   const char* fieldText(int field) const;
-  const char* verdict(int field) const;
+  Verdict verdict(int field) const;
   bool fieldShown(int field) const;
   bool hasRewardLabel(int question) const;
   // The reward text, or in word-count mode the hint ("en 3 mots").
   std::string rewardLabelText(int question) const;
   bool rewardLabelShown(int question) const;
   bool rewardPictureShown(int question) const;
+  // Set the first time every field of the question is right; it stays set.
   bool solved(int question) const;
+  // Whether the all-solved reward is being given: every verdict "BRAVO" since it was.
+  bool allSolved() const { return allSolved_; }
+  // kCardShown, kCardHidden or kCardCollapsedRow.
+  int32_t cardState(int question) const;
+  int contentHeight() const { return cards_.contentHeight; }
+  // Whether every field of the question reads "BRAVO" now: what the score counts.
+  bool questionRight(int question) const { return verdictsAllRight(question); }
+  int solvedCount() const { return solvedCount_; }
   const std::string& score() const { return score_; }
   const std::string& code() const { return code_; }
   const QuizModel& quiz() const { return quiz_; }
@@ -79,18 +94,22 @@ class QuizGame {
   void recount(GameChanges& changes);
   void applyHideSolved(GameChanges& changes);
   void finish(const std::vector<bool>& before, GameChanges& changes) const;
-  static void onCardShift(void* context, const CardShift& shift);
+  void onCardShift(const CardShift& shift, GameChanges& changes);
 
-  QuizModel& quiz_;
+  const QuizModel& quiz_;
   QuizLayout layout_;
   QuizReward reward_;
   bool started_ = false;
   int createdFields_ = 0;
   bool hideSolved_ = false;
   std::vector<std::string> texts_;        // by field, from 1
-  std::vector<const char*> verdicts_;     // by field, from 1
+  std::vector<Verdict> verdicts_;         // by field, from 1
   std::vector<bool> labelShown_;          // by question, from 1
   std::vector<bool> rewardPictureShown_;  // by question, from 1
+  std::vector<bool> solved_;              // by question, from 1
+  bool allSolved_ = false;
+  CardHiding cards_;
+  int solvedCount_ = 0;
   std::string score_;
   std::string code_;
 };

@@ -1,8 +1,6 @@
 #include "core/panel/colour_rules.h"
 
-#include <cstring>
-
-#include "core/answers/verdict.h"
+#include <cmath>
 
 namespace zorvi {
 
@@ -10,16 +8,20 @@ namespace {
 
 constexpr uint8_t kDarkLimit = 69;
 
-}  // namespace
-
-VerdictColour verdictColourOf(const char* verdictText) {
-  if (std::strcmp(verdictText, kVerdictAnagram) == 0) return VerdictColour::orange;
-  if (std::strcmp(verdictText, kVerdictRight) == 0) return VerdictColour::green;
-  if (std::strcmp(verdictText, kVerdictWrong) == 0) return VerdictColour::red;
-  if (std::strcmp(verdictText, kVerdictEmpty) == 0) return VerdictColour::systemDefault;
-  return VerdictColour::gold;
+// One channel of the sRGB colour as light, as WCAG's relative luminance takes it.
+double linearLight(uint8_t channel) {
+  const double value = channel / 255.0;
+  return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
+}  // namespace
+
 bool blackTextOn(uint8_t red, uint8_t green) { return red > kDarkLimit || green > kDarkLimit; }
+
+bool blackTextOnPage(uint8_t red, uint8_t green, uint8_t blue) {
+  const double luminance = 0.2126 * linearLight(red) + 0.7152 * linearLight(green) + 0.0722 * linearLight(blue);
+  // Contrast ratios with black (luminance 0) and with white (luminance 1).
+  return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05);
+}
 
 }  // namespace zorvi

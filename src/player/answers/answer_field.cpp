@@ -25,7 +25,7 @@ LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
+void evaluateField(HWND field) { evaluateAnswer(playerOf(field), GetParent(field), GetDlgCtrlID(field)); }
 
 // After Tab the focus has already moved: the field that receives the key's release is the new
 // one, and it brings itself into view when it lies outside the panel's visible area.
@@ -132,7 +132,7 @@ void fillUnsolvedFields(HWND field) {
   GetWindowTextA(field, text, sizeof text);
   const QuizGame& game = *playerOf(field).quiz.game;
   for (int f = 1; f <= game.fieldCount(); ++f) {
-    if (std::strcmp(game.verdict(f), kVerdictRight) == 0) continue;
+    if (game.verdict(f) == Verdict::right) continue;
     HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
     if (other == nullptr) continue;
     SetWindowTextA(other, text);

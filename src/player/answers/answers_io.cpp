@@ -95,8 +95,8 @@ enum class SaveOutcome {
 SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
   if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
   takeTypedTexts(quiz);
-  const std::string contents = quiz.game->answersFileText();  // empty when it would not fit
-  if (isReadOnly(name) || contents.empty()) return SaveOutcome::kFailed;
+  const std::string contents = quiz.game->answersFileText();
+  if (isReadOnly(name)) return SaveOutcome::kFailed;
   const DWORD error = replaceAnswersFile(name, contents);
   if (error == 0) return SaveOutcome::kSaved;
   return isDiskFull(error) ? SaveOutcome::kDiskFull : SaveOutcome::kFailed;

@@ -2,6 +2,7 @@
 
 #include "core/content/builtin_block.h"
 #include "core/content/content_loader.h"
+#include "player/content/content_messages.h"
 #include "player/content/own_resource.h"
 #include "player/player.h"
 #include "core/content/scramble.h"
@@ -12,7 +13,10 @@ namespace zorvi {
 namespace {
 
 // The content is read before the main window exists: these boxes have no owner.
-void showMessage(const char* text, const char* caption) { showPlayerMessage(nullptr, text, caption, MB_OK); }
+void showFault(ContentFault fault) {
+  const PlayerMessage message = contentFaultMessage(fault);
+  showPlayerMessage(nullptr, message.text, message.caption, MB_OK);
+}
 
 // A "PATCH" resource of the program's own module, read in place; empty when it is missing.
 StoredBytes storedResource(int id) {
@@ -33,8 +37,9 @@ void loadQuizContent(QuizState& quiz) {
   sources.builtInBlock = kBuiltInBlock;
   sources.quizContent = storedResource(kQuizContentResource);
   sources.codeList = storedResource(kCodeListResource);
+  sources.answerLists = storedResource(kAnswerListsResource);
   sources.key = contentKey;
-  ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showMessage);
+  ContentOutcome outcome = loadQuizContentFrom(quiz, sources, showFault);
   if (contentSetsBackground(outcome)) refreshBackgroundBrush(quiz);
 }
 

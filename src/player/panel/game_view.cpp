@@ -26,9 +26,10 @@ void showRewardPicture(HWND panel, int j) {
 
 }  // namespace
 
-void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes) {
+void showGameChanges(Player& player, HWND panel, const GameChanges& changes) {
+  const QuizState& quiz = player.quiz;
   for (const VerdictShown& shown : changes.verdicts) {
-    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, shown.verdict);
+    SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }
   for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
   for (int j : changes.rewardPictures) showRewardPicture(panel, j);
@@ -36,8 +37,9 @@ void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& chang
     SetDlgItemTextA(quiz.headerPanel, kScoreLabel, changes.score.c_str());
     SetDlgItemTextA(quiz.headerPanel, kCodeDisplay, changes.code.c_str());
   }
+  player.panel.contentHeight = changes.contentHeight;
   // The hide-solved option is applied again with every recount, and the bars follow.
-  if (changes.recounted || !changes.cardShifts.empty()) showCardShifts(quiz, changes.cardShifts);
+  if (changes.recounted || !changes.cardShifts.empty()) showCardShifts(player, changes.cardShifts);
 }
 
 }  // namespace zorvi

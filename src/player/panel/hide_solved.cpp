@@ -51,11 +51,12 @@ void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool r
   }
 }
 
-void showCardShifts(const QuizState& quiz, const std::vector<CardShift>& shifts) {
+void showCardShifts(const Player& player, const std::vector<CardShift>& shifts) {
+  const QuizState& quiz = player.quiz;
   HWND panel = quiz.questionPanel;
   if (panel == nullptr) return;
   for (const CardShift& shift : shifts) shiftCard(quiz, panel, shift, quiz.game->rewardLabelShown(shift.question));
-  refitScrollBars(quiz, panel);
+  refitScrollBars(player.panel, panel);
   // The moves copy each control's old pixels, and the panel, which paints under its children,
   // then paints over some of them where a hidden card left its place: draw it all again.
   if (!shifts.empty()) RedrawWindow(panel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -2,6 +2,7 @@
 
 #include "core/answers/field_map.h"
 #include "core/panel/card_geometry.h"
+#include "core/answers/verdict.h"
 #include "core/panel/colour_rules.h"
 #include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
@@ -26,7 +27,7 @@ INT_PTR backgroundLabelBrush(const QuizState& quiz, HDC context) {
 INT_PTR verdictBrush(const Player& player, HDC context, HWND control) {
   const QuizState& quiz = player.quiz;
   const int field = GetWindowLongA(control, GWL_ID) - kVerdictLabelBase;
-  const VerdictColour colour = verdictColourOf(quiz.game->verdict(field));
+  const VerdictColour colour = verdictColour(quiz.game->verdict(field));
   if (colour != VerdictColour::systemDefault) SetBkMode(context, TRANSPARENT);
   switch (colour) {
     case VerdictColour::green: return brushResult(player.panel.greenBrush.get());

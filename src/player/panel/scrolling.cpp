@@ -41,17 +41,17 @@ int scrollTo(HWND panel, int bar, int oldPosition, int newPosition) {
 
 }  // namespace
 
-void updateScrollBars(const QuizState& quiz, HWND panel) {
+void updateScrollBars(const QuestionPanelState& state, HWND panel) {
   RECT client;
   GetClientRect(panel, &client);
-  setScrollBar(panel, SB_HORZ, quiz.contentWidth, client.right);
-  setScrollBar(panel, SB_VERT, quiz.contentHeight, client.bottom);
+  setScrollBar(panel, SB_HORZ, state.contentWidth, client.right);
+  setScrollBar(panel, SB_VERT, state.contentHeight, client.bottom);
 }
 
-void refitScrollBars(const QuizState& quiz, HWND panel) {
+void refitScrollBars(const QuestionPanelState& state, HWND panel) {
   const int oldX = GetScrollPos(panel, SB_HORZ);
   const int oldY = GetScrollPos(panel, SB_VERT);
-  updateScrollBars(quiz, panel);
+  updateScrollBars(state, panel);
   const int dx = oldX - GetScrollPos(panel, SB_HORZ);
   const int dy = oldY - GetScrollPos(panel, SB_VERT);
   scrollContent(panel, dx, dy);
@@ -62,7 +62,7 @@ void forwardWheel(HWND target, WPARAM wParam, LPARAM) {
   if (request != 0) PostMessageA(target, WM_VSCROLL, static_cast<WPARAM>(request), 0);
 }
 
-void onPanelSize(const QuizState& quiz, HWND panel) { refitScrollBars(quiz, panel); }
+void onPanelSize(const QuestionPanelState& state, HWND panel) { refitScrollBars(state, panel); }
 
 void onPanelVScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_VERT);

@@ -120,8 +120,8 @@ void onSize(HWND panel) {
 
 void onHideSolvedClick(HWND panel) {
   const bool checked = IsDlgButtonChecked(panel, kHideSolvedBox) == BST_CHECKED;
-  const QuizState& quiz = playerOf(panel).quiz;
-  showGameChanges(quiz, quiz.questionPanel, quiz.game->setHideSolved(checked));
+  Player& player = playerOf(panel);
+  showGameChanges(player, player.quiz.questionPanel, player.quiz.game->setHideSolved(checked));
 }
 
 void onCommand(HWND panel, WPARAM command) {

@@ -50,11 +50,19 @@ class StandInGame {
   }
 }
 
-function shownView(quiz) {
+// `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
+function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
+  dom.window.confirm = () => confirmed;
   const log = [];
   const saved = [];
+  const kept = storage === 'kept';
+  const progress = {
+    load: () => ({bytes: null, kept}),
+    save: (bytes) => kept && saved.push(Array.from(bytes)) > 0,
+    clear: () => kept && saved.push('cleared') > 0,
+  };
   const games = [];
   const newGame = () => {
     const game = new StandInGame(quiz, log, `game ${games.length + 2}`);
@@ -63,9 +71,9 @@ function shownView(quiz) {
   };
   const game = new StandInGame(quiz, log, 'game 1');
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game, progress: {save: (bytes) => saved.push(Array.from(bytes))}, newGame});
+                            {game, progress, newGame});
   view.build();
-  view.start(null);
+  view.start();
   const field = (f) => document.getElementById(`field-${f}`);
   const verdict = (f) => document.getElementById(`verdict-${f}`);
   const key = (f, name) => field(f).dispatchEvent(new dom.window.KeyboardEvent('keydown', {key: name, bubbles: true,
@@ -110,7 +118,7 @@ describe('the view of a quiz', () => {
     field(3).value = 'Madrid';
     field(3).dispatchEvent(new dom.window.Event('change', {bubbles: true}));
     assert.deepEqual(log.slice(3), [['game 1', 'edit', 3, 'Madrid'], ['game 1', 'judge', 3]]);
-    assert.equal(saved.length, 3, 'the start and each judged field are kept');
+    assert.equal(saved.length, 4, 'the start, the text typed and each judged field are kept');
   });
 
   test('shows each field\'s text, verdict and colour, the score and the code as the game gives them', () => {
@@ -183,5 +191,79 @@ describe('the view of a quiz', () => {
     assert.equal(shown.games.length, 1);
     shown.type(1, 'Paris');
     assert.deepEqual(shown.log.at(-1), ['game 2', 'edit', 1, 'Paris']);
+  });
+
+  test('Enter while an input method composes judges nothing; a decomposed accent is judged composed', () => {
+    const {dom, log, field, type, key} = shownView(quizOf('list', CAPITALS));
+    log.length = 0;
+    field(1).dispatchEvent(new dom.window.KeyboardEvent('keydown', {key: 'Enter', isComposing: true, bubbles: true}));
+    assert.deepEqual(log, []);
+    field(1).focus();
+    type(1, 'Pe\u0301rou');
+    key(1, 'Enter');
+    assert.deepEqual(log, [['game 1', 'edit', 1, 'P\u00e9rou'], ['game 1', 'edit', 1, 'P\u00e9rou'],
+      ['game 1', 'judge', 1]]);
+    assert.equal(field(1).value, 'P\u00e9rou');
+  });
+
+  test('a storage that keeps nothing is said once, pointing to "Sauver"', () => {
+    const {document, type, key} = shownView(quizOf('list', CAPITALS), {storage: 'refused'});
+    const notice = document.querySelector('.notice');
+    assert.equal(notice.hidden, false);
+    assert.match(notice.textContent, /« Sauver »/);
+    let said = 0;
+    new notice.ownerDocument.defaultView.MutationObserver(() => ++said).observe(notice, {childList: true,
+                                                                                      characterData: true});
+    type(1, 'Paris');
+    key(1, 'Enter');
+    return Promise.resolve().then(() => assert.equal(said, 0));
+  });
+
+  test('the score and a changed verdict are announced in one message; an unchanged one is not', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    const announcer = shown.document.querySelector('[role="status"]');
+    assert.deepEqual(Array.from(shown.document.querySelectorAll('[aria-live]:not([aria-live="off"]), [role="status"]'),
+                                (live) => live.className), ['announcer']);
+    Object.assign(shown.game.fields[0], {verdict: 'BRAVO', colour: 'green'});
+    shown.game.score = ' 1 / 3';
+    shown.key(1, 'Enter');
+    assert.equal(announcer.textContent, 'BRAVO. Score : 1 / 3');
+    Object.assign(shown.game.fields[1], {verdict: 'FAUX', colour: 'red'});
+    shown.key(2, 'Enter');
+    assert.equal(announcer.textContent, 'FAUX');
+    announcer.textContent = '';
+    shown.key(2, 'Enter');
+    assert.equal(announcer.textContent, '');
+  });
+
+  test('"Recommencer" asks first, then starts a game with no answers and clears what is kept', () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    declined.log.length = 0;
+    declined.document.querySelector('[data-action="restart"]').click();
+    assert.deepEqual(declined.log, []);
+
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    shown.saved.length = 0;
+    shown.document.querySelector('[data-action="restart"]').click();
+    assert.deepEqual(shown.log, [['game 2', 'start', null], ['game 1', 'free']]);
+    assert.equal(shown.saved.at(-1), 'cleared');
+  });
+
+  test('what is typed while a file loads stays typed, in the new game', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    let loaded;
+    const file = {arrayBuffer: () => new Promise((resolve) => {
+      loaded = () => resolve(new Uint8Array([0x50, 0x0d, 0x0a]).buffer);
+    })};
+    Object.defineProperty(shown.view.opener, 'files', {value: [file], configurable: true});
+    const opening = shown.view.openFile();
+    shown.field(2).focus();
+    shown.type(2, 'Rom');
+    loaded();
+    await opening;
+    assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
+      ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
+    assert.equal(shown.field(2).value, 'Rom');
   });
 });

@@ -91,6 +91,37 @@ TEST(QuizDescription, ReadsEveryField) {
   EXPECT_EQ(first.answer2.position.column, 11);
 }
 
+TEST(QuizDescription, ReadsListsOfAcceptedAnswers) {
+  Diagnostics diagnostics;
+  const QuizDescription quiz = parse(
+      "title = \"T\"\n"
+      "answers = 2\n"
+      "[[question]]\n"
+      "answer = [\"le Portugal\", \"Portugal\"]\n"
+      "answer2 = [\"Lisbonne\"]\n"
+      "[[question]]\n"
+      "answer = \"Espagne\"\n"
+      "answer2 = [\"Madrid\", \"madrid\", \"Madrid!\"]\n",
+      diagnostics);
+  EXPECT_EQ(formatDiagnostics(diagnostics),
+            "quiz.toml:8:22: warning: question 2: answer2: this answer is accepted already (as answer 1 of the "
+            "list): the player judges them the same\n");
+  ASSERT_EQ(quiz.questions.size(), 2u);
+  const QuestionDescription& portugal = quiz.questions[0];
+  EXPECT_EQ(portugal.answer.value, "le Portugal");
+  EXPECT_EQ(portugal.answer.position.line, 4);
+  EXPECT_EQ(portugal.answer.position.column, 11);
+  ASSERT_EQ(portugal.otherAnswers.size(), 1u);
+  EXPECT_EQ(portugal.otherAnswers[0].value, "Portugal");
+  EXPECT_EQ(portugal.answer2.value, "Lisbonne");
+  EXPECT_TRUE(portugal.otherAnswers2.empty());
+  const QuestionDescription& spain = quiz.questions[1];
+  EXPECT_EQ(spain.answer.value, "Espagne");
+  EXPECT_TRUE(spain.otherAnswers.empty());
+  ASSERT_EQ(spain.otherAnswers2.size(), 2u);
+  EXPECT_EQ(spain.otherAnswers2[1].value, "Madrid!");
+}
+
 TEST(QuizDescription, DefaultsMatchThePlayer) {
   Diagnostics diagnostics;
   const QuizDescription quiz = parse("title = \"T\"\n" + questions(1), diagnostics);
@@ -115,7 +146,7 @@ struct BadDescription {
 const std::string kLong(260, 'x');
 
 const BadDescription kBadDescriptions[] = {
-    {"syntax", "title = \n", "quiz.toml:1:9: error: Error while parsing key-value pair: expected value, saw '\\n'\n"},
+    {"syntax", "title = \n", "quiz.toml:1:9: error: title has no value: write it after =, as in title = \"...\"\n"},
     {"no title", "author = \"Camille\"\n", "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"},
     {"unknown key", "title = \"T\"\ncolour = \"#000000\"\n",
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
@@ -123,11 +154,11 @@ const BadDescription kBadDescriptions[] = {
     {"unknown question key", "title = \"T\"\n[[question]]\nanswer = \"A\"\n  anwser = \"B\"\n",
      "quiz.toml:4:3: error: unknown key \"anwser\" in a question: did you mean `answer`?\n"},
     {"title not a text", "title = 12\n",
-     "quiz.toml:1:9: error: title must be a text: put it in quotes, as in title = \"12\"\n"},
+     "quiz.toml:1:9: error: title must be a text: put it between double quotes, as in title = \"12\"\n"},
     {"layout", "title = \"T\"\nlayout = \"grid\"\n",
      "quiz.toml:2:10: error: unknown layout \"grid\"; allowed values: list, pictures, audio, video\n"},
     {"layout not a text", "title = \"T\"\nlayout = 1\n",
-     "quiz.toml:2:10: error: unknown layout; allowed values: list, pictures, audio, video\n"},
+     "quiz.toml:2:10: error: layout must be a text, one of: list, pictures, audio, video\n"},
     {"reward", "title = \"T\"\nreward = \"texte\"\n",
      "quiz.toml:2:10: error: unknown reward \"texte\"; allowed values: none, picture, text, text+picture, "
      "all-solved, word-count\n"},
@@ -141,7 +172,7 @@ const BadDescription kBadDescriptions[] = {
     {"codes not a list", "title = \"T\"\ncodes = \"A\"\n",
      "quiz.toml:2:9: error: codes must be a list of texts, such as [\"A\", \"AB\"]\n"},
     {"question not tables", "title = \"T\"\nquestion = \"Paris\"\n",
-     "quiz.toml:2:12: error: question must be written as [[question]] tables\n"},
+     "quiz.toml:2:12: error: each question starts with [[question]] (two brackets)\n"},
     {"text too long", "title = \"" + kLong + "\"\n",
      "quiz.toml:1:9: error: this text is 260 bytes long in code page 1252; the player holds at most 259\n"},
     {"not in 1252", "title = \"Győr\"\n",
@@ -206,11 +237,12 @@ const BadDescription kBadDescriptions[] = {
      "remove that backslash and join the lines\n"},
     // A malformed line is told by its ASCII shadow: toml++ never sees what follows its mistake.
     {"a quote after a second equals sign", "l=2='=2=g\xD7\x82\xD0\x82",
-     "quiz.toml:1:4: error: Error while parsing floating-point: expected decimal digit, saw '='\n"},
+     "quiz.toml:1:4: error: zorvi cannot read this line: write each setting as key = \"text\", key = 12 or key = "
+     "true, and start each question with [[question]]\n"},
     {"not UTF-8", "title = \"T\"\n# \xC3\xA9t\xC3\xA9\nauthor = \"Ren\xE9\"\n",
      "quiz.toml:3:14: error: this file is not UTF-8 text (line 3 is the first that is not): save the file as UTF-8\n"},
     {"a byte-order mark is not a character", "\xEF\xBB\xBFtitle = 3\n",
-     "quiz.toml:1:9: error: title must be a text: put it in quotes, as in title = \"3\"\n"},
+     "quiz.toml:1:9: error: title must be a text: put it between double quotes, as in title = \"3\"\n"},
     // What the player cannot show or a pupil cannot type.
     {"NUL in a title", "title = \"a\\u0000b\"\n",
      "quiz.toml:1:11: error: a text cannot hold the control character U+0000: the player cannot show it\n"},
@@ -234,15 +266,35 @@ const BadDescription kBadDescriptions[] = {
      "quiz.toml:5:11: error: question 1: answer2 ends with a space, which no player can match: the spaces around a "
      "typed answer are removed\n"},
     {"answer written as a number", "title = \"T\"\n[[question]]\nanswer = 12\n",
-     "quiz.toml:3:10: error: answer must be a text: put it in quotes, as in answer = \"12\"\n"},
+     "quiz.toml:3:10: error: answer must be a text: put it between double quotes, as in answer = \"12\"\n"},
     {"answer written as a decimal", "title = \"T\"\n[[question]]\nanswer = 1.50 # prix\n",
-     "quiz.toml:3:10: error: answer must be a text: put it in quotes, as in answer = \"1.50\"\n"},
+     "quiz.toml:3:10: error: answer must be a text: put it between double quotes, as in answer = \"1.50\"\n"},
     {"answers written as a text", "title = \"T\"\nanswers = \"2\"\n[[question]]\nanswer = \"A\"\nanswer2 = \"B\"\n",
      "quiz.toml:2:11: error: answers is a number: drop the quotes, as in answers = 2\n"},
     {"one caption for two answers", "title = \"T\"\nlayout = \"audio\"\nanswers = 2\ncaptions = [\"Ville\"]\n"
      "[[question]]\nanswer = \"A\"\nanswer2 = \"B\"\n",
      "quiz.toml:4:13: error: with answers = 2 the cards show two captions, one per answer field: give both, such as "
      "[\"Ville\", \"Pays\"]\n"},
+    // Lists of accepted answers.
+    {"empty list of answers", "title = \"T\"\n[[question]]\nanswer = []\n",
+     "quiz.toml:3:10: error: question 1: answer: a list of accepted answers holds 1 to 10 texts, such as answer = "
+     "[\"le Portugal\", \"Portugal\"]\n"},
+    {"eleven accepted answers", "title = \"T\"\n[[question]]\nanswer = [\"a1\", \"a2\", \"a3\", \"a4\", \"a5\", \"a6\", "
+     "\"a7\", \"a8\", \"a9\", \"a10\", \"a11\"]\n",
+     "quiz.toml:3:10: error: question 1: answer: a list of accepted answers holds 1 to 10 texts, such as answer = "
+     "[\"le Portugal\", \"Portugal\"]\n"},
+    {"number in a list of answers", "title = \"T\"\n[[question]]\nanswer = [\"douze\", 12]\n",
+     "quiz.toml:3:20: error: answer must be a text: put it between double quotes, as in answer = \"12\"\n"},
+    {"list in a list of answers", "title = \"T\"\n[[question]]\nanswer = [\"douze\", [\"12\"]]\n",
+     "quiz.toml:3:20: error: answer must be a text\n"},
+    {"each accepted answer is checked", "title = \"T\"\n[[question]]\nanswer = [\"Portugal\", \" Portugal\", \"P\\tx\"]\n",
+     "quiz.toml:3:23: error: question 1: answer starts with a space, which no player can match: the spaces around a "
+     "typed answer are removed\n"
+     "quiz.toml:3:38: error: an answer cannot hold a tab: the Tab key leaves the answer field, so no player can type "
+     "it\n"},
+    {"a dash among second answers", "title = \"T\"\nanswers = 2\n[[question]]\nanswer = \"A\"\nanswer2 = [\"-\", \"B\"]\n",
+     "quiz.toml:5:12: error: question 1: answer2: \"-\" stands alone, as answer2 = \"-\": it means that the question "
+     "asks no such answer\n"},
     // An unknown key names the key meant.
     {"mistyped key", "titel = \"T\"\n",
      "quiz.toml:1:1: error: unknown key \"titel\": did you mean `title`?\n"
@@ -265,6 +317,68 @@ std::string withAQuestion(const std::string& document) {
 
 TEST(QuizDescription, ReportsEachProblemWithItsPlace) {
   for (const BadDescription& bad : kBadDescriptions) {
+    SCOPED_TRACE(bad.name);
+    EXPECT_EQ(diagnosticsOf(withAQuestion(bad.document)), bad.diagnostics);
+  }
+}
+
+// The mistakes teachers make in TOML, each told in their words at the place to mend it, never
+// in the TOML reader's.
+const BadDescription kTomlMistakes[] = {
+    {"text not closed", "title = \"Quiz\n",
+     "quiz.toml:1:14: error: the text is not closed: add \" at the end of the line\n"},
+    {"answer not closed", "title = \"Q\"\n[[question]]\nanswer = \"Paris\n",
+     "quiz.toml:3:16: error: the text is not closed: add \" at the end of the line\n"},
+    {"text without quotes", "title = \"Q\"\n[[question]]\nanswer = Paris\n",
+     "quiz.toml:3:10: error: put the text between double quotes: answer = \"Paris\"\n"},
+    {"accented text without quotes", "title = \"Q\"\n[[question]]\nanswer = Périgueux # préfecture\n",
+     "quiz.toml:3:10: error: put the text between double quotes: answer = \"Périgueux\"\n"},
+    {"number and words without quotes", "title = 12 travaux\n",
+     "quiz.toml:1:9: error: put the text between double quotes: title = \"12 travaux\"\n"},
+    {"curly quotes", "title = \"Q\"\n[[question]]\nanswer = \u201cParis\u201d\n",
+     "quiz.toml:3:10: error: write texts between straight double quotes \"...\" (an apostrophe inside them is "
+     "fine): answer = \"...\"\n"},
+    {"French quotes", "title = \u00ab Quiz \u00bb\n",
+     "quiz.toml:1:9: error: write texts between straight double quotes \"...\" (an apostrophe inside them is "
+     "fine): title = \"...\"\n"},
+    {"single quotes around an apostrophe", "title = \"Q\"\n[[question]]\nanswer = 'l'école'\n",
+     "quiz.toml:3:10: error: write texts between straight double quotes \"...\" (an apostrophe inside them is "
+     "fine): answer = \"...\"\n"},
+    {"single quotes around an ASCII apostrophe", "title = 'l'ete'\n",
+     "quiz.toml:1:9: error: write texts between straight double quotes \"...\" (an apostrophe inside them is "
+     "fine): title = \"...\"\n"},
+    {"title twice", "title = \"A\"\nauthor = \"M\"\ntitle = \"B\"\n",
+     "quiz.toml:3:1: error: title is given twice, on line 1 and line 3: keep one\n"},
+    {"answer twice in a question", "title = \"Q\"\n[[question]]\nanswer = \"A\"\nprompt = \"P\"\n  answer = \"B\"\n",
+     "quiz.toml:5:3: error: answer is given twice in this question, on line 3 and line 5: keep one\n"},
+    {"one bracket", "title = \"Q\"\n[question]\nanswer = \"A\"\n",
+     "quiz.toml:2:1: error: each question starts with [[question]] (two brackets)\n"},
+    {"one bracket twice", "title = \"Q\"\n[question]\nanswer = \"A\"\n[question]\nanswer = \"B\"\n",
+     "quiz.toml:4:1: error: each question starts with [[question]] (two brackets)\n"},
+    {"one bracket then two", "title = \"Q\"\n[question]\nanswer = \"A\"\n[[question]]\nanswer = \"B\"\n",
+     "quiz.toml:2:1: error: each question starts with [[question]] (two brackets)\n"},
+    {"no value", "title =\n", "quiz.toml:1:8: error: title has no value: write it after =, as in title = \"...\"\n"},
+    {"true for a text", "title = true\n",
+     "quiz.toml:1:9: error: title must be a text: put it between double quotes, as in title = \"true\"\n"},
+    {"a number for a prompt", "title = \"Q\"\n[[question]]\nanswer = \"A\"\nprompt = 1789\n",
+     "quiz.toml:4:10: error: prompt must be a text: put it between double quotes, as in prompt = \"1789\"\n"},
+    {"a number for a file", "title = \"Q\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"A\"\npicture = 3\n",
+     "quiz.toml:5:11: error: picture must be a file name\n"},
+    {"a text for a number", "title = \"Q\"\nanswers = \"1\"\n",
+     "quiz.toml:2:11: error: answers is a number: drop the quotes, as in answers = 1\n"},
+    {"a text for true", "title = \"Q\"\nscramble = \"false\"\n",
+     "quiz.toml:2:12: error: scramble is true or false without quotes: scramble = false\n"},
+    {"a number for a choice", "title = \"Q\"\nlayout = 2\n",
+     "quiz.toml:2:10: error: layout must be a text, one of: list, pictures, audio, video\n"},
+    {"a control character written as an escape", "title = \"Q\\u0001\"\n",
+     "quiz.toml:1:11: error: a text cannot hold the control character U+0001: the player cannot show it\n"},
+    {"a control character as it stands", "title = \"Q\"\nauthor = \"a\x01" "b\"\n",
+     "quiz.toml:2:12: error: this line holds an invisible control character (U+0001): delete it; in a text, write "
+     "\\n for a line break\n"},
+};
+
+TEST(QuizDescription, TellsTomlMistakesInTheAuthorsWords) {
+  for (const BadDescription& bad : kTomlMistakes) {
     SCOPED_TRACE(bad.name);
     EXPECT_EQ(diagnosticsOf(withAQuestion(bad.document)), bad.diagnostics);
   }

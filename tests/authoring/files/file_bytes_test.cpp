@@ -43,7 +43,7 @@ TEST(FileBytes, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_EQ(bytes.size(), entry.size);
     EXPECT_EQ(fileKindOf(entry.path), entry.kind);
   }
-  EXPECT_STREQ(describeFileKind(FileKind::kFifo), "is a named pipe (FIFO), not a file");
+  EXPECT_EQ(describeFileKind(FileKind::kFifo), "is a named pipe (FIFO), not a file");
 }
 
 TEST(FileBytes, StatesSizesInMegabytes) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Fails when a message of zorvi has no French translation in po/fr.po, or a translation whose
-placeholders differ from its message's, or po/fr.po keeps a message that zorvi no longer has. The messages are what xgettext finds in tr(),
-trPlural() and toTranslate() under src/authoring. Usage: check_messages_translated.py ROOT"""
+placeholders differ from its message's, or po/fr.po keeps a message that zorvi no longer has.
+The messages are what xgettext finds in tr(), trPlural() and toTranslate() under src/authoring,
+and the core's texts that zorvi writes out: the verdict rules, the PNG decoder's and the content
+writer's results.
+Usage: check_messages_translated.py ROOT [--template] (--template prints the messages as a .pot)"""
 import pathlib
 import re
 import subprocess
@@ -9,10 +12,18 @@ import sys
 
 root = pathlib.Path(sys.argv[1])
 sources = sorted(str(p) for p in (root / "src" / "authoring").rglob("*") if p.suffix in (".cpp", ".h"))
-template = subprocess.run(
-    ["xgettext", "--language=C++", "--from-code=UTF-8", "-k", "-ktr", "-ktrPlural:1,2", "-ktoTranslate",
-     "--no-wrap", "--omit-header", "-o", "-", *sources],
-    check=True, capture_output=True, text=True).stdout
+common = ["xgettext", "--language=C++", "--from-code=UTF-8", "--no-wrap", "--omit-header", "-o", "-"]
+template = subprocess.run([*common, "-k", "-ktr", "-ktrPlural:1,2", "-ktoTranslate", *sources],
+                          check=True, capture_output=True, text=True).stdout
+core = root / "src" / "core"
+template += "\n" + subprocess.run([*common, "-k", "-kdecided:2", str(core / "answers" / "verdict.cpp")],
+                           check=True, capture_output=True, text=True).stdout
+for results in (core / "pictures" / "png_decoder.cpp", core / "content" / "content_writer.cpp"):
+    template += "\n" + subprocess.run([*common, "--extract-all", str(results)], check=True, capture_output=True,
+                                      text=True).stdout
+if sys.argv[2:] == ["--template"]:
+    print(re.sub(r'(#:[^\n]*\n)+msgid ""\nmsgstr ""\n', "", template))
+    sys.exit(0)
 
 
 def entries(text):
@@ -63,7 +74,8 @@ def placeholders(text):
 
 french = {e[0]: e for e in entries((root / "po" / "fr.po").read_text(encoding="utf-8")) if e[0]}
 faults = []
-for msgid, plural, _, _, where in entries(template):
+messages = [e for e in entries(template) if e[0]]  # an empty text is no message
+for msgid, plural, _, _, where in messages:
     entry = french.get(msgid)
     if entry is None or entry[3] or not entry[2] or any(not s for s in entry[2]):
         faults.append(f"{where}: no French for {msgid!r}")
@@ -74,7 +86,7 @@ for msgid, plural, _, _, where in entries(template):
     for translation in entry[2]:
         if placeholders(translation) != placeholders(plural or msgid):
             faults.append(f"{where}: the French of {msgid!r} shows other values: {translation!r}")
-used = {e[0] for e in entries(template)}
+used = {e[0] for e in messages}
 for msgid in french:
     if msgid not in used:
         faults.append(f"po/fr.po: {msgid!r} is a message zorvi no longer has")

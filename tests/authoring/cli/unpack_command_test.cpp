@@ -87,7 +87,7 @@ const char kEveryKey[] =
     "footer = \"Quiz de Zoé\"\n"
     "\n"
     "[[question]]\n"
-    "answer = \"Paris\"\n"
+    "answer = [\"Paris\", \"Lutèce\"]\n"
     "answer2 = \"France\"\n"
     "prompt = \"Où ?\"\n"
     "reward = \"Bravo !\"\n"
@@ -102,7 +102,7 @@ const char kEveryKey[] =
     "\n"
     "[[question]]\n"
     "answer = \"Rome\"\n"
-    "answer2 = \"\"\n"
+    "answer2 = [\"\", \"l'Italie\", \"Italia \\\"bella\\\"\"]\n"
     "reward_picture = \"paris.png\"\n";
 
 void writePictures(const std::string& folder) {
@@ -133,7 +133,7 @@ TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
             "footer = \"Quiz de Zoé\"\n"
             "\n"
             "[[question]]\n"
-            "answer = \"Paris\"\n"
+            "answer = [\"Paris\", \"Lutèce\"]\n"
             "answer2 = \"France\"\n"
             "prompt = \"Où ?\"\n"
             "reward = \"Bravo !\"\n"
@@ -148,7 +148,7 @@ TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
             "\n"
             "[[question]]\n"
             "answer = \"Rome\"\n"
-            "answer2 = \"\"\n"
+            "answer2 = [\"\", \"l'Italie\", \"Italia \\\"bella\\\"\"]\n"
             "reward_picture = \"reward3.png\"\n");
   EXPECT_EQ(fileBytes(folder + "/out/picture1.png"), fileBytes(folder + "/paris.png"));
   EXPECT_EQ(fileBytes(folder + "/out/reward1.jpg"), fileBytes(folder + "/tour.jpg"));
@@ -164,6 +164,7 @@ TEST(UnpackCommand, GivesBackTheSameProgram) {
       "scramble = false\n" + std::string(kEveryKey),
       "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n",
       "title = \"T\"\n[[question]]\nanswer = \"\"\n",
+      "title = \"T\"\n[[question]]\nanswer = [\"Un\", \"1\"]\n[[question]]\nanswer = \"Deux\"\n",
       "title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\nfooter = \"\"\n" + media,
       "title = \"T\"\nlayout = \"video\"\nreward = \"all-solved\"\n" + media + "reward = \"Fini\"\n",
   };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -195,6 +196,117 @@ TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
   const Ran noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
   EXPECT_EQ(noWine.exitCode, kExitBadInput);
   EXPECT_NE(noWine.err.find("cannot run /no/such/wine: install Wine"), std::string::npos) << noWine.err;
+}
+
+}  // namespace
+}  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+// Every line that zorvi writes in English reads otherwise in French; the help and the messages
+// of each command, its errors, warnings, try's explanations and build's summary.
+TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
+  const std::string folder = makeTestFolder("zorvi-french");
+  const std::string good = writeTextFile(folder, "good.toml", kQuiz);
+  const std::string bad = writeTextFile(folder, "bad.toml", "title = \"Quiz\n[[question]]\nanswer = Paris\n");
+  const std::string warned = writeTextFile(folder, "warned.toml",
+                                           "title = \"T\"\nreward = \"text\"\n[[question]]\nanswer = \"A\"\n"
+                                           "picture = \"chat.png\"\ntitel = \"x\"\n");
+  const char* scenarios[] = {"", "chek", "--help", "check", "check " ZORVI_EXAMPLES "/capitales/quiz.toml",
+                             "build --help", "check --help", "html --help", "play --help", "try --help",
+                             "unpack --help", "picture --help", "new --help", "new x --layout photos", "try --bad",
+                             "unpack nowhere.exe"};
+  std::vector<std::string> runs(std::begin(scenarios), std::end(scenarios));
+  for (const std::string& quiz : {good, bad, warned}) {
+    runs.push_back("check " + quiz);
+    runs.push_back("try " + quiz + " 1");
+    runs.push_back("try " + quiz + " 1 Pari");
+    runs.push_back("build " + quiz + " -o " + folder + "/out-$$.exe");
+    runs.push_back("html " + quiz + " -o " + folder + "/out-$$.html");
+  }
+  runs.push_back("new " + folder + "/started-$$ --layout pictures");
+  for (const std::string& arguments : runs) {
+    SCOPED_TRACE(arguments);
+    const Ran english = runZorvi(arguments);
+    const Ran french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
+    EXPECT_EQ(french.exitCode, english.exitCode);
+    const std::string englishText = english.out + english.err;
+    std::istringstream lines(french.out + french.err);
+    for (std::string line; std::getline(lines, line);) {
+      const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+      if (words) EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+    }
+  }
+  EXPECT_EQ(runZorvi("check " + bad, "LANG=fr_FR.UTF-8").err,
+            bad + ":1:14: erreur : le texte n'est pas fermé : ajoutez \" à la fin de la ligne\n");
+  EXPECT_EQ(runZorvi("check " + bad, "LANGUAGE=fr LANG=en_US.UTF-8").err,
+            runZorvi("check " + bad, "LANG=fr_CA.UTF-8").err);
+  EXPECT_EQ(runZorvi("check " + bad, "LC_ALL=C LANG=fr_FR.UTF-8").err, runZorvi("check " + bad).err);
+}
+
+// A mistyped command is met with the nearest one, a mistyped -o folder with its name.
+TEST(ZorviCommand, HelpsWithSlips) {
+  const std::string folder = makeTestFolder("zorvi-slips");
+  const std::string quiz = writeTextFile(folder, "quiz.toml", kQuiz);
+  struct Slip {
+    std::string arguments;
+    std::string start;  // of what zorvi says on its error output
+  };
+  const Slip slips[] = {
+      {"chek", "zorvi: there is no command \"chek\": did you mean `check`?\n\n"},
+      {"biuld", "zorvi: there is no command \"biuld\": did you mean `build`?\n\n"},
+      {"unpak", "zorvi: there is no command \"unpak\": did you mean `unpack`?\n\n"},
+      {"compile", "zorvi: there is no command \"compile\"\n\n"},
+      {"build " + quiz + " -o " + folder + "/dist/quiz.exe",
+       folder + "/dist/quiz.exe: error: cannot write the file: the folder " + folder +
+           "/dist does not exist; make it first, or choose another place with -o\n"},
+      {"html " + quiz + " -o " + quiz + "/quiz.html",
+       quiz + "/quiz.html: error: cannot write the file: " + quiz + " is not a folder\n"},
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(slip.arguments);
+    const Ran ran = runZorvi(slip.arguments);
+    EXPECT_EQ(ran.err.substr(0, slip.start.size()), slip.start);
+  }
+  EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 73),
+            "zorvi : il n'y a pas de commande « chek » : vouliez-vous dire `check` ?");
+}
+
+}  // namespace
+}  // namespace zorvi
+
+namespace zorvi {
+namespace {
+
+// zorvi new starts a quiz of every layout that checks without a problem and builds, and never
+// writes over a file.
+TEST(ZorviCommand, StartsAQuizOfEachLayout) {
+  const std::string folder = makeTestFolder("zorvi-new");
+  for (const char* layout : {"list", "pictures", "audio", "video"}) {
+    SCOPED_TRACE(layout);
+    const std::string quiz = folder + "/" + layout;
+    const Ran started = runZorvi("new " + quiz + " --layout " + layout);
+    EXPECT_EQ(started.exitCode, kExitOk) << started.err;
+    EXPECT_EQ(started.out.rfind("Started a quiz in " + quiz + ": quiz.toml", 0), 0u) << started.out;
+    EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
+    const Ran checked = runZorvi("check " + quiz + "/quiz.toml");
+    EXPECT_EQ(checked.exitCode, kExitOk);
+    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
+    EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
+    const std::string written = fileText(quiz + "/quiz.toml");
+    const Ran again = runZorvi("new " + quiz + " --layout " + layout);
+    EXPECT_EQ(again.exitCode, kExitBadInput);
+    EXPECT_EQ(again.err, quiz + "/quiz.toml: error: exists already: zorvi new writes only new files; choose another "
+                                "folder\n");
+    EXPECT_EQ(fileText(quiz + "/quiz.toml"), written);
+  }
+  EXPECT_EQ(runZorvi("new " + folder + "/default").exitCode, kExitOk);
+  EXPECT_NE(fileText(folder + "/default/quiz.toml").find("layout = \"list\""), std::string::npos);
+  const Ran unknown = runZorvi("new " + folder + "/photos --layout photos");
+  EXPECT_EQ(unknown.exitCode, kExitUsage);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
 }
 
 }  // namespace

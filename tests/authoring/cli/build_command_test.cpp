@@ -231,17 +231,53 @@ TEST(BuildCommand, RefusesALinkAndFooterTooLongTogether) {
                               "70 compressed bytes; shorten one of them\n");
 }
 
+// The other accepted answers come in a resource of their own, which a quiz of single answers
+// does not have: its program stays as players without lists read it.
+TEST(BuildCommand, PacksTheOtherAcceptedAnswersOnlyWhenThereAreAny) {
+  const std::string folder = makeTestFolder("accepted-answers");
+  const Built single = build(writeTextFile(folder, "single.toml", kCapitales));
+  ASSERT_EQ(single.exitCode, kExitOk) << single.err;
+  std::vector<Resource> resources;
+  ASSERT_EQ(readResources(single.image, resources), PeStatus::kOk);
+  EXPECT_EQ(findResource(resources, ResourceName::named(kContentResourceType),
+                         ResourceName::number(kAnswerListsResource)),
+            nullptr);
+  EXPECT_EQ(single.out.find("accepted answers"), std::string::npos) << single.out;
+
+  std::string lists = kCapitales;
+  lists.replace(lists.find("answer2 = \"Italie\""), std::string("answer2 = \"Italie\"").size(),
+                "answer2 = [\"Italie\", \"l'Italie\", \"Italia\"]");
+  const Built built = build(writeTextFile(folder, "lists.toml", lists));
+  ASSERT_EQ(built.exitCode, kExitOk) << built.err;
+  EXPECT_NE(built.out.find("  other accepted answers: "), std::string::npos) << built.out;
+  ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
+  bool scrambled = false;
+  const std::vector<uint8_t> content = decodePatch(resources, kQuizContentResource, scrambled);
+  const std::vector<uint8_t> answerLists = decodePatch(resources, kAnswerListsResource, scrambled);
+  EXPECT_TRUE(scrambled);
+  const auto quiz = std::make_unique<QuizModel>();
+  readQuizContent(content.data(), content.size(), *quiz);
+  readAnswerLists(answerLists.data(), answerLists.size(), *quiz);
+  const Question* rome = questionAt(*quiz, 3);
+  EXPECT_STREQ(rome->answer2, "Italie");
+  EXPECT_EQ(rome->otherAnswers2, (std::vector<std::string>{"l'Italie", "Italia"}));
+  EXPECT_TRUE(rome->otherAnswers1.empty());
+  EXPECT_TRUE(questionAt(*quiz, 1)->otherAnswers2.empty());
+  const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());
+  EXPECT_EQ(checked.exitCode, 0) << checked.output;
+}
+
 TEST(BuildCommand, LeavesStreamsPlainWhenAsked) {
   const std::string folder = makeTestFolder("plain");
   const Built built = build(writeTextFile(folder, "plain.toml",
-                                             "title = \"T\"\nscramble = false\n[[question]]\nanswer = \"A\"\n"),
+                                             "title = \"T\"\nscramble = false\n[[question]]\nanswer = [\"A\", \"B\"]\n"),
                             folder + "/other name.exe");
   ASSERT_EQ(built.exitCode, kExitOk) << built.err;
   EXPECT_NE(built.out.find("not scrambled"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder + "/plain.exe"));
   std::vector<Resource> resources;
   ASSERT_EQ(readResources(built.image, resources), PeStatus::kOk);
-  for (const uint16_t id : {kQuizContentResource, kCodeListResource}) {
+  for (const uint16_t id : {kQuizContentResource, kCodeListResource, kAnswerListsResource}) {
     bool scrambled = true;
     decodePatch(resources, id, scrambled);
     EXPECT_FALSE(scrambled) << id;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # zorvi.exe under Wine against the native zorvi: every example builds to the same bytes, and
-# unpacks to the same files. Run by ctest in the Wine session that scripts/test starts.
+# unpacks to the same files, and a class's answers give the same report. Run by ctest in the
+# Wine session that scripts/test starts.
 # Usage: windows_zorvi_test.sh NATIVE_ZORVI WINDOWS_ZORVI_EXE EXAMPLES_FOLDER
 set -eu
 native=$1
@@ -32,6 +33,27 @@ for description in "$examples"/*/*.toml; do
     failures=$((failures + 1))
   fi
 done
+# The class report: the same page and table from both; zorvi.exe, which has no workbook, says so
+# in its help and writes the CSV file in its place.
+class="$work/class"
+mkdir -p "$class/6B/Camille"
+cp "$examples/capitales/capitales.toml" "$class/"
+printf 'Paris\r\nRmoe\r\n\r\nBerlni\r\n' >"$class/6B/Camille/capitales.txt"
+printf 'Paris\r\nRome\r\nMadrid\r\n' >"$class/6B/capitales - Léo.txt"
+printf 'x\000y' >"$class/6B/capitales - Tom.txt"
+if (cd "$class" && "$native" results capitales.toml 6B -o native --csv native/capitales-resultats.csv >/dev/null &&
+    wine "$windows" results capitales.toml 6B -o windows >/dev/null) &&
+  cmp -s "$class/native/capitales-resultats.html" "$class/windows/capitales-resultats.html" &&
+  cmp -s "$class/native/capitales-resultats.csv" "$class/windows/capitales-resultats.csv" &&
+  [ -e "$class/native/capitales-resultats.xlsx" ] && [ ! -e "$class/windows/capitales-resultats.xlsx" ] &&
+  wine "$windows" results --help | grep -q "built without libxlsxwriter"
+then
+  passed=$((passed + 1))
+else
+  echo "results: zorvi.exe wrote another report than zorvi"
+  failures=$((failures + 1))
+fi
+
 version=$(wine "$windows" --version | tr -d '\r')
 [ "$version" = "$("$native" --version)" ] || { echo "zorvi.exe --version says \"$version\""; failures=$((failures + 1)); }
 echo "$passed passed, $failures failed"

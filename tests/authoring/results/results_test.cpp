@@ -1,0 +1,216 @@
+// The class report from answers files: whose file it is, which files cannot be answers, where
+// they are found, and the figures of a class as the game judges each file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "authoring/archive/zip_archive.h"
+#include "authoring/description/cp1252.h"
+#include "authoring/description/quiz_description.h"
+#include "authoring/files/file_bytes.h"
+#include "authoring/packing/quiz_packing.h"
+#include "authoring/results/answers_screening.h"
+#include "authoring/results/answers_sources.h"
+#include "authoring/results/class_results.h"
+#include "authoring/results/pupil_name.h"
+#include "authoring/results/report_csv.h"
+#include "authoring/results/report_tables.h"
+#include "test_support.h"
+
+namespace zorvi {
+namespace {
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+QuizDescription example(const char* name) {
+  Diagnostics diagnostics;
+  QuizDescription description =
+      loadQuizDescription(std::string(ZORVI_EXAMPLES) + "/" + name + "/" + name + ".toml", diagnostics);
+  EXPECT_FALSE(diagnostics.hasErrors()) << formatDiagnostics(diagnostics);
+  return description;
+}
+
+TEST(PupilName, ComesFromTheFileNameOrFromTheFolderOfAFileNamedAfterTheQuiz) {
+  struct Case {
+    const char* file;
+    const char* folder;
+    const char* pupil;
+  } cases[] = {
+      {"capitales - Camille.txt", "6B", "Camille"},      // the page's "Sauver"
+      {"capitales.txt", "Camille", "Camille"},           // the .exe's file in a pupil's folder
+      {"CAPITALES.TXT", "Léo", "Léo"},                   // Windows names know no case
+      {"capitales - Zoé (2).txt", "", "Zoé"},            // downloaded twice
+      {"capitales (1).txt", "Jean-Marc", "Jean-Marc"},
+      {"capitales-Ana.txt", "", "Ana"},
+      {"capitales_Ana Lou.txt", "", "Ana Lou"},
+      {"capitales.txt", "Camille Martin_4821_assignsubmission_file_", "Camille Martin"},  // a platform's archive
+      {"capitales.txt", "", ""},                          // whose?
+      {"capitales2.txt", "Camille", ""},                 // another quiz
+      {"geographie - Camille.txt", "Camille", ""},
+      {"capitales - .txt", "Camille", ""},
+      {"Camille.txt", "capitales", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pupilNameOf("capitales", c.file, c.folder), c.pupil) << c.file << " in " << c.folder;
+  }
+}
+
+TEST(AnswersScreening, NamesWhatMakesAFileNoAnswersFileOfTheQuiz) {
+  auto quiz = std::make_unique<QuizModel>();
+  fillQuizModel(example("capitales"), *quiz);  // 6 answer slots
+  struct Case {
+    std::string bytes;
+    FileRejection rejection;
+  } cases[] = {
+      {"Paris\r\nRome\r\n", FileRejection::kNone},
+      {"Paris\r\n\r\n\r\n\r\n\r\nVarsovie\r\n", FileRejection::kNone},
+      {"R\xF4me\r\n\xC9vora \x80\r\n", FileRejection::kNone},  // 1252: ô, É, €
+      {"Paris\nRome\n", FileRejection::kNone},                  // read as the player reads it
+      {"Paris\tRome\r\n", FileRejection::kNone},
+      {"", FileRejection::kEmpty},
+      {std::string("Pa\0ris\r\n", 8), FileRejection::kBinary},
+      {"\x89PNG\r\n\x1A\n", FileRejection::kBinary},
+      {"R\xC3\xB4me\r\n", FileRejection::kNotCp1252},           // UTF-8
+      {"\xEF\xBB\xBFParis\r\n", FileRejection::kNotCp1252},     // UTF-8 with its mark
+      {std::string("\xFF\xFEP\0a\0", 6), FileRejection::kNotCp1252},  // UTF-16
+      {"Pa\x81ris\r\n", FileRejection::kNotCp1252},             // unassigned in 1252
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", FileRejection::kTooManyLines},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", FileRejection::kTooManyLines},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\r\n", FileRejection::kTooManyLines},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(screenAnswersFile(*quiz, bytesOf(c.bytes)), c.rejection) << c.bytes;
+  }
+}
+
+FoundFile found(const std::string& folder, const std::string& file, const std::string& bytes) {
+  FoundFile made;
+  made.source = folder.empty() ? file : folder + "/" + file;
+  made.fileName = file;
+  made.folderName = folder;
+  made.bytes = bytesOf(bytes);
+  return made;
+}
+
+std::string verdictsOf(const PupilResult& pupil) {
+  std::string verdicts;
+  for (const FieldResult& field : pupil.fields) verdicts += (verdicts.empty() ? "" : " ") + cp1252ToUtf8(verdictText(field.verdict));
+  return verdicts;
+}
+
+std::string wrongOf(const FieldSummary& field) {
+  std::string wrong;
+  for (const WrongAnswer& answer : field.wrong) {
+    wrong += (wrong.empty() ? "" : ", ") + answer.text + " x " + std::to_string(answer.count);
+  }
+  return wrong;
+}
+
+// Files as the .exe writes them (a pupil's folder), as the page's "Sauver" names them, and
+// damaged by hand, each to what the report must say.
+TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAreCounted) {
+  const std::vector<FoundFile> files = {
+      found("Camille", "capitales.txt", "Paris\r\nRome\r\nBerlni\r\n\r\nLisbone\r\nVarsovie\r\n"),
+      found("6B", "capitales - L\xC3\xA9o.txt", " paris \r\nRoma\r\nBonn\r\nMadrid\r\n"),
+      found("6B", "capitales - Zo\xC3\xA9.txt", "Paris\r\nRome\r\n berlni \r\nMadrid\r\nLisbonne\r\nVarsovie\r\n"),
+      found("6B", "capitales - Ana.txt", "Paris\nRome\nBerlin\n"),  // LF only, as an editor may save it
+      found("6B", "capitales - zo\xC3\xA9 (1).txt", "\r\n\r\nBERLNI\r\n"),
+      found("6B", "capitales - Tom.txt", ""),
+      found("6B", "capitales - Max.txt", "Paris\r\nR\xC3\xB4me\r\n"),
+      found("6B", "capitales - Lou.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"),
+      found("6B", "geographie - Eva.txt", "Paris\r\n"),
+  };
+  const ClassResults results = collectClassResults(example("capitales"), "capitales", files);
+
+  struct Expected {
+    const char* name;
+    int solved;
+    const char* code;
+    const char* verdicts;
+    bool twice;
+  } expected[] = {
+      {"Ana", 3, "EUR", "BRAVO BRAVO BRAVO ? ? ?", false},
+      {"Camille", 3, "EUR", "BRAVO BRAVO Anagramme ? Quasiment BRAVO", false},
+      {"Léo", 2, "EU", "BRAVO Quasiment FAUX BRAVO ? ?", false},
+      {"Zoé", 5, "EUROP", "BRAVO BRAVO Anagramme BRAVO BRAVO BRAVO", true},
+      {"zoé", 0, "", "? ? Anagramme ? ? ?", true},
+  };
+  ASSERT_EQ(results.pupils.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const PupilResult& pupil = results.pupils[i];
+    EXPECT_EQ(pupil.name, expected[i].name);
+    EXPECT_EQ(pupil.solved, expected[i].solved) << pupil.name;
+    EXPECT_EQ(pupil.code, expected[i].code) << pupil.name;
+    EXPECT_EQ(verdictsOf(pupil), expected[i].verdicts) << pupil.name;
+    EXPECT_EQ(pupil.sameNameAsAnother, expected[i].twice) << pupil.name;
+  }
+
+  ASSERT_EQ(results.rejected.size(), 4u);
+  EXPECT_EQ(results.rejected[0].rejection, FileRejection::kEmpty);
+  EXPECT_EQ(results.rejected[1].rejection, FileRejection::kNotCp1252);
+  EXPECT_EQ(results.rejected[2].rejection, FileRejection::kTooManyLines);
+  EXPECT_EQ(results.rejected[3].rejection, FileRejection::kUnnamed);
+  EXPECT_EQ(results.rejected[3].source, "6B/geographie - Eva.txt");
+
+  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{4, 3, 1, 2, 1, 2}));
+  ASSERT_EQ(results.fields.size(), 6u);
+  // " berlni " and "BERLNI" compare as "Berlni" does: one wrong answer, three times.
+  EXPECT_EQ(wrongOf(results.fields[2]), "Berlni x 3, Bonn x 1");
+  EXPECT_EQ(wrongOf(results.fields[0]), "");
+  EXPECT_EQ(results.fields[3].empty, 3);
+  EXPECT_EQ(wrongOf(results.fields[4]), "Lisbone x 1");
+}
+
+TEST(ClassResults, TwoAnswerCardsCountAQuestionOnlyWhenBothAreRightAndLeaveOutTheSecondAnswerNoOneTypes) {
+  const QuizDescription formes = example("formes");
+  const ClassResults results =
+      collectClassResults(formes, "formes", {found("Camille", "formes.txt", "Cercle\r\nRouge\r\ncarre\r\nBleu\r\n")});
+  ASSERT_EQ(results.pupils.size(), 1u);
+  EXPECT_EQ(results.answersPerCard, 2);
+  EXPECT_EQ(results.pupils[0].solved, 1);  // the square's name lacks its accent
+  EXPECT_EQ(results.rightPerQuestion[0], 1);
+  EXPECT_EQ(results.rightPerQuestion[1], 0);
+  EXPECT_FALSE(results.fields[5].shown);  // the triangle's colour: "-"
+  EXPECT_EQ(fieldHeading(results.fields[3], results), "Q2 Couleur");
+}
+
+TEST(ClassCsv, OpensInAFrenchSpreadsheetAndKeepsWhatAPupilTypedAsText) {
+  const ClassResults results = collectClassResults(
+      example("capitales"), "capitales",
+      {found("6B", "capitales - Camille.txt", "Paris\r\n=HYPERLINK(\"x\";\"y\")\r\n-2\r\nA;B\r\n-x\r\n")});
+  const std::string csv = classCsv(results);
+  ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  const size_t headerEnd = csv.find("\r\n");
+  EXPECT_EQ(csv.substr(3, headerEnd - 3),
+            "Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse;Q2;Q2 réponse;Q3;Q3 réponse;Q4;Q4 réponse;Q5;"
+            "Q5 réponse;Q6;Q6 réponse");
+  EXPECT_EQ(csv.substr(headerEnd + 2),
+            "Camille;1;6;E;6B/capitales - Camille.txt;BRAVO;Paris;FAUX;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";FAUX;-2;"
+            "FAUX;\"A;B\";FAUX;'-x;?;\r\n");
+}
+
+TEST(AnswersSources, FoldersAreSearchedThroughAndArchivesOpenedWhereverTheyLie) {
+  const std::string folder = makeTestFolder("results-sources");
+  std::filesystem::create_directories(folder + "/6B/Camille");
+  writeTextFile(folder + "/6B/Camille", "capitales.txt", "Paris\r\n");
+  writeTextFile(folder + "/6B", "notes.doc", "x");
+  const Bytes archive = writeZipArchive({{"Léo/capitales.txt", bytesOf("Rome\r\n")}, {"Léo/photo.jpg", {}}}, 0, 0);
+  ASSERT_TRUE(writeFileBytes(folder + "/6B/envoi.zip", archive));
+
+  const NamedPath named = gatherAnswersFiles(folder + "/6B");
+  ASSERT_EQ(named.files.size(), 4u);
+  EXPECT_EQ(named.files[0].folderName, "Camille");
+  EXPECT_EQ(named.files[0].bytes, bytesOf("Paris\r\n"));
+  EXPECT_EQ(named.files[1].source, folder + "/6B/envoi.zip: Léo/capitales.txt");
+  EXPECT_EQ(named.files[1].folderName, "Léo");
+  EXPECT_EQ(named.files[1].bytes, bytesOf("Rome\r\n"));
+  EXPECT_EQ(named.files[2].rejection, FileRejection::kNotText);  // photo.jpg
+  EXPECT_EQ(named.files[3].rejection, FileRejection::kNotText);  // notes.doc
+
+  EXPECT_FALSE(gatherAnswersFiles(folder + "/absent").exists);
+  writeTextFile(folder, "faux.zip", "Paris\r\n");
+  EXPECT_EQ(gatherAnswersFiles(folder + "/faux.zip").problem, "is not a ZIP archive");
+}
+
+}  // namespace
+}  // namespace zorvi

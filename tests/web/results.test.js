@@ -1,0 +1,197 @@
+// The class report of `zorvi results` in Chromium, from answers files that the page's "Sauver"
+// hands over and files damaged by hand: the figures the page showed, a page with no request and
+// nothing for axe-core to find, sorting by name and score, a print on A4 that keeps every column
+// of 30 pupils x 20 questions whole, and the workbook read back by openpyxl.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync, spawnSync} = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, describe, test} = require('node:test');
+const {
+  DESKTOP, answer, axeViolations, kScreenshots, kZorvi, launchBrowser, openPage, packQuiz, quizToml, scratchFolder,
+  waitVerdicts,
+} = require('./support');
+
+const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer: 'Rome'},
+  {prompt: 'Espagne', answer: 'Madrid'}, {prompt: 'Allemagne', answer: 'Berlin'}];
+const CODES = ['C', 'CA', 'CAP', 'CAPI'];
+
+// [accepted, typed, verdict]: the widest verdicts a cell of the class table holds.
+const WIDE = [
+  ['Chien', 'Chine', 'Anagramme'], ['Cheval', 'Chevak', 'Quasiment'], ['Christophe Colomb', 'Cristophe Colon',
+    'y a de l\'idée'], ['Constantinople', 'Constantin', 'Trop court'], ['Paris', 'Parisienne', 'Trop long'],
+  ['Méditerranée', 'Mediterranee', 'Presque'], ['Marseille', 'Marse', 'FAUX'],
+];
+
+function results(description, paths, extra = []) {
+  return spawnSync(kZorvi, ['results', description, ...paths, ...extra],
+                   {encoding: 'utf8', timeout: 60000, env: {...process.env, LC_ALL: 'C', LANGUAGE: ''}});
+}
+
+function cp1252Lines(lines) {
+  return Buffer.from(lines.map((line) => `${line}\r\n`).join(''), 'latin1');
+}
+
+// The workbook's sheets as openpyxl reads them: each cell's value and fill colour.
+function readWorkbook(file) {
+  const program = [
+    'import json, sys, openpyxl',
+    'book = openpyxl.load_workbook(sys.argv[1])',
+    'print(json.dumps({sheet.title: [[[cell.value, cell.fill.fgColor.rgb if cell.fill.fill_type else None]',
+    '  for cell in row] for row in sheet.iter_rows()] for sheet in book}))',
+  ].join('\n');
+  return JSON.parse(execFileSync('/usr/bin/python3', ['-c', program, file], {encoding: 'utf8'}));
+}
+
+describe('the class report', () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => browser && browser.close());
+
+  async function opened(report, t, options = {}) {
+    const shown = await openPage(browser, report, DESKTOP, {ready: 'table.class-table', ...options});
+    t.after(() => shown.context.close());
+    return shown;
+  }
+
+  test('answers saved by the page give the verdicts the page showed; damaged files are listed', async (t) => {
+    const page = packQuiz(quizToml(CAPITALS, {layout: 'list', codes: CODES}), {}, 'capitales');
+    const folder = path.dirname(page);
+    const played = await openPage(browser, page, DESKTOP);
+    t.after(() => played.context.close());
+    await answer(played.tab, 1, ' paris ', 'Tab');
+    await answer(played.tab, 2, 'Rmoe', 'Tab');
+    await answer(played.tab, 3, 'Barcelone', 'Tab');
+    await waitVerdicts(played.tab, ['BRAVO', 'Anagramme', 'FAUX', '?']);
+    const download = played.tab.waitForEvent('download');
+    await played.tab.getByRole('button', {name: 'Sauver'}).click();
+    const saved = await download;
+    const classFolder = path.join(folder, '6B');
+    fs.mkdirSync(path.join(classFolder, 'Camille'), {recursive: true});
+    await saved.saveAs(path.join(classFolder, 'Camille', saved.suggestedFilename()));
+    fs.writeFileSync(path.join(classFolder, 'capitales - Léo.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlni']));
+    fs.writeFileSync(path.join(classFolder, 'capitales - Zoé.txt'), cp1252Lines(['Paris', 'rmoe', '', 'Berlni']));
+    fs.writeFileSync(path.join(classFolder, 'capitales - Ana.txt'), Buffer.from('Paris\r\nR\u00f4me\r\n', 'utf8'));
+    fs.writeFileSync(path.join(classFolder, 'capitales - Tom.txt'), Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 1]));
+    fs.writeFileSync(path.join(classFolder, 'capitales - Max.txt'), cp1252Lines(['1', '2', '3', '4', '5']));
+
+    const run = results(path.join(folder, 'capitales.toml'), [classFolder], ['--csv', path.join(folder, 'classe.csv')]);
+    assert.equal(run.status, 0, run.stderr);
+    const report = path.join(folder, 'capitales-resultats.html');
+    const {tab, check} = await opened(report, t, {axe: true});
+    const rows = await tab.evaluate(() => Array.from(document.querySelectorAll('.class-table tbody tr'), (row) =>
+      Array.from(row.cells, (cell) => cell.textContent)));
+    assert.deepEqual(rows, [
+      ['Camille', '1 / 4', 'C', 'BRAVO', 'Anagramme', 'FAUX', '?'],
+      ['Léo', '3 / 4', 'CAP', 'BRAVO', 'BRAVO', 'BRAVO', 'Anagramme'],
+      ['Zoé', '1 / 4', 'C', 'BRAVO', 'Anagramme', '?', 'Anagramme'],
+    ]);
+    const colours = await tab.evaluate(() => Array.from(document.querySelectorAll('.class-table tbody tr:first-child .v'),
+      (chip) => getComputedStyle(chip).backgroundColor));
+    assert.deepEqual(colours, ['rgb(0, 255, 0)', 'rgb(255, 100, 0)', 'rgb(255, 0, 0)', 'rgb(255, 255, 255)']);
+    const confusions = await tab.evaluate(() => Array.from(document.querySelectorAll('.confusions tbody tr'), (row) =>
+      row.cells[2].textContent + ' | ' + row.cells[3].textContent));
+    assert.deepEqual(confusions, ['3 / 3 | –', '1 / 3 | Rmoe × 2', '1 / 3 | Barcelone × 1', '0 / 3 | Berlni × 2']);
+    const warnings = await tab.locator('.warnings li').allTextContents();
+    assert.equal(warnings.length, 3);
+    assert.match(warnings[0], /capitales - Ana\.txt : du texte, mais pas dans le jeu de caractères de Windows/);
+    assert.match(warnings[1], /capitales - Max\.txt : plus de lignes que le quiz n'a de réponses/);
+    assert.match(warnings[2], /capitales - Tom\.txt : pas un fichier texte \(binaire\)/);
+
+    // Sorted by score from the best, then by name again.
+    await tab.getByRole('button', {name: 'Score'}).click();
+    const byScore = await tab.evaluate(() => Array.from(document.querySelectorAll('.class-table tbody th'),
+      (th) => th.textContent));
+    assert.deepEqual(byScore, ['Léo', 'Camille', 'Zoé']);
+    assert.equal(await tab.locator('th:has(button[data-sort="score"])').getAttribute('aria-sort'), 'descending');
+    const names = () => tab.evaluate(() => Array.from(document.querySelectorAll('.class-table tbody th'), (th) => th.textContent));
+    await tab.getByRole('button', {name: 'Élève'}).click();
+    assert.deepEqual(await names(), ['Camille', 'Léo', 'Zoé']);
+    await tab.getByRole('button', {name: 'Élève'}).click();
+    assert.deepEqual(await names(), ['Zoé', 'Léo', 'Camille']);
+    assert.deepEqual(await axeViolations(tab), []);
+    check();
+
+    const csv = fs.readFileSync(path.join(folder, 'classe.csv'), 'utf8');
+    assert.ok(csv.startsWith('\ufeffÉlève;Score;Questions;Code;Fichier;Q1;Q1 réponse;'));
+    assert.match(csv, /\r\nCamille;1;4;C;[^;]*6B\/Camille\/capitales\.txt;BRAVO; paris ;Anagramme;Rmoe;FAUX;Barcelone;\?;\r\n/);
+
+    const book = readWorkbook(path.join(folder, 'capitales-resultats.xlsx'));
+    assert.deepEqual(Object.keys(book), ['Classe', 'Réponses fausses']);
+    const camille = book.Classe[1];
+    assert.deepEqual(camille.slice(0, 4).map(([value]) => value), ['Camille', 1, 4, 'C']);
+    assert.deepEqual(camille.slice(5).map(([value, fill]) => [value, fill]), [
+      ['BRAVO', 'FF00FF00'], [' paris ', null], ['Anagramme', 'FFFF6400'], ['Rmoe', null], ['FAUX', 'FFFF0000'],
+      ['Barcelone', null], ['?', 'FFFFFFFF'], [null, null]]);
+    assert.deepEqual(book['Réponses fausses'].slice(1).map((row) => row.map(([value]) => value)), [
+      ['Q1', 'France', 'Paris', 3, 0, null, null],
+      ['Q2', 'Italie', 'Rome', 1, 0, 'Rmoe', 2],
+      ['Q3', 'Espagne', 'Madrid', 1, 1, 'Barcelone', 1],
+      ['Q4', 'Allemagne', 'Berlin', 0, 1, 'Berlni', 2],
+    ]);
+  });
+
+  test('a folder without answers files of the quiz says so and writes nothing', () => {
+    const page = packQuiz(quizToml(CAPITALS, {layout: 'list'}), {}, 'capitales');
+    const folder = path.dirname(page);
+    const empty = path.join(folder, 'vide');
+    fs.mkdirSync(empty);
+    fs.writeFileSync(path.join(empty, 'geographie - Camille.txt'), cp1252Lines(['Paris']));
+    const run = results(path.join(folder, 'capitales.toml'), [empty]);
+    assert.equal(run.status, 1);
+    assert.match(run.stderr, /vide: error: no answers file of capitales/);
+    assert.match(run.stdout, /geographie - Camille\.txt: its name is neither/);
+    assert.equal(fs.existsSync(path.join(folder, 'capitales-resultats.html')), false);
+  });
+
+  test('printed on A4, 30 pupils x 20 questions keep every column whole', async (t) => {
+    const questions = Array.from({length: 20}, (_, index) => ({prompt: `Question ${index + 1}`,
+      answer: WIDE[index % WIDE.length][0]}));
+    const folder = scratchFolder();
+    const description = path.join(folder, 'revision.toml');
+    fs.writeFileSync(description, quizToml(questions, {layout: 'list', title: 'Révisions de fin d\'année'}));
+    const names = ['Camille', 'Léo', 'Zoé', 'Ana', 'Jean-Baptiste', 'Marie-Françoise', 'Tom', 'Inès', 'Noé', 'Lou'];
+    for (let pupil = 0; pupil < 30; ++pupil) {
+      const lines = questions.map((question, index) => ((pupil + index) % 3 === 0 ? question.answer
+                                                                                   : WIDE[index % WIDE.length][1]));
+      fs.writeFileSync(path.join(folder, `revision - ${names[pupil % names.length]} ${pupil + 1}.txt`),
+                       Buffer.from(lines.map((line) => `${line}\r\n`).join(''), 'latin1'));
+    }
+    const run = results(description, [folder]);
+    assert.equal(run.status, 0, run.stderr);
+    const {tab, check} = await opened(path.join(folder, 'revision-resultats.html'), t);
+    await tab.emulateMedia({media: 'print'});
+    // A4 landscape less the page's margins of 8 mm, in CSS pixels.
+    const printable = Math.floor(((297 - 16) * 96) / 25.4);
+    await tab.setViewportSize({width: printable, height: 700});
+    const layout = await tab.evaluate(() => {
+      const table = document.querySelector('.class-table');
+      const cut = [];
+      for (const cell of table.querySelectorAll('th, td, .v')) {
+        if (cell.scrollWidth > cell.clientWidth + 1) cut.push(`${cell.tagName} ${cell.textContent}`);
+      }
+      // A one-word verdict on two lines would be a word cut in two.
+      const range = document.createRange();
+      for (const chip of table.querySelectorAll('.v')) {
+        range.selectNodeContents(chip);
+        const lines = new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top))).size;
+        if (lines > chip.textContent.split(' ').length) cut.push(`split ${chip.textContent}`);
+      }
+      return {width: table.getBoundingClientRect().width, rows: table.tBodies[0].rows.length,
+              columns: table.tHead.rows[0].cells.length, cut};
+    });
+    assert.ok(layout.width <= printable, `the table is ${layout.width} px wide, the page ${printable}`);
+    assert.deepEqual([layout.rows, layout.columns, layout.cut], [30, 23, []]);
+    fs.mkdirSync(kScreenshots, {recursive: true});
+    await tab.screenshot({path: path.join(kScreenshots, 'results-print.png'), fullPage: true});
+    await tab.pdf({path: path.join(kScreenshots, 'results.pdf'), preferCSSPageSize: true, printBackground: true});
+    await tab.emulateMedia({media: 'screen'});
+    await tab.setViewportSize(DESKTOP);
+    await tab.screenshot({path: path.join(kScreenshots, 'results.png'), fullPage: true});
+    check();
+  });
+});
