@@ -5,6 +5,7 @@ past the nine it tries first a name no run repeats, and deletes only what it wro
 from __future__ import annotations
 
 import re
+from pathlib import Path
 
 import pytest
 
@@ -68,3 +69,28 @@ def test_nine_sounds_left_by_killed_runs_never_stop_the_card_from_playing(launch
     assert player.wait_exit() == 0
     assert media_files(player.workdir) == sorted(taken)
     assert all((two_sounds.parent / name).read_bytes() == SOUND for name in taken)
+
+
+def test_a_compressed_wav_is_refused_in_french_before_anything_is_written(launch, build_quiz):
+    adpcm = (Path(__file__).resolve().parents[1] / "data" / "la.wav").read_bytes()
+    questions = [dict(answer="la", media="la.wav"), dict(answer="un", media="un.wav")]
+    # With no converter within its reach zorvi stores the sound as it is, as an older zorvi did.
+    program = build_quiz(quiz_toml(questions, layout="audio"), files={"la.wav": adpcm, "un.wav": SOUND},
+                         converters=False)
+    player = start(launch, program)
+    wait_ready(player, 2)
+
+    player.mouse_click(PLAY_BUTTON + 1)
+    box = player.wait_message_box()
+    assert (box.caption, box.text) == ("Zorvi", "Impossible de jouer ce son : il est enregistré dans un format "
+                                                "compressé que Zorvi ne sait pas lire.\n\nL'auteur du quiz peut "
+                                                "le convertir en WAV PCM.")
+    assert media_files(player.workdir) == []
+    player.dismiss(box)
+
+    # The other card still plays, and the program ends as it should.
+    player.mouse_click(PLAY_BUTTON + 2)
+    wait_played(player.path("zorvi402.WAV"), SOUND)
+    player.close()
+    assert player.wait_exit() == 0
+    assert media_files(player.workdir) == []

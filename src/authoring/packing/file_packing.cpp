@@ -9,6 +9,7 @@
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "authoring/language/translation.h"
+#include "core/content/wav_format.h"
 #include "core/panel/card_geometry.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
