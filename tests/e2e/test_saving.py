@@ -325,3 +325,24 @@ def test_a_save_is_on_the_disk_before_it_counts_as_done(launch, capitals, tmp_pa
         while at < len(calls) and not happened(calls[at]):
             at += 1
         assert at < len(calls), f"{what}, in this order, is not among {calls}"
+
+
+def peak_resident_memory(pid: int) -> int:
+    """The most memory the process has held in RAM at once, in bytes."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) * 1024
+    raise LookupError("no VmHWM")
+
+
+def test_an_answers_file_of_gigabytes_without_a_line_end_is_read_only_as_far_as_the_fields_go(launch, capitals):
+    answers_file = capitals.with_suffix(".txt")
+    with open(answers_file, "wb") as out:
+        out.write(b"Paris")
+        out.truncate(3 << 30)  # 3 GB, most of it a hole, with no CR nor LF
+    player = start(launch, capitals)
+    assert [player.text(VERDICT_LABEL + f) for f in (1, 2, 3)] == ["BRAVO", "?", "?"]
+    assert peak_resident_memory(unix_process(player)) < 300 << 20
+    player.close()
+    assert player.wait_exit() == 0
+    assert answers_file.read_bytes() == lines("Paris", "", "")

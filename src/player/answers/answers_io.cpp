@@ -206,37 +206,27 @@ void saveJudgedAnswer(const QuizState& quiz, HWND field) {
 
 void saveAnswersBeforeClosing(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kClosing); }
 
-namespace {
-
-// Maps the opened file whole; false when it cannot be mapped (an empty file cannot).
-bool mapAnswers(AnswersReader& reader) {
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(reader.file.get(), &size) == 0) return false;
-  reader.mapping.reset(CreateFileMappingA(reader.file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-  if (!reader.mapping) return false;
-  reader.view.reset(MapViewOfFile(reader.mapping.get(), FILE_MAP_READ, 0, 0, 0));
-  if (!reader.view) return false;
-  // The low 32 bits of the size, as the format has it; the view covers at least that much.
-  reader.cursor = AnswersCursor{static_cast<const char*>(reader.view.get()), static_cast<DWORD>(size.QuadPart), 0};
-  return true;
-}
-
-}  // namespace
-
-void loadAnswers(AnswersReader& reader) {
+void loadAnswers(AnswersReader& reader, size_t limit) {
   closeAnswers(reader);
   char name[kTextSize];
   if (!ownAnswersFileName(name)) return;
-  reader.file.reset(
+  const ScopedHandle file(
       CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  // A missing or unmappable file holds no answers: every field starts empty.
-  if (reader.file && !mapAnswers(reader)) closeAnswers(reader);
+  // A missing or unreadable file holds no answers: every field starts empty.
+  if (!file) return;
+  reader.bytes.resize(limit);
+  size_t size = 0;
+  DWORD read = 0;
+  while (size < limit && ReadFile(file.get(), &reader.bytes[size], static_cast<DWORD>(limit - size), &read, nullptr) &&
+         read > 0) {
+    size += read;
+  }
+  reader.bytes.resize(size);
+  reader.cursor = AnswersCursor{reader.bytes.data(), reader.bytes.size(), 0};
 }
 
 void closeAnswers(AnswersReader& reader) {
-  reader.view.reset();
-  reader.mapping.reset();
-  reader.file.reset();
+  reader.bytes = std::string();
   reader.cursor = AnswersCursor{};
 }
 
