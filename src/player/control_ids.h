@@ -36,5 +36,6 @@ constexpr int kFooterLabel = 8000;
 constexpr int kScrollDown50 = 500;
 constexpr int kScrollUp50 = 501;
 constexpr int kScrollToTarget = 502;
+constexpr int kScrollByWheel = 503;  // by the wheel's pixels that no request has scrolled yet
 
 }  // namespace zorvi
