@@ -213,6 +213,9 @@ bool addPictureBenchmarks(const std::string& folder, std::vector<Comparison>& co
   for (NamedPng& named : framed) {
     if (!addPicture(std::move(named), kFramingDecodeGoal, inflates, decodes)) return false;
   }
+  for (NamedPng& named : flatPictures()) {
+    if (!addPicture(std::move(named), kDecodeGoal, inflates, decodes)) return false;
+  }
   comparisons.insert(comparisons.end(), inflates.begin(), inflates.end());
   comparisons.insert(comparisons.end(), decodes.begin(), decodes.end());
   return true;

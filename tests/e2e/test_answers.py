@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
+from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, REWARD_LABEL, NO_CODE, SAVE_BUTTON,
                      SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
                      visible_code_labels, wait_verdicts)
 from quiz_files import quiz_toml, verdict_cases
@@ -109,7 +109,7 @@ def card_quiz(build_quiz, reward: str, questions=CAPITALS):
 def test_text_rewards_show_with_a_right_answer_and_hide_with_a_wrong_one(launch, build_quiz):
     player = start(launch, card_quiz(build_quiz, "text"))
     assert visible_code_labels(player, 3) == [False, False, False]
-    assert player.text(CODE_LABEL + 2) == "Bravo pour Italie"
+    assert player.text(REWARD_LABEL + 2) == "Bravo pour Italie"
 
     answer(player, 2, "rome", "Return")
     player.wait_text(VERDICT_LABEL + 2, "BRAVO")
@@ -146,7 +146,7 @@ def test_word_count_hints_are_shown_from_the_start_and_stay(launch, build_quiz):
                  dict(prompt="Un animal", answer="chat"),
                  dict(prompt="Ce jour", answer="aujourd'hui")]
     player = start(launch, card_quiz(build_quiz, "word-count", questions))
-    assert [player.text(CODE_LABEL + j) for j in (1, 2, 3)] == ["en 3 mots", "en 1 mot", "en 2 mots"]
+    assert [player.text(REWARD_LABEL + j) for j in (1, 2, 3)] == ["en 3 mots", "en 1 mot", "en 2 mots"]
     assert visible_code_labels(player, 3) == [True, True, True]
 
     answer(player, 2, "chien", "Return")

@@ -31,7 +31,7 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
   quiz->questionCount = static_cast<int32_t>(setup.questions.size());
   for (const QuestionSetup& question : setup.questions) {
     appendQuestion(*quiz, question.answer1, question.answer2, "");
-    copyText(quiz->questions.last->extra, kTextSize, question.extra);
+    copyText(quiz->questions.last->rewardText, kTextSize, question.rewardText);
   }
   for (size_t k = 0; k < setup.codes.size(); ++k) copyText(quiz->codes[k], kTextSize, setup.codes[k]);
   return quiz;

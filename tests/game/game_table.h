@@ -17,7 +17,7 @@ namespace zorvi {
 struct QuestionSetup {
   const char* answer1;
   const char* answer2;
-  const char* extra;  // the reward text
+  const char* rewardText;
 };
 
 struct QuizSetup {

@@ -125,8 +125,8 @@ TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
   });
   EXPECT_EQ(verdictOf(panel(), 1), "BRAVO");
   EXPECT_EQ(verdictOf(panel(), 2), "FAUX");
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 1)));
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 2)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel(), kRewardLabelBase + 1)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel(), kRewardLabelBase + 2)));
   // The reward picture (260 x 260) took the place of the card picture (260 x 130).
   BITMAP shown{};
   GetObjectA(reinterpret_cast<HBITMAP>(SendMessageA(GetDlgItem(panel(), kPictureBoxBase + 1), STM_GETIMAGE,

@@ -35,7 +35,7 @@ class HideSolvedTest : public PlayerTest {
   std::map<int, Box> places() const {
     std::map<int, Box> found;
     for (int j = 1; j <= 6; ++j) {
-      for (int base : {kPictureBoxBase, kCodeLabelBase, kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase}) {
+      for (int base : {kPictureBoxBase, kRewardLabelBase, kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase}) {
         found[base + j] = boxOf(item(base + j));
       }
     }
@@ -52,7 +52,7 @@ class HideSolvedTest : public PlayerTest {
 };
 
 const std::vector<int> kFieldParts = {kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase};
-const std::vector<int> kWholeCard = {kPictureBoxBase, kCodeLabelBase, kAnswerFieldBase,
+const std::vector<int> kWholeCard = {kPictureBoxBase, kRewardLabelBase, kAnswerFieldBase,
                                                    kVerdictLabelBase, kNumberLabelBase};
 
 TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
@@ -65,7 +65,7 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   setHideSolved(true);
   for (int j : {1, 2}) {
     EXPECT_FALSE(shown(kPictureBoxBase + j)) << j;
-    EXPECT_FALSE(shown(kCodeLabelBase + j)) << j;
+    EXPECT_FALSE(shown(kRewardLabelBase + j)) << j;
     expectMoved(before, j, kFieldParts, -260);
   }
   EXPECT_TRUE(shown(kPictureBoxBase + 3));
@@ -87,7 +87,7 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   EXPECT_EQ(places(), before);
   for (int j : {1, 2, 3}) {
     EXPECT_TRUE(shown(kPictureBoxBase + j)) << j;
-    EXPECT_TRUE(shown(kCodeLabelBase + j)) << j;
+    EXPECT_TRUE(shown(kRewardLabelBase + j)) << j;
   }
   EXPECT_EQ(player().panel.contentHeight, constructedHeight);
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz().game->cardState(j), 0) << j;
@@ -101,11 +101,11 @@ TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {
   answer(panel(), 1, "Lyon");  // the lifted field stays usable
   answer(panel(), 2, "Milan");
   answer(panel(), 2, "Rome");  // right again while hidden: its label waits for the card
-  EXPECT_FALSE(shown(kCodeLabelBase + 2));
+  EXPECT_FALSE(shown(kRewardLabelBase + 2));
   setHideSolved(false);
   EXPECT_TRUE(shown(kPictureBoxBase + 1));
-  EXPECT_FALSE(shown(kCodeLabelBase + 1));
-  EXPECT_TRUE(shown(kCodeLabelBase + 2));
+  EXPECT_FALSE(shown(kRewardLabelBase + 1));
+  EXPECT_TRUE(shown(kRewardLabelBase + 2));
 }
 
 TEST_F(HideSolvedTest, RestoringRevealsNoAllAtOnceRewardEarly) {
@@ -114,7 +114,7 @@ TEST_F(HideSolvedTest, RestoringRevealsNoAllAtOnceRewardEarly) {
   setHideSolved(true);
   setHideSolved(false);
   EXPECT_TRUE(shown(kPictureBoxBase + 1));
-  EXPECT_FALSE(shown(kCodeLabelBase + 1));
+  EXPECT_FALSE(shown(kRewardLabelBase + 1));
 }
 
 }  // namespace

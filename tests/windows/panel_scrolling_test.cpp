@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/control_ids.h"
+#include "player/panel/scroll_rules.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(PanelScrollingTest, GrowingAtTheBottomKeepsTheBottomInViewAndShrinkingKee
 
 TEST_F(PanelScrollingTest, ContentThatFitsComesBackIntoView) {
   openRows(20);
-  request(kScrollDown50);
+  request(kScrollWheelStepDown);
   SendMessageA(panel(), WM_HSCROLL, SB_LINERIGHT, 0);
   resizeMainWindow(1000, 900);
   ASSERT_GE(client().bottom, contentHeight());
@@ -97,8 +98,8 @@ TEST_F(PanelScrollingTest, RequestsMoveTheContentWithinTheRange) {
     int expected;
   };
   const Step steps[] = {
-      {kScrollDown50, 0, 50},        {kScrollDown50, 0, 100},  {kScrollUp50, 0, 50},
-      {kScrollUp50, 0, 0},           {kScrollUp50, 0, 0},      {SB_LINEDOWN, 0, 310},
+      {kScrollWheelStepDown, 0, 50},        {kScrollWheelStepDown, 0, 100},  {kScrollWheelStepUp, 0, 50},
+      {kScrollWheelStepUp, 0, 0},           {kScrollWheelStepUp, 0, 0},      {SB_LINEDOWN, 0, 310},
       {SB_PAGEUP, 0, 0},             {SB_PAGEDOWN, 0, page},   {kScrollToTarget, 120, 120},
       {kScrollToTarget, 5000, last}, {kScrollToTarget, -40, 0}, {SB_LINEDOWN, 0, 310},
       {SB_TOP, 0, 0},

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "player/control_ids.h"
-
 namespace zorvi {
 namespace {
 
@@ -28,8 +26,8 @@ TEST(VerticalScroll, EveryRequestLandsWithinTheRange) {
       {kScrollThumbTrack, 0, 700},
       {kScrollTop, 0, 0},
       {kScrollBottom, 0, 1000},
-      {kScrollDown50, 0, 350},
-      {kScrollUp50, 0, 250},
+      {kScrollWheelStepDown, 0, 350},
+      {kScrollWheelStepUp, 0, 250},
       {kScrollToTarget, 640, 640},
       {kScrollToTarget, 5000, 1000},
       {kScrollToTarget, -7, 0},

@@ -95,7 +95,12 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  if (!writeFileBytes(named.output, built.image)) return reportUnwritable(named.output, context);
+  std::vector<std::string> inputs = filesNamedIn(built.description);
+  inputs.push_back(request.description);
+  int exitCode = kExitOk;
+  if (!isNoInput(named.output, inputs, context, exitCode)) return exitCode;
+  exitCode = writeOutput(named.output, built.image.data(), built.image.size(), context);
+  if (exitCode != kExitOk) return exitCode;
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }

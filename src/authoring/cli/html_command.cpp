@@ -58,10 +58,13 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   context.err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
+  std::vector<std::string> inputs = filesNamedIn(description);
+  inputs.push_back(request.description);
+  int exitCode = kExitOk;
+  if (!isNoInput(output, inputs, context, exitCode)) return exitCode;
   const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
-  if (!writeFileBytes(output, std::vector<uint8_t>(html.begin(), html.end()))) {
-    return reportUnwritable(output, context);
-  }
+  exitCode = writeOutput(output, reinterpret_cast<const uint8_t*>(html.data()), html.size(), context);
+  if (exitCode != kExitOk) return exitCode;
   context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
                     trPlural("{} byte", "{} bytes", html.size()),
                     trPlural("{} question", "{} questions", description.questions.size()),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
 #include <toml++/toml.h>
@@ -534,6 +535,17 @@ QuizDescription parseQuizDescription(std::string_view written, const std::string
     return {};
   }
   return readDescription(reader, root);
+}
+
+std::vector<std::string> filesNamedIn(const QuizDescription& description) {
+  std::vector<std::string> files;
+  for (const QuestionDescription& question : description.questions) {
+    for (const LocatedPath* path : {&question.picture, &question.rewardPicture, &question.media}) {
+      const std::string& file = path->value.resolved;
+      if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+  }
+  return files;
 }
 
 QuizDescription loadQuizDescription(const std::string& path, Diagnostics& diagnostics) {

@@ -10,6 +10,7 @@
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"
 #include "core/content/content_writer.h"
+#include "core/content/link_rule.h"
 #include "core/game/game_json.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/text/typed_text.h"
@@ -128,6 +129,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   json += ",\"author\":" + text(description.author.value);
   json += ",\"explanation\":" + text(description.explanation.value);
   json += ",\"link\":" + text(link);
+  json += std::string(",\"linkOpens\":") + (isWebOrMailLink(link) ? "true" : "false");
   json += ",\"footer\":" + text(footer);
   json += ",\"background\":" + jsonString(colourText(description.background.value));
   json += ",\"layout\":" + jsonString(layoutName(description.layout.value));

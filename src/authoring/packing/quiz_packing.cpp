@@ -63,7 +63,7 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
   for (const QuestionDescription& question : description.questions) {
     const std::string& answer2 = quiz.answersPerQuestion == 2 ? question.answer2.value : std::string();
     appendQuestion(quiz, question.answer.value.c_str(), answer2.c_str(), question.prompt.value.c_str());
-    copyText(quiz.questions.last->extra, kTextSize, question.reward.value.c_str());
+    copyText(quiz.questions.last->rewardText, kTextSize, question.reward.value.c_str());
     for (const LocatedText& other : question.otherAnswers) quiz.questions.last->otherAnswers1.push_back(other.value);
     if (quiz.answersPerQuestion == 2) {
       for (const LocatedText& other : question.otherAnswers2) quiz.questions.last->otherAnswers2.push_back(other.value);

@@ -24,7 +24,7 @@ struct Question {
   char answer1[kTextSize];
   char answer2[kTextSize];
   char prompt[kTextSize];
-  char extra[kTextSize];
+  char rewardText[kTextSize];
   // The accepted answers after answer1 and after answer2 (the AnswerLists stream); most
   // questions have none.
   std::vector<std::string> otherAnswers1;

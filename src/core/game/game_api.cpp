@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/answers/answers_file_check.h"
 #include "core/content/content_format.h"
 #include "core/content/quiz_model.h"
 #include "core/game/game_json.h"
@@ -44,6 +45,12 @@ void zorvi_game_set_content_height(ZorviGame* game, int height) { game->game->se
 const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t size) {
   const auto* bytes = reinterpret_cast<const char*>(answersFile);
   return reply(game, zorvi::changesJson(game->game->start(bytes, size)));
+}
+
+const char* zorvi_game_answers_file_refusal(ZorviGame* game, const uint8_t* answersFile, size_t size) {
+  const char* refusal =
+      zorvi::answersFileFaultText(zorvi::answersFileFault(game->quiz, reinterpret_cast<const char*>(answersFile), size));
+  return reply(game, refusal != nullptr ? zorvi::utf8FromCp1252(refusal) : std::string());
 }
 
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8) {

@@ -25,6 +25,9 @@ void zorvi_game_set_content_height(ZorviGame* game, int height);
 
 /* Makes the fields from an answers file (null, 0: none) and judges them: JSON of the changes. */
 const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t size);
+/* Why a file cannot be this quiz's answers file, as a French sentence in UTF-8, before it
+   replaces anything; "" when it can. */
+const char* zorvi_game_answers_file_refusal(ZorviGame* game, const uint8_t* answersFile, size_t size);
 /* The text typed into field f, in UTF-8, as the Windows field would hold it; judged at once. */
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8);
 /* Typed into field f, not yet judged (the field keeps the focus): saved as it stands. */

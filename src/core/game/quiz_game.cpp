@@ -133,7 +133,7 @@ std::string QuizGame::rewardLabelText(int question) const {
   if (!hasRewardLabel(question)) return std::string();
   const Question* node = questionAt(quiz_, question);
   if (node == nullptr) return std::string();
-  if (reward_ != QuizReward::wordCount) return node->extra;
+  if (reward_ != QuizReward::wordCount) return node->rewardText;
   char hint[kWordCountHintSize];
   wordCountHint(node->answer1, hint);
   return hint;

@@ -12,7 +12,7 @@ namespace zorvi {
 namespace {
 
 void showRewardLabel(HWND panel, const RewardLabelShown& label) {
-  HWND control = GetDlgItem(panel, kCodeLabelBase + label.question);
+  HWND control = GetDlgItem(panel, kRewardLabelBase + label.question);
   if (control != nullptr) ShowWindow(control, label.shown ? SW_SHOWNORMAL : SW_HIDE);
 }
 

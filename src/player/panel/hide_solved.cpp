@@ -29,16 +29,16 @@ void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool r
   const int j = shift.question;
   const int delta = shift.amount * shift.sign;
   HWND picture = GetDlgItem(panel, kPictureBoxBase + j);
-  HWND codeLabel = GetDlgItem(panel, kCodeLabelBase + j);
+  HWND rewardLabel = GetDlgItem(panel, kRewardLabelBase + j);
   if (shift.kind == CardShiftKind::lift || shift.kind == CardShiftKind::lower) {
     moveControl(picture, delta);
-    moveControl(codeLabel, delta);
+    moveControl(rewardLabel, delta);
   } else if (shift.kind == CardShiftKind::hide) {
     showControl(picture, SW_HIDE);
-    showControl(codeLabel, SW_HIDE);
+    showControl(rewardLabel, SW_HIDE);
   } else {
     showControl(picture, SW_SHOWNORMAL);
-    showControl(codeLabel, rewardLabelShown ? SW_SHOWNORMAL : SW_HIDE);
+    showControl(rewardLabel, rewardLabelShown ? SW_SHOWNORMAL : SW_HIDE);
   }
   const QuestionFields fields = questionFields(quiz, j);
   const int first = fields.count > 0 ? fields.first : j;

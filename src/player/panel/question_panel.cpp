@@ -232,12 +232,12 @@ void createCaptions(const PanelBuilder& builder, const Card& card) {
                 kCaptionLabel, ControlFont::gui);
 }
 
-void createCodeLabel(const PanelBuilder& builder, const Card& card) {
+void createRewardLabel(const PanelBuilder& builder, const Card& card) {
   const QuizGame& game = *builder.quiz.game;
   // Hidden until the reward is earned.
   const DWORD style = visibleIf(kCodeStyle, game.rewardLabelShown(card.j));
   createControl(builder, "Static", game.rewardLabelText(card.j).c_str(), style,
-                Place{card.x, card.textY + 46, kCardWidth, 65}, kCodeLabelBase + card.j, ControlFont::gui);
+                Place{card.x, card.textY + 46, kCardWidth, 65}, kRewardLabelBase + card.j, ControlFont::gui);
 }
 
 void createSingleAnswer(PanelBuilder& builder, const Card& card) {
@@ -291,7 +291,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   createNumberLabel(builder, j,
                     Place{card.x - kCardNumberGap - kCardNumberWidth, card.textY + 2, kCardNumberWidth, 17},
                     kNumberLabelBase + j);
-  if (quiz.game->hasRewardLabel(j)) createCodeLabel(builder, card);
+  if (quiz.game->hasRewardLabel(j)) createRewardLabel(builder, card);
   if (answers == 2) {
     createTwoAnswers(builder, card);
   } else {

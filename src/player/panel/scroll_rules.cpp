@@ -1,7 +1,5 @@
 #include "player/panel/scroll_rules.h"
 
-#include "player/control_ids.h"
-
 namespace zorvi {
 
 namespace {
@@ -29,8 +27,8 @@ int verticalScrollPosition(int code, const ScrollBarState& bar, int target) {
     case kScrollThumbTrack: return clampToRange(bar.trackPosition, bar);
     case kScrollTop: return clampToRange(0, bar);
     case kScrollBottom: return bar.maximum;
-    case kScrollDown50: return clampToRange(p + kRequestStep, bar);
-    case kScrollUp50: return clampToRange(p - kRequestStep, bar);
+    case kScrollWheelStepDown: return clampToRange(p + kRequestStep, bar);
+    case kScrollWheelStepUp: return clampToRange(p - kRequestStep, bar);
     case kScrollToTarget:
     case kScrollByWheel: return clampToRange(target, bar);
     default: return clampToRange(p, bar);

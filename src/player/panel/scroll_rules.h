@@ -4,7 +4,7 @@
 
 namespace zorvi {
 
-// The standard scroll codes, by their Win32 values, beside the panel's own requests 500 to 502.
+// The standard scroll codes, by their Win32 values, beside the panel's own requests 500 to 503.
 enum ScrollCode : int {
   kScrollLineBack = 0,  // SB_LINEUP, SB_LINELEFT
   kScrollLineForward = 1,
@@ -14,6 +14,12 @@ enum ScrollCode : int {
   kScrollThumbTrack = 5,
   kScrollTop = 6,
   kScrollBottom = 7,
+  // The panel's own requests: what one wheel notch asks, 50 pixels down or up, a position given
+  // beside the request, and the wheel's pixels beyond whole notches.
+  kScrollWheelStepDown = 500,
+  kScrollWheelStepUp = 501,
+  kScrollToTarget = 502,
+  kScrollByWheel = 503,  // by the wheel's pixels that no request has scrolled yet
 };
 
 struct ScrollBarState {
@@ -46,7 +52,7 @@ ScrollBarFit fitScrollBar(int content, int client);
 // (away from the user) scrolls up. `remainder` carries from one turn to the next what has not
 // made a pixel yet, in 120ths of a pixel.
 struct WheelScroll {
-  int notches;  // whole 50-pixel requests: positive for 500 (down), negative for 501 (up)
+  int notches;  // whole 50-pixel requests: positive for kScrollWheelStepDown, negative for Up
   int pixels;   // the rest, less than 50, positive down
 };
 WheelScroll wheelScroll(int& remainder, int delta);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "player/control_ids.h"
 #include "player/panel/scroll_rules.h"
 #include "player/player.h"
 
@@ -64,7 +63,7 @@ void forwardWheel(HWND panel, WPARAM wParam, LPARAM) {
   if (panel == nullptr) return;
   QuestionPanelState& state = playerOf(panel).panel;
   const WheelScroll scroll = wheelScroll(state.wheelRemainder, static_cast<short>(HIWORD(wParam)));
-  const WPARAM notch = scroll.notches > 0 ? kScrollDown50 : kScrollUp50;
+  const WPARAM notch = scroll.notches > 0 ? kScrollWheelStepDown : kScrollWheelStepUp;
   for (int n = 0; n < scroll.notches || n < -scroll.notches; ++n) PostMessageA(panel, WM_VSCROLL, notch, 0);
   if (scroll.pixels == 0) return;
   // One request takes whatever has come together by the time it is handled.

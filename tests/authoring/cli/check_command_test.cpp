@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "authoring/cli/exit_codes.h"
@@ -13,10 +12,7 @@
 namespace zorvi {
 namespace {
 
-struct Checked {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
+struct Checked : CommandRun {
   std::string folder;
 };
 
@@ -33,19 +29,14 @@ Checked check(const std::string& document) {
   EXPECT_TRUE(writeFileBytes(folder + "/la.wav", adpcm));
   std::filesystem::create_directories(folder + "/photos");
   EXPECT_EQ(mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
-  const std::string path = writeTextFile(folder, "quiz.toml", document);
-  Bytes player;
-  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
-  std::ostringstream out;
-  std::ostringstream err;
+  writeTextFile(folder, "quiz.toml", document);
   Checked checked;
   checked.folder = folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder);  // so that messages name plain quiz.toml
-  checked.exitCode = runCheck("quiz.toml", ToolContext{player, out, err});
+  static_cast<CommandRun&>(checked) =
+      runCommand(fixturePlayer(), [](const ToolContext& tool) { return runCheck("quiz.toml", tool); });
   std::filesystem::current_path(previous);
-  checked.out = out.str();
-  checked.err = err.str();
   return checked;
 }
 

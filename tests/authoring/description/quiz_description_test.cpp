@@ -35,6 +35,12 @@ std::string questions(int count) {
   return text;
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 TEST(QuizDescription, ReadsEveryField) {
   Diagnostics diagnostics;
   const QuizDescription quiz = parse(
@@ -225,6 +231,13 @@ const BadDescription kBadDescriptions[] = {
     {"accent after a quote inside a value", "title = 12st\"\xC3\xA9\"\n",
      "quiz.toml:1:14: error: a character outside ASCII stands outside quotes: only quoted texts and comments may hold "
      "one\n"},
+    // Nor keys so deeply dotted that its reading overflows the stack.
+    {"a key of 150,000 parts", repeated("a.", 150000) + "b = 1\n",
+     "quiz.toml:1:130: error: this key has more than 65 parts between dots: a quiz description's keys have one or "
+     "two\n"},
+    {"a table header of 150,000 parts", "title = \"T\"\n[" + repeated("t.", 150000) + "t]\n",
+     "quiz.toml:2:131: error: this key has more than 65 parts between dots: a quiz description's keys have one or "
+     "two\n"},
     // Nor a backslash before one in a text, nor one just after a line-ending backslash.
     {"backslash before an accent", "title = \"\"\"\\\xC3\xA9\"\"\"\n",
      "quiz.toml:1:12: error: a backslash before a character outside ASCII is not an escape: write \\\\ for a "

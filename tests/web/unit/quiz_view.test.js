@@ -37,24 +37,31 @@ class StandInGame {
       rewardLabel: null, rewardLabelShown: false, rewardPicture: false, card: 0}));
     this.score = ' 0 / 1';
     this.code = '';
+    this.textColour = '#ffffff';
+    this.fieldLength = 55;
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
   state() {
-    return {fields: this.fields, questions: this.questions, score: this.score, code: this.code};
+    return {textColour: this.textColour, fieldLength: this.fieldLength, fields: this.fields,
+      questions: this.questions, score: this.score, code: this.code};
   }
+  fittedPicture(width, height) { return {width: width * 2, height: height * 2}; }
 }
 
 // `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
-function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
+// `game`: what the first game's state says besides the stand-in's own.
+function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
-  dom.window.confirm = () => confirmed;
+  const asked = [];
+  dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
   const log = [];
   const saved = [];
   const kept = storage === 'kept';
@@ -69,7 +76,7 @@ function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
     games.push(game);
     return game;
   };
-  const game = new StandInGame(quiz, log, 'game 1');
+  const game = Object.assign(new StandInGame(quiz, log, 'game 1'), gameState);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
                             {game, progress, newGame});
   view.build();
@@ -82,7 +89,12 @@ function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
     field(f).value = text;
     field(f).dispatchEvent(new dom.window.Event('input', {bubbles: true}));
   };
-  return {dom, document, log, saved, game, games, view, field, verdict, key, type};
+  const open = async (bytes) => {
+    Object.defineProperty(view.opener, 'files', {value: [new File([new Uint8Array(bytes)], 'quiz.txt')],
+                                                 configurable: true});
+    await view.openFile();
+  };
+  return {dom, document, log, saved, asked, game, games, view, field, verdict, key, type, open};
 }
 
 const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
@@ -98,12 +110,23 @@ describe('the view of a quiz', () => {
     assert.equal(document.querySelector('b'), null);
   });
 
-  test('numbers two answers a card 2j - 1 and 2j, each under its caption', () => {
+  test('gives a card the fields the game numbers for it, each under its caption', () => {
     const {document} = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
     assert.deepEqual(Array.from(document.querySelectorAll('li.card input'), (input) =>
       [input.id, input.getAttribute('aria-label')]), [
       ['field-1', 'Carte 1, Pays'], ['field-2', 'Carte 1, Capitale'], ['field-3', 'Carte 2, Pays'],
       ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
+  });
+
+  test('takes the text colour and the field length from the game, and opens only the links that open', () => {
+    const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', linkOpens: true}),
+                                 {game: {textColour: '#000000', fieldLength: 12}});
+    assert.equal(document.documentElement.style.getPropertyValue('--quiz-text'), '#000000');
+    assert.equal(document.getElementById('field-1').maxLength, 12);
+    assert.equal(document.querySelector('a.link').href, 'https://example.org/');
+    const shut = shownView(quizOf('list', CAPITALS, {link: 'javascript:alert(1)', linkOpens: false}));
+    assert.equal(shut.document.querySelector('a.link'), null);
+    assert.equal(shut.document.querySelector('p.link').textContent, 'javascript:alert(1)');
   });
 
   test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
@@ -265,5 +288,28 @@ describe('the view of a quiz', () => {
     assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
       ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
     assert.equal(shown.field(2).value, 'Rom');
+  });
+
+  test('"Ouvrir" refuses what the game says is no answers file, and replaces nothing', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    await shown.open([0, 0x50]);
+    assert.deepEqual(shown.log, []);
+    assert.deepEqual(shown.asked, []);
+    const notice = shown.document.querySelector('.notice');
+    assert.deepEqual([notice.hidden, notice.textContent], [false, 'Ce fichier n\'est pas un fichier de réponses.']);
+    await shown.open([0x50]);
+    assert.equal(notice.hidden, true, 'a file that opens takes the refusal away');
+  });
+
+  test('"Ouvrir" asks before it replaces answers, and only when there are some', async () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, [], 'nothing typed: nothing to ask');
+    declined.view.game.fields[1].text = 'Rome';
+    declined.log.length = 0;
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
+    assert.deepEqual(declined.log, []);
   });
 });
