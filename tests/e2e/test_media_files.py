@@ -94,3 +94,21 @@ def test_a_compressed_wav_is_refused_in_french_before_anything_is_written(launch
     player.close()
     assert player.wait_exit() == 0
     assert media_files(player.workdir) == []
+
+
+def test_zorvi_build_converts_a_compressed_wav_to_pcm_which_the_card_plays(launch, build_quiz):
+    adpcm = (Path(__file__).resolve().parents[1] / "data" / "la.wav").read_bytes()
+    program = build_quiz(quiz_toml([dict(answer="la", media="la.wav")], layout="audio"), files={"la.wav": adpcm})
+    player = start(launch, program)
+    wait_ready(player, 1)
+    own = player.path("zorvi401.WAV")
+    player.mouse_click(PLAY_BUTTON + 1)
+    wait_until(lambda: own.exists() and own.stat().st_size > 0, what="the sound written")
+    sound = own.read_bytes()
+    assert sound[:4] == b"RIFF" and sound[8:12] == b"WAVE"
+    fmt = sound.index(b"fmt ")
+    assert int.from_bytes(sound[fmt + 8:fmt + 10], "little") == 1, "PCM"
+    wait_played(own, sound)
+    assert player.message_boxes() == []
+    player.close()
+    assert player.wait_exit() == 0
