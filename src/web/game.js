@@ -60,6 +60,14 @@ export class PlayedGame {
     this.module._free(typed);
   }
 
+  // F1: the field's text tried in every field not yet right, kept only where it is right.
+  tryInUnsolvedFields(field, text) {
+    const typed = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_try_in_unsolved(this.game, field, typed));
+    this.module._free(typed);
+    return changes;
+  }
+
   judge(field) {
     return this.json(this.module._zorvi_game_judge(this.game, field));
   }
@@ -70,6 +78,19 @@ export class PlayedGame {
 
   state() {
     return this.json(this.module._zorvi_game_state(this.game));
+  }
+
+  // The fields made from a progress that progress() gave, as from an answers file: the changes.
+  startProgress(text) {
+    const progress = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_start_progress(this.game, progress));
+    this.module._free(progress);
+    return changes;
+  }
+
+  // The answers in as few characters as start again the same: what a learning platform keeps.
+  progress() {
+    return this.module.UTF8ToString(this.module._zorvi_game_progress(this.game));
   }
 
   // {width, height}: a card picture of this natural size as the Windows player draws it.

@@ -155,7 +155,6 @@ void writeImageDataSeed(SeedWriter& seeds, const fs::path& png) {
   Bytes file;
   zorvi::readFileBytes(png.string(), file);
   zorvi::PngDecoder decoder;
-  zorvi::reset(decoder);
   if (zorvi::loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size())) != zorvi::PngResult::kOk ||
       decoder.firstImageData == nullptr) {
     return;

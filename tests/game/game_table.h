@@ -18,6 +18,8 @@ struct QuestionSetup {
   const char* answer1;
   const char* answer2;
   const char* rewardText;
+  std::vector<std::string> otherAnswers1 = {};  // accepted besides answer1
+  std::vector<std::string> otherAnswers2 = {};
 };
 
 struct QuizSetup {
@@ -34,6 +36,7 @@ enum class GameAction {
   judge,       // judgeField(field)
   hideSolved,  // "Cacher" checked
   showSolved,  // "Cacher" unchecked
+  tryInUnsolved,  // tryTextInUnsolvedFields(field, text): F1
 };
 
 struct GameStep {
@@ -60,7 +63,7 @@ int tableRowHeight(int row);
 constexpr int kTableContentHeight = 1000;
 void layOutTableRows(QuizGame& game);
 
-// One line: the verdicts, solved questions, reward pictures and labels, card moves, content
+// One line: the texts set, the verdicts, solved questions, reward pictures and labels, card moves, content
 // height and score, in that order; empty when nothing changed.
 std::string describeChanges(const GameChanges& changes);
 

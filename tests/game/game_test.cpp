@@ -17,6 +17,7 @@ GameChanges play(QuizGame& game, const GameStep& step) {
     case GameAction::judge: return game.judgeField(step.field);
     case GameAction::hideSolved: return game.setHideSolved(true);
     case GameAction::showSolved: return game.setHideSolved(false);
+    case GameAction::tryInUnsolved: return game.tryTextInUnsolvedFields(step.field, step.text);
   }
   return GameChanges{};
 }

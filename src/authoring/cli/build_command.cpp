@@ -4,7 +4,7 @@
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/tool_platform.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
@@ -100,7 +100,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   inputs.push_back(request.description);
   int exitCode = kExitOk;
   if (!isNoInput(named.output, inputs, context, exitCode)) return exitCode;
-  exitCode = writeOutput(named.output, built.image.data(), built.image.size(), context);
+  exitCode = writeOutput(named.output, {asPiece(built.image)}, context);
   if (exitCode != kExitOk) return exitCode;
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;

@@ -115,14 +115,13 @@ std::string soundFontPath() {
   return chosen != nullptr && *chosen != '\0' ? chosen : "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 }
 
-bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool run, PageMedia& media,
-                  std::string& error) {
+bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error) {
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
-      media = PageMedia{file, "audio/wav", false, ""};
+      media = PageMedia{std::move(file), "audio/wav", false, ""};
       return true;
     case MediaFormat::kMp3:
-      media = PageMedia{file, "audio/mpeg", false, ""};
+      media = PageMedia{std::move(file), "audio/mpeg", false, ""};
       return true;
     case MediaFormat::kMidi:
       return renderMidi(file, run, media, error);

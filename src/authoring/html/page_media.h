@@ -21,8 +21,7 @@ struct PageMedia {
 // The media of one card for a page; a card of the audio layout plays only the sound of a video, as
 // in the Windows player. False, with the reason (which names the program and the Debian package to
 // install when a converter is missing), when it cannot be had.
-bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool run, PageMedia& media,
-                  std::string& error);
+bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error);
 
 // Whether mediaForPage can convert this file here: the converters it needs are installed. False,
 // with the same reason mediaForPage would give.

@@ -93,4 +93,15 @@ std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::strin
   return file;
 }
 
+std::string compactAnswers(std::string_view answersFile) {
+  std::string compact;
+  compact.reserve(answersFile.size());
+  for (size_t at = 0; at < answersFile.size(); ++at) {
+    if (answersFile[at] == '\r' && at + 1 < answersFile.size() && answersFile[at + 1] == '\n') continue;
+    compact += answersFile[at];
+  }
+  while (!compact.empty() && compact.back() == '\n') compact.pop_back();
+  return compact;
+}
+
 }  // namespace zorvi

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/answers/accepted_verdict.h"
 #include "core/answers/answers_file.h"
 #include "core/answers/field_map.h"
 #include "core/answers/verdict.h"
@@ -96,6 +97,24 @@ GameChanges QuizGame::setFieldText(int field, const char* text) {
   return judgeField(field);
 }
 
+GameChanges QuizGame::tryTextInUnsolvedFields(int field, const char* text) {
+  GameChanges changes;
+  if (!fieldCreated(field)) return changes;
+  const std::vector<bool> before = labelShown_;
+  texts_[field] = keptText(text);
+  judge(field, changes);
+  const std::string& tried = texts_[field];
+  for (int f = 1; f <= createdFields_; ++f) {
+    if (f == field || verdicts_[f] == Verdict::right || !fieldShown(f)) continue;
+    if (chooseAcceptedVerdict(acceptedAnswers(quiz_, f), tried.c_str()).choice.verdict != Verdict::right) continue;
+    texts_[f] = tried;
+    changes.fieldTexts.push_back(FieldTextSet{f, tried});
+    judge(f, changes);
+  }
+  finish(before, changes);
+  return changes;
+}
+
 GameChanges QuizGame::setHideSolved(bool checked) {
   GameChanges changes;
   const std::vector<bool> before = labelShown_;
@@ -108,6 +127,8 @@ GameChanges QuizGame::setHideSolved(bool checked) {
 std::string QuizGame::answersFileText() const {
   return answersFileBytes(quiz_, std::vector<std::string>(texts_.begin() + 1, texts_.end()));
 }
+
+std::string QuizGame::progressText() const { return compactAnswers(answersFileText()); }
 
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
 
@@ -158,7 +179,7 @@ int32_t QuizGame::cardState(int question) const {
 void QuizGame::judge(int field, GameChanges& changes) {
   const FieldAnswer slot = fieldAnswer(quiz_, field);
   if (slot.question == 0 || !fieldCreated(field)) return;
-  const Verdict verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
+  const Verdict verdict = chooseAcceptedVerdict(acceptedAnswers(quiz_, field), texts_[field].c_str()).choice.verdict;
   // An unchanged verdict changes nothing: no reward is given again and the score stays.
   if (verdict == verdicts_[field]) return;
   verdicts_[field] = verdict;
@@ -183,7 +204,7 @@ bool QuizGame::questionAnsweredRight(int question) const {
   const QuestionFields fields = questionFields(quiz_, question);
   if (fields.count == 0) return false;
   for (int f = fields.first; f < fields.first + fields.count; ++f) {
-    if (!fieldCreated(f) || !isAnswerRight(acceptedAnswer(quiz_, f), texts_[f].c_str())) return false;
+    if (!fieldCreated(f) || !isAnyAnswerRight(acceptedAnswers(quiz_, f), texts_[f].c_str())) return false;
   }
   return true;
 }
@@ -211,9 +232,8 @@ void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
     changes.solvedQuestions.push_back(question);
   }
   if (reward_ == QuizReward::text || reward_ == QuizReward::textAndPicture) showRewardLabel(question);
-  // Only the picture cards have pictures to replace; once replaced, a picture stays.
-  const bool pictureReward = reward_ == QuizReward::picture || reward_ == QuizReward::textAndPicture;
-  if (pictureReward && layout_ == QuizLayout::pictures && !rewardPictureShown_[question]) {
+  // Once replaced, a picture stays.
+  if (layoutShowsRewardPictures(layout_, reward_) && !rewardPictureShown_[question]) {
     rewardPictureShown_[question] = true;
     changes.rewardPictures.push_back(question);
   }

@@ -28,6 +28,11 @@ void showRewardPicture(HWND panel, int j) {
 
 void showGameChanges(Player& player, HWND panel, const GameChanges& changes) {
   const QuizState& quiz = player.quiz;
+  // Marked as typed, so that the answers file takes them.
+  for (const FieldTextSet& set : changes.fieldTexts) {
+    SetDlgItemTextA(panel, kAnswerFieldBase + set.field, set.text.c_str());
+    SendDlgItemMessageA(panel, kAnswerFieldBase + set.field, EM_SETMODIFY, TRUE, 0);
+  }
   for (const VerdictShown& shown : changes.verdicts) {
     SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }

@@ -176,7 +176,8 @@ bool createPlayer(HWND host, int questionIndex) {
 
 void onMediaCommand(Player& player, WPARAM command) {
   if (!isMediaLayout(player.quiz.layout)) return;
-  // Compared whole: only a plain click (notification code 0) acts.
+  // The whole wParam is compared with the identifiers, so that only a plain click acts: its
+  // notification code, in the high word, is 0.
   if (command > kPlayButtonBase && command <= kPlayButtonBase + kMaxQuestions) {
     onPlay(player, static_cast<int>(command - kPlayButtonBase));
   } else if (command > kStopButtonBase && command <= kStopButtonBase + kMaxQuestions) {

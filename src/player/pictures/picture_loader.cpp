@@ -75,7 +75,6 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
   const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   if (stored.bytes == nullptr) return PeekedPicture::kNone;
   PngDecoder decoder;
-  reset(decoder);
   if (loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) return PeekedPicture::kNone;
   if (!cardCanNeedPicture(decoder.width, decoder.height)) return PeekedPicture::kNone;
   return sized(static_cast<int32_t>(decoder.width), static_cast<int32_t>(decoder.height), maxWidth, maxHeight,
@@ -128,18 +127,16 @@ ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) 
 ScopedBitmap loadPngPicture(HWND window, HMODULE module, int id, int maxWidth, int maxHeight) {
   const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   PngDecoder decoder;
-  reset(decoder);
   if (stored.bytes == nullptr || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk ||
       !cardCanNeedPicture(decoder.width, decoder.height)) {
     return ScopedBitmap();
   }
   if (inflate(decoder) != PngResult::kOk) {
-    release(decoder);
     showPlayerMessage(window, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();
   }
   const ScopedBitmap section = createBitmap(decoder);
-  release(decoder);
+  reset(decoder);  // the inflated data goes before any message box
   if (!section) {
     showPlayerMessage(window, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();

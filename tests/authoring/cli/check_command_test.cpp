@@ -100,7 +100,7 @@ const BadQuiz kBadQuizzes[] = {
      "quiz.toml:2:11: error: answers must be 1 or 2 (answer fields per question)\n"},
     {"unknown key", kList + "colour = \"#000000\"\n" + questions(1),
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
-     "captions, reward, background, codes, link, footer, scramble, question\n"},
+     "captions, reward, background, codes, link, footer, scramble, mastery, question\n"},
     {"unknown value", kList + "reward = \"bonbon\"\n" + questions(1),
      "quiz.toml:2:10: error: unknown reward \"bonbon\"; allowed values: none, picture, text, text+picture, "
      "all-solved, word-count\n"},

@@ -46,6 +46,24 @@ TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
   }
 }
 
+// With a list, every accepted answer is shown, and each verdict says which answer gave it.
+TEST(TryCommand, SaysWhichAcceptedAnswerGaveTheVerdict) {
+  const std::string quiz = "title = \"T\"\nanswers = 2\n[[question]]\nanswer = [\"le Portugal\", \"Portugal\"]\n"
+                           "answer2 = [\"Lisbonne\", \"Lisboa\"]\n";
+  const CommandRun typed = tryAnswer(quiz, "1", {"portugl"});
+  EXPECT_EQ(typed.exitCode, kExitOk) << typed.err;
+  EXPECT_EQ(typed.out, "Question 1, 2 accepted answers:\n"
+                       "  1. \"le Portugal\" (compared as \"LE PORTUGAL\")\n"
+                       "  2. \"Portugal\" (compared as \"PORTUGAL\")\n"
+                       "  \"portugl\" (compared as \"PORTUGL\")  Quasiment: 1 edit, from answer 2 (\"Portugal\")\n");
+  const CommandRun second = tryAnswer(quiz, "1.2", {"Lisbona"});
+  EXPECT_NE(second.out.find("Quasiment: 1 edit, from answer 2 (\"Lisboa\")\n"), std::string::npos) << second.out;
+  // The slips are the first answer's, judged by the whole list.
+  const CommandRun slips = tryAnswer(quiz, "1", {});
+  EXPECT_NE(slips.out.find("\"le Portugal\"     BRAVO: same text, from answer 1 (\"le Portugal\")\n"), std::string::npos)
+      << slips.out;
+}
+
 // Percentages are rounded to a tenth: 2 of 3 is 66.7 %.
 TEST(TryCommand, RoundsItsPercentages) {
   const CommandRun tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Constantinople\"\n", "1", {"Constantino"});
