@@ -61,7 +61,12 @@ TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
       writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
   const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
   const std::string big = writeTextFile(folder, "big.toml", audio + twice);
-  const CommandRun built = runZorvi("build " + compressed);
+  // Converted to PCM by the ffmpeg that scripts/setup installs; where neither ffmpeg nor sox is
+  // within reach, stored as it is, and the author is told.
+  const CommandRun converted = runZorvi("build " + compressed);
+  EXPECT_EQ(converted.exitCode, kExitOk);
+  EXPECT_EQ(converted.err, "");
+  const CommandRun built = runZorvi("build " + compressed, "PATH=" + folder + "/no-programs");
   EXPECT_EQ(built.exitCode, kExitOk);
   EXPECT_EQ(built.err, compressed +
                            ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
