@@ -11,7 +11,7 @@ constexpr int kAnswerFieldBase = 4000;
 constexpr int kVerdictLabelBase = 5000;
 constexpr int kPlayButtonBase = 6000;
 constexpr int kStopButtonBase = 7000;
-constexpr int kCodeLabelBase = 8000;
+constexpr int kRewardLabelBase = 8000;  // the reward text (or word count) under card j
 constexpr int kPictureBoxBase = 9900;  // also the player host of the media layouts
 
 // Header panel.
@@ -29,12 +29,8 @@ constexpr int kScoreRule = 120;
 constexpr int kScoreBlockRule = 121;
 constexpr int kLinkBlockRule = 122;
 
-// Main window.
+// Main window. The footer shares its number with the panel's reward labels' base, which no
+// control of the panel takes: the two live in different windows.
 constexpr int kFooterLabel = 8000;
-
-// Scroll requests of the question panel, beside the standard SB_ codes.
-constexpr int kScrollDown50 = 500;
-constexpr int kScrollUp50 = 501;
-constexpr int kScrollToTarget = 502;
 
 }  // namespace zorvi

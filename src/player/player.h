@@ -29,8 +29,18 @@ struct CardPictures {
 struct QuestionPanelState {
   ScopedBrush greenBrush;  // behind "BRAVO"
   CardPictures pictures;
+  // The content's size in pixels before any scrolling, which the scroll bars span: as the panel
+  // was built, less the rows that "Cacher" collapsed (the game's changes tell).
+  int contentWidth = 0;
+  int contentHeight = 0;
+  // Per card row of three, from 0: the height of its tallest picture, which "Cacher" moves by.
+  int rowHeights[kMaxCardRows] = {};
   // The vertical position asked of the panel with scroll request 502.
   int scrollTarget = 0;
+  // What the wheel has turned and no request has scrolled yet: under a pixel, in 120ths of one,
+  // and the pixels that request 503, posted, is to scroll.
+  int wheelRemainder = 0;
+  int wheelPixels = 0;
 };
 
 struct HeaderPanelState {
@@ -69,6 +79,7 @@ struct SavingState {
   bool failureTold = false;
   bool failurePending = false;
   char pendingName[kTextSize] = "";
+  bool pendingDiskFull = false;  // the pending failure was for want of room
 };
 
 struct Player {

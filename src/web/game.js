@@ -16,8 +16,10 @@ export class PlayedGame {
     module._free(lists);
   }
 
+  // A file too large for the module's memory throws, before anything has changed.
   bytesIn(bytes) {
     const pointer = this.module._malloc(Math.max(bytes.length, 1));
+    if (pointer === 0) throw new RangeError(`no room for ${bytes.length} bytes`);
     this.module.HEAPU8.set(bytes, pointer);
     return pointer;
   }
@@ -42,11 +44,28 @@ export class PlayedGame {
     return changes;
   }
 
+  // Why the file cannot be this quiz's answers file, in French; '' when it can.
+  refusal(answersFile) {
+    const file = this.bytesIn(answersFile);
+    const refusal = this.module.UTF8ToString(this.module._zorvi_game_answers_file_refusal(this.game, file,
+                                                                                          answersFile.length));
+    this.module._free(file);
+    return refusal;
+  }
+
   // Typed and not yet judged: kept, so that it is saved as it stands.
   edit(field, text) {
     const typed = this.stringIn(text);
     this.module._zorvi_game_edit(this.game, field, typed);
     this.module._free(typed);
+  }
+
+  // F1: the field's text tried in every field not yet right, kept only where it is right.
+  tryInUnsolvedFields(field, text) {
+    const typed = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_try_in_unsolved(this.game, field, typed));
+    this.module._free(typed);
+    return changes;
   }
 
   judge(field) {
@@ -59,6 +78,24 @@ export class PlayedGame {
 
   state() {
     return this.json(this.module._zorvi_game_state(this.game));
+  }
+
+  // The fields made from a progress that progress() gave, as from an answers file: the changes.
+  startProgress(text) {
+    const progress = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_start_progress(this.game, progress));
+    this.module._free(progress);
+    return changes;
+  }
+
+  // The answers in as few characters as start again the same: what a learning platform keeps.
+  progress() {
+    return this.module.UTF8ToString(this.module._zorvi_game_progress(this.game));
+  }
+
+  // {width, height}: a card picture of this natural size as the Windows player draws it.
+  fittedPicture(width, height) {
+    return this.json(this.module._zorvi_game_fitted_picture(this.game, width, height));
   }
 
   // The answers file as the Windows player writes it: code page 1252, CR LF.

@@ -3,43 +3,28 @@
 // verdict, score, reward or hiding itself. Every author text goes in as text, never as markup.
 // Its listeners sit on the root alone and find their field or button by its data attributes.
 
-const kFieldLength = 55;
-const kCardBox = 260;  // the Windows player fits every card picture to touch a box of this size
 const kAnswersMime = 'text/plain;charset=windows-1252';
 const kStorageRefused = 'Ce navigateur ne peut pas garder vos réponses (stockage plein, désactivé ou navigation ' +
                         'privée) : cliquez sur « Sauver » pour les garder dans un fichier.';
 const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
+const kReplaceQuestion = 'Remplacer vos réponses par celles de ce fichier ?';
+const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
 const kPlayText = '▶ Lecture';
+const kNameLength = 40;
 const kStopText = '■ Arrêt';
-
-// Black or white, whichever reads better on the quiz's own background.
-function textColourOn(hex) {
-  const channel = (at) => {
-    const value = parseInt(hex.slice(at, at + 2), 16) / 255;
-    return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-  };
-  const luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
-  return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
-}
-
-// Small pictures are enlarged and large ones shrunk until they touch the card's box, as on Windows;
-// on a narrow screen the picture shrinks with its card.
-function fitToCard(picture) {
-  const scale = Math.min(kCardBox / picture.naturalWidth, kCardBox / picture.naturalHeight);
-  picture.width = Math.max(1, Math.floor(picture.naturalWidth * scale));
-  picture.height = Math.max(1, Math.floor(picture.naturalHeight * scale));
-}
 
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
 // gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes or "Recommencer".
 export class QuizView {
-  constructor(quiz, root, {game, progress, newGame}) {
+  // `platform`, a learning platform's session (platform.js), or none.
+  constructor(quiz, root, {game, progress, newGame, platform = null}) {
     this.quiz = quiz;
     this.root = root;
     this.document = root.ownerDocument;
     this.game = game;
     this.progress = progress;
     this.newGame = newGame;
+    this.platform = platform;
     this.fields = new Map();    // f → {input, verdict, line}
     this.cards = new Map();     // j → {card, picture, label}
     this.players = [];          // the cards' <audio> and <video>
@@ -57,11 +42,13 @@ export class QuizView {
     return made;
   }
 
+  // The text colour, the field length and which fields each card has are the game's to say.
   build() {
+    this.builtState = this.game.state();
     this.document.title = this.quiz.title;
     const style = this.document.documentElement.style;
     style.setProperty('--quiz-background', this.quiz.background);
-    style.setProperty('--quiz-text', textColourOn(this.quiz.background));
+    style.setProperty('--quiz-text', this.builtState.textColour);
     this.root.append(this.buildHeader(), this.buildQuestions(), this.buildFooter());
     this.listen();
   }
@@ -76,8 +63,25 @@ export class QuizView {
     // What a screen reader is told of a change: one message at a time, from one live region.
     this.announcer = this.element('p', {class: 'announcer', role: 'status'});
     this.notice = this.element('p', {class: 'notice', role: 'alert', hidden: ''});
-    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout(), this.notice,
-                        this.announcer);
+    return this.element('header', {}, scoreBlock, titles, this.buildPupil(), this.buildActions(), this.buildAbout(),
+                        this.notice, this.announcer);
+  }
+
+  // Who plays: typed once and kept with the progress, or, inside a learning platform, its name for the pupil.
+  buildPupil() {
+    if (this.platform && this.platform.learner) {
+      return this.element('p', {class: 'pupil', text: `Élève : ${this.platform.learner}`});
+    }
+    this.pupilName = this.element('input', {type: 'text', id: 'pupil-name', maxlength: String(kNameLength),
+                                            autocomplete: 'given-name', spellcheck: 'false'});
+    return this.element('label', {class: 'pupil'}, 'Prénom ', this.pupilName);
+  }
+
+  // What "Sauver" adds to the file's name: "capitales - Camille.txt". Characters that Windows
+  // refuses in a file name are left out.
+  pupilForFileName() {
+    const name = this.platform && this.platform.learner ? this.platform.learner : this.pupilName.value;
+    return name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').replace(/\s+/g, ' ').trim();
   }
 
   buildActions() {
@@ -103,7 +107,7 @@ export class QuizView {
   linkElement() {
     const link = this.quiz.link;
     if (!link) return null;
-    if (!/^(https?:\/\/|mailto:)/i.test(link)) return this.element('p', {class: 'link', text: link});
+    if (!this.quiz.linkOpens) return this.element('p', {class: 'link', text: link});
     return this.element('a', {class: 'link', href: link, rel: 'noopener noreferrer', target: '_blank', text: link});
   }
 
@@ -147,9 +151,9 @@ export class QuizView {
     }
     card.append(this.element('span', {class: 'number', text: `${j}.`}));
     const perCard = this.quiz.answers;
-    for (let slot = 1; slot <= perCard; ++slot) {
-      const f = perCard === 2 ? 2 * j - 2 + slot : j;
-      const caption = perCard === 2 ? this.quiz.captions[slot - 1] : '';
+    const fields = this.builtState.fields.filter((field) => field.question === j);
+    for (const [index, {field: f}] of fields.entries()) {
+      const caption = perCard === 2 ? this.quiz.captions[index] : '';
       const line = this.element('div', {class: 'answer'});
       if (caption) line.append(this.element('span', {class: 'caption', text: caption}));
       this.addField(line, f, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
@@ -166,7 +170,7 @@ export class QuizView {
     // Not a live region itself: the announcer says what changed, once.
     const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'off',
                                             'data-colour': 'systemDefault'});
-    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(kFieldLength),
+    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(this.builtState.fieldLength),
                                          autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
                                          'aria-label': name, 'aria-describedby': `verdict-${f}`,
                                          'data-field': String(f)});
@@ -180,17 +184,27 @@ export class QuizView {
     const on = (kind, handler, capture = false) => this.root.addEventListener(kind, handler, capture);
     // Typed and not yet judged is kept too, as the Windows player keeps it on closing.
     on('input', (event) => {
+      if (event.target === this.pupilName) {
+        if (!this.progress.saveName(this.pupilName.value)) this.storageRefused();
+        return;
+      }
       const f = this.fieldOf(event.target);
       if (f === null) return;
       this.game.edit(f, event.target.value.normalize('NFC'));
       this.keep();
     });
-    // Enter while an input method composes a character ends the composition, not the answer.
+    // Enter while an input method composes a character ends the composition, not the answer. F1,
+    // the pupils' key for help, is the game's, not the browser's help page.
     on('keydown', (event) => {
       const f = this.fieldOf(event.target);
-      if (f === null || event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
-      event.preventDefault();
-      this.judge(f);
+      if (f === null || event.isComposing || event.keyCode === 229) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.judge(f);
+      } else if (event.key === 'F1') {
+        event.preventDefault();
+        this.tryInUnsolvedFields(f);
+      }
     });
     on('change', (event) => {
       const f = this.fieldOf(event.target);
@@ -209,7 +223,7 @@ export class QuizView {
       else if (action === 'play') this.playOrStop(this.players[Number(event.target.closest('button').dataset.player)]);
     });
     on('load', (event) => {
-      if (event.target.classList?.contains('picture')) fitToCard(event.target);
+      if (event.target.classList?.contains('picture')) this.fitToCard(event.target);
     }, true);
     // One card plays at a time, as on Windows: starting one stops the one playing.
     on('play', (event) => {
@@ -224,6 +238,14 @@ export class QuizView {
         if (player) this.showPlaying(player.button, false);
       }, true);
     }
+  }
+
+  // Small pictures are enlarged and large ones shrunk until they touch the card's box, as on
+  // Windows; on a narrow screen the picture shrinks with its card.
+  fitToCard(picture) {
+    const {width, height} = this.game.fittedPicture(picture.naturalWidth, picture.naturalHeight);
+    picture.width = width;
+    picture.height = height;
   }
 
   // Stop, as on Windows, goes back to the start.
@@ -261,6 +283,17 @@ export class QuizView {
     if (said.length > 0) this.announce(said.join('. '));
   }
 
+  // F1: the game tries the field's text in every field not yet right and keeps it only where it
+  // is right; every other field keeps its text and verdict.
+  tryInUnsolvedFields(f) {
+    const {input} = this.fields.get(f);
+    const text = input.value.normalize('NFC');
+    const score = this.score.textContent;
+    this.game.tryInUnsolvedFields(f, text);
+    this.apply();
+    if (this.score.textContent !== score) this.announce(`Score : ${this.score.textContent.trim()}`);
+  }
+
   setHideSolved() {
     this.game.setHideSolved(this.hideSolved.checked);
     this.apply();
@@ -271,6 +304,7 @@ export class QuizView {
   apply() {
     this.show(this.game.state());
     this.keep();
+    if (this.platform) this.platform.report(this.game);
   }
 
   keep() {
@@ -328,18 +362,37 @@ export class QuizView {
     if (label !== null && parts.label.textContent !== label) parts.label.textContent = label;
   }
 
-  // The progress kept, judged again; said once when the browser keeps nothing.
+  // The progress kept, judged again; said once when the browser keeps nothing. What is kept at
+  // this address and cannot be this quiz's (another quiz was here) is not read. Inside a
+  // platform, what it kept of a resumed attempt comes first.
   start() {
     const {bytes, kept} = this.progress.load();
     if (!kept) this.storageRefused();
-    this.game.start(bytes);
+    const platformProgress = this.platform ? this.platform.keptProgress() : null;
+    if (platformProgress !== null) this.game.startProgress(platformProgress);
+    else this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
+    if (this.pupilName) this.pupilName.value = this.progress.loadName();
     this.apply();
+  }
+
+  refusal(bytes) {
+    try {
+      return this.game.refusal(bytes);
+    } catch (noRoom) {
+      return kNoRoom;
+    }
+  }
+
+  hasAnswers() {
+    return this.game.state().fields.some((field) => field.shown && field.text !== '');
   }
 
   download() {
     const window = this.document.defaultView;
     const blob = new window.Blob([this.game.answersFile()], {type: kAnswersMime});
-    const link = this.element('a', {href: window.URL.createObjectURL(blob), download: `${this.quiz.name}.txt`});
+    const pupil = this.pupilForFileName();
+    const name = pupil ? `${this.quiz.name} - ${pupil}.txt` : `${this.quiz.name}.txt`;
+    const link = this.element('a', {href: window.URL.createObjectURL(blob), download: name});
     this.document.body.append(link);
     link.click();
     link.remove();
@@ -352,13 +405,20 @@ export class QuizView {
     this.opener.value = '';
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    this.replaceGame(bytes);
+    const refusal = this.refusal(bytes);
+    if (refusal !== '') {
+      this.tell(refusal);
+      return;
+    }
+    if (this.hasAnswers() && !this.document.defaultView.confirm(kReplaceQuestion)) return;
+    if (!this.replaceGame(bytes)) return;
+    if (this.notice.textContent !== kStorageRefused) this.notice.hidden = true;
     this.announce(`Réponses ouvertes. Score : ${this.score.textContent.trim()}`);
   }
 
   restart() {
     if (!this.document.defaultView.confirm(kRestartQuestion)) return;
-    this.replaceGame(null);
+    if (!this.replaceGame(null)) return;
     if (!this.progress.clear()) this.storageRefused();
     this.announce(`Réponses effacées. Score : ${this.score.textContent.trim()}`);
   }
@@ -368,7 +428,13 @@ export class QuizView {
   // and its text, which the new game takes.
   replaceGame(answersFile) {
     const game = this.newGame();
-    game.start(answersFile);
+    try {
+      game.start(answersFile);
+    } catch (noRoom) {
+      game.free();
+      this.tell(kNoRoom);
+      return false;
+    }
     const previous = this.game;
     this.game = game;
     previous.free();
@@ -376,5 +442,6 @@ export class QuizView {
     const typing = this.fieldOf(this.document.activeElement || {});
     if (typing !== null) this.game.edit(typing, this.fields.get(typing).input.value.normalize('NFC'));
     this.apply();
+    return true;
   }
 }

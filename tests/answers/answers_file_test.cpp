@@ -112,61 +112,37 @@ TEST(ReadAnswerLine, ACursorWithoutDataGivesEmptyLines) {
   EXPECT_EQ(cursor.position, 0u);
 }
 
-// Field texts for the writer, by field number from 1.
-struct FieldTexts {
-  std::vector<std::string> texts;
-  std::vector<int> asked;
-};
-
-const char* fieldText(void* context, int fieldNumber) {
-  auto* fields = static_cast<FieldTexts*>(context);
-  fields->asked.push_back(fieldNumber);
-  return fields->texts.at(static_cast<size_t>(fieldNumber - 1)).c_str();
-}
-
-std::string written(const QuizModel& quiz, FieldTexts& fields) {
-  auto file = std::make_unique<AnswersFileBytes>();
-  EXPECT_TRUE(buildAnswersFile(quiz, fieldText, &fields, *file));
-  return std::string(file->bytes, file->size);
-}
-
-TEST(BuildAnswersFile, WritesOneCrLfLinePerSlot) {
+TEST(AnswersFileBytes, WritesOneCrLfLinePerSlot) {
   const auto quiz = makeQuiz(QuizLayout::list, 1, 2);
-  FieldTexts fields{{"Paris", ""}, {}};
-  EXPECT_EQ(written(*quiz, fields), std::string("Paris\r\n\r\n"));
-  EXPECT_EQ(written(*quiz, fields).size(), 9u);
+  EXPECT_EQ(answersFileBytes(*quiz, {"Paris", ""}), std::string("Paris\r\n\r\n"));
+  EXPECT_EQ(answersFileBytes(*quiz, {"Paris", ""}).size(), 9u);
 }
 
-TEST(BuildAnswersFile, KeepsTextsAsTyped) {
+TEST(AnswersFileBytes, KeepsTextsAsTyped) {
   const auto quiz = makeQuiz(QuizLayout::pictures, 2, 2);
-  FieldTexts fields{{"  paris ", "-", "\xE9t\xE9", "x\ny"}, {}};
-  EXPECT_EQ(written(*quiz, fields), std::string("  paris \r\n-\r\n\xE9t\xE9\r\nx\ny\r\n"));
+  EXPECT_EQ(answersFileBytes(*quiz, {"  paris ", "-", "\xE9t\xE9", "x\ny"}),
+            std::string("  paris \r\n-\r\n\xE9t\xE9\r\nx\ny\r\n"));
 }
 
-TEST(BuildAnswersFile, ListWithTwoAnswersWritesEmptyLinesForMissingFields) {
-  const auto quiz = makeQuiz(QuizLayout::list, 2, 3);
-  FieldTexts fields{{"un", "deux", "trois"}, {}};
-  EXPECT_EQ(written(*quiz, fields), std::string("un\r\ndeux\r\ntrois\r\n\r\n\r\n\r\n"));
-  EXPECT_EQ(fields.asked, (std::vector<int>{1, 2, 3}));
+// Lines with no field, or no text given, stay empty; texts of fields the layout lacks are not used.
+TEST(AnswersFileBytes, WritesEmptyLinesWhereNoFieldOrTextIs) {
+  const auto list = makeQuiz(QuizLayout::list, 2, 3);
+  EXPECT_EQ(answersFileBytes(*list, {"un", "deux", "trois", "quatre"}),
+            std::string("un\r\ndeux\r\ntrois\r\n\r\n\r\n\r\n"));
+  const auto cards = makeQuiz(QuizLayout::video, 1, 3);
+  EXPECT_EQ(answersFileBytes(*cards, {"un"}), std::string("un\r\n\r\n\r\n"));
 }
 
-TEST(BuildAnswersFile, NeverLetsATextSplitItsLine) {
-  const auto quiz = makeQuiz(QuizLayout::list, 1, 2);
-  FieldTexts fields{{"Paris\rLyon", std::string(300, 'a')}, {}};
-  EXPECT_EQ(written(*quiz, fields), "Paris\r\n" + std::string(kTextSize - 1, 'a') + "\r\n");
+TEST(AnswersFileBytes, NeverLetsATextSplitItsLine) {
+  const auto quiz = makeQuiz(QuizLayout::list, 1, 3);
+  EXPECT_EQ(answersFileBytes(*quiz, {"Paris\rLyon", std::string(300, 'a'), std::string("Nice\0Metz", 9)}),
+            "Paris\r\n" + std::string(kTextSize - 1, 'a') + "\r\nNice\r\n");
 }
 
-TEST(BuildAnswersFile, RefusesAQuizItCannotHold) {
-  // More questions than a quiz can have, each with a full 259-byte text.
-  const auto quiz = makeQuiz(QuizLayout::pictures, 2, kMaxQuestions + 1);
-  FieldTexts fields{std::vector<std::string>(2 * (kMaxQuestions + 1), std::string(259, 'a')), {}};
-  auto file = std::make_unique<AnswersFileBytes>();
-  EXPECT_FALSE(buildAnswersFile(*quiz, fieldText, &fields, *file));
-  EXPECT_EQ(file->size, 0u);
-
-  quiz->questionCount = kMaxQuestions;
-  EXPECT_TRUE(buildAnswersFile(*quiz, fieldText, &fields, *file));
-  EXPECT_EQ(file->size, kAnswersFileCapacity);
+TEST(AnswersFileBytes, HoldsTheLargestQuiz) {
+  const auto quiz = makeQuiz(QuizLayout::pictures, 2, kMaxQuestions);
+  const std::string file = answersFileBytes(*quiz, std::vector<std::string>(2 * kMaxQuestions, std::string(259, 'a')));
+  EXPECT_EQ(file.size(), static_cast<size_t>(2 * kMaxQuestions * (259 + 2)));
 }
 
 // What the panel does on the next start: one line per field it creates, in field order.
@@ -178,15 +154,34 @@ TEST(AnswersFile, EveryFieldGetsItsOwnTextBack) {
   const Case cases[] = {{QuizLayout::list, 1}, {QuizLayout::list, 2}, {QuizLayout::video, 1}, {QuizLayout::pictures, 2}};
   for (const Case& c : cases) {
     const auto quiz = makeQuiz(c.layout, c.answersPerQuestion, 4);
-    FieldTexts fields;
-    for (int f = 1; f <= existingFieldCount(*quiz); ++f) fields.texts.push_back(" r\xE9ponse " + std::to_string(f));
-    const std::string data = written(*quiz, fields);
+    std::vector<std::string> texts;
+    for (int f = 1; f <= existingFieldCount(*quiz); ++f) texts.push_back(" r\xE9ponse " + std::to_string(f));
+    const std::string data = answersFileBytes(*quiz, texts);
 
     const Lines lines = readLines(data, answersFileLineCount(*quiz));
     for (int f = 1; f <= existingFieldCount(*quiz); ++f) {
-      EXPECT_EQ(lines[static_cast<size_t>(answersFileLine(f) - 1)], fields.texts[static_cast<size_t>(f - 1)])
+      EXPECT_EQ(lines[static_cast<size_t>(answersFileLine(f) - 1)], texts[static_cast<size_t>(f - 1)])
           << "layout " << static_cast<uint32_t>(c.layout) << ", field " << f;
     }
+  }
+}
+
+// What a learning platform keeps: smaller, and read back to the very same fields.
+TEST(CompactAnswers, DropsCrsAndTheEmptyLinesAtTheEndAndReadsBackTheSame) {
+  struct Case {
+    const char* file;
+    const char* compact;
+  } cases[] = {
+      {"Paris\r\n\r\n Rome \r\n\r\n\r\n", "Paris\n\n Rome "},
+      {"\r\n\r\n", ""},
+      {"", ""},
+      {"Paris\r\n", "Paris"},
+  };
+  for (const Case& c : cases) {
+    const std::string compact = compactAnswers(c.file);
+    EXPECT_EQ(compact, c.compact) << c.file;
+    const Lines full = readLines(c.file, 5);
+    EXPECT_EQ(readLines(compact, 5), full) << c.file;
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zorvi {
 namespace {
@@ -18,11 +21,6 @@ std::string folded(const char* text) {
   char form[kTextSize];
   foldAnswer(text, form);
   return form;
-}
-
-std::string sorted(std::string text) {
-  sortLetters(text.data());
-  return text;
 }
 
 TEST(TrimSpaces, RemovesOnlyOuterPlainSpaces) {
@@ -88,7 +86,38 @@ std::unique_ptr<char[]> filledText(size_t length, char fill) {
   return text;
 }
 
-TEST(EditDistance, StaysWithinTheGridForLongTexts) {
+// The whole grid, cell by cell, as the definition reads.
+int gridDistance(const std::string& first, const std::string& second) {
+  std::vector<std::vector<int>> grid(first.size() + 1, std::vector<int>(second.size() + 1));
+  for (size_t i = 0; i <= first.size(); ++i) grid[i][0] = static_cast<int>(i);
+  for (size_t j = 0; j <= second.size(); ++j) grid[0][j] = static_cast<int>(j);
+  for (size_t i = 1; i <= first.size(); ++i) {
+    for (size_t j = 1; j <= second.size(); ++j) {
+      grid[i][j] = std::min({grid[i - 1][j] + 1, grid[i][j - 1] + 1,
+                             grid[i - 1][j - 1] + (first[i - 1] == second[j - 1] ? 0 : 1)});
+    }
+  }
+  return grid[first.size()][second.size()];
+}
+
+// Texts of every length up to the longest, from a few letters so that they share many.
+TEST(EditDistance, AgreesWithTheWholeGrid) {
+  std::mt19937 random(1252);
+  const auto text = [&random](size_t length) {
+    std::string made;
+    for (size_t k = 0; k < length; ++k) made += static_cast<char>('A' + random() % 4);
+    return made;
+  };
+  for (int round = 0; round < 300; ++round) {
+    const std::string first = text(random() % (kMaxAnswerLength + 1));
+    const std::string second = round % 3 == 0 ? first.substr(0, first.size() / 2) + text(random() % 20)
+                                              : text(random() % (kMaxAnswerLength + 1));
+    ASSERT_EQ(editDistance(first.c_str(), second.c_str()), gridDistance(first, second))
+        << first.size() << " and " << second.size() << " characters";
+  }
+}
+
+TEST(EditDistance, StaysWithinItsRowsForLongTexts) {
   const auto longest = filledText(kMaxAnswerLength, 'A');
   const auto other = filledText(kMaxAnswerLength, 'B');
   EXPECT_EQ(editDistance(longest.get(), other.get()), kMaxAnswerLength);
@@ -99,14 +128,6 @@ TEST(EditDistance, StaysWithinTheGridForLongTexts) {
   EXPECT_EQ(editDistance(tooLong.get(), longest.get()), 0);
   EXPECT_EQ(editDistance(other.get(), tooLong.get()), kMaxAnswerLength);
   EXPECT_EQ(editDistance(tooLong.get(), ""), kMaxAnswerLength);
-}
-
-TEST(SortLetters, OrdersBytesAsSignedValues) {
-  EXPECT_EQ(sorted("CHAT"), "ACHT");
-  EXPECT_EQ(sorted("\xC9T\xC9 A"), "\xC9\xC9 AT");  // ÉTÉ A -> ÉÉ AT
-  EXPECT_EQ(sorted("B-A"), "-AB");
-  EXPECT_EQ(sorted("Z"), "Z");
-  EXPECT_EQ(sorted(""), "");
 }
 
 TEST(ContainmentScan, TellsLongerFromShorter) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,22 @@ std::string nameText(const ResourceName& name) {
 }
 
 }  // namespace
+
+Bytes fixturePlayer() {
+  Bytes player;
+  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
+  return player;
+}
+
+CommandRun runCommand(const Bytes& player, const std::function<int(const ToolContext&)>& command) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.exitCode = command(ToolContext{player, out, err});
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
 
 std::string hexOf(const Bytes& data) {
   static const char kDigits[] = "0123456789abcdef";

@@ -1,13 +1,29 @@
-// Helpers of the authoring tests: the independent PE reader (pefile, through check_pe.py) and
-// files in a per-test folder.
+// Helpers of the authoring tests: the commands run in this process, the independent PE reader
+// (pefile, through check_pe.py) and files in a per-test folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "authoring/cli/command_line.h"
 #include "authoring/pe/pe_resources.h"
 
 namespace zorvi {
+
+// What one command of zorvi wrote and how it ended.
+struct CommandRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The stand-in player (fixture_player.c), as the player inside zorvi.
+Bytes fixturePlayer();
+
+// Runs one command in this process as zorvi's main does, `player` being the player inside zorvi,
+// and keeps what it writes: `command` calls the command's run function with the context given.
+CommandRun runCommand(const Bytes& player, const std::function<int(const ToolContext&)>& command);
 
 struct CheckerResult {
   int exitCode = -1;

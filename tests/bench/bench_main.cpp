@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   }
   std::vector<zorvi::bench::Comparison> comparisons;
   if (!zorvi::bench::addPictureBenchmarks(argv[1], comparisons)) return 1;
+  if (!zorvi::bench::addStreamBenchmarks(comparisons)) return 1;
   zorvi::bench::addContentBenchmarks(comparisons);
   zorvi::bench::ComparisonTable table;
   benchmark::RunSpecifiedBenchmarks(&table);

@@ -38,8 +38,7 @@ void expectQuiz(const QuizModel& quiz, const ExpectedQuiz& expected) {
     EXPECT_EQ(node->answer1, question.answer1) << "question " << i + 1;
     EXPECT_EQ(node->answer2, question.answer2) << "question " << i + 1;
     EXPECT_EQ(node->prompt, question.prompt) << "question " << i + 1;
-    EXPECT_EQ(node->extra, question.extra) << "question " << i + 1;
-    EXPECT_EQ(node->solved, 0);
+    EXPECT_EQ(node->rewardText, question.rewardText) << "question " << i + 1;
     EXPECT_EQ(node->prev, previous);
     previous = node;
     node = node->next;

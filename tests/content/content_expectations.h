@@ -12,7 +12,7 @@ struct ExpectedQuestion {
   std::string answer1;
   std::string answer2;
   std::string prompt;
-  std::string extra;
+  std::string rewardText;
 };
 
 struct ExpectedColour {

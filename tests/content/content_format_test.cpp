@@ -67,8 +67,8 @@ std::vector<ContentCase> contentCases() {
   for (int mode : {2, 4}) {
     ExpectedQuiz rewarded = list;
     rewarded.rewardMode = static_cast<QuizReward>(mode);
-    rewarded.questions[0].extra = "Bravo Paris";
-    rewarded.questions[1].extra = "Bravo Rome";
+    rewarded.questions[0].rewardText = "Bravo Paris";
+    rewarded.questions[1].rewardText = "Bravo Rome";
     cases.push_back({mode == 2 ? "RewardMode2OneTextEach" : "RewardMode4OneTextEach",
                      header(1, 2, 1) + texts + "Paris|Capitale ?|Rome|Et celle-ci ?|" + byte(mode) +
                          "Bravo Paris|Bravo Rome|" + colour(255, 255, 255),
@@ -77,8 +77,8 @@ std::vector<ContentCase> contentCases() {
 
   ExpectedQuiz mode3 = list;
   mode3.rewardMode = QuizReward::textAndPicture;
-  mode3.questions[0].extra = "Bravo Paris";
-  mode3.questions[1].extra = "Bravo Rome";
+  mode3.questions[0].rewardText = "Bravo Paris";
+  mode3.questions[1].rewardText = "Bravo Rome";
   cases.push_back({"RewardMode3TwoTextsEach",
                    header(1, 2, 1) + texts + "Paris|Capitale ?|Rome|Et celle-ci ?|" + byte(3) +
                        "Bravo Paris|pas lu|Bravo Rome|pas lu non plus|" + colour(255, 255, 255),

@@ -46,7 +46,7 @@ void authorQuiz(QuizModel& quiz) {
   quiz.backgroundBlue = 0;
   appendQuestion(quiz, "Paris", "France", "Tour Eiffel ?");
   appendQuestion(quiz, "Rome", "Italie", "Colis\xE9" "e ?");
-  copyText(quiz.questions.first->extra, kTextSize, "Bravo !");
+  copyText(quiz.questions.first->rewardText, kTextSize, "Bravo !");
   copyText(quiz.codes[0], kTextSize, "1234");
   copyText(quiz.codes[1], kTextSize, "5678");
 }
@@ -295,11 +295,11 @@ TEST(ContentLoader, LargestQuizRoundTrips) {
   authored.rewardMode = QuizReward::text;
   ExpectedQuiz expected = authoredExpectation();
   expected.rewardMode = QuizReward::text;
-  expected.questions[1].extra = "";
+  expected.questions[1].rewardText = "";
   for (int j = 3; j <= kMaxQuestions; ++j) {
     std::string text(kTextSize - 1, static_cast<char>('A' + j % 26));
     appendQuestion(authored, text.c_str(), text.c_str(), text.c_str());
-    copyText(authored.questions.last->extra, kTextSize, text.c_str());
+    copyText(authored.questions.last->rewardText, kTextSize, text.c_str());
     copyText(authored.codes[j - 1], kTextSize, text.c_str());
     expected.questions.push_back({text, text, text, text});
     expected.codes.push_back(text);

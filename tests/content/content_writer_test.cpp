@@ -37,7 +37,7 @@ void fillQuiz(QuizModel& quiz, int count, int answersPerQuestion, int rewardMode
     std::string n = std::to_string(j);
     appendQuestion(quiz, ("Ville " + n).c_str(), answersPerQuestion == 2 ? ("Pays " + n).c_str() : "",
                    ("Question " + n + " ?").c_str());
-    if (rewardTextsPerQuestion(quiz.rewardMode) > 0) copyText(questionAt(quiz, j)->extra, kTextSize, ("Bravo " + n).c_str());
+    if (rewardTextsPerQuestion(quiz.rewardMode) > 0) copyText(questionAt(quiz, j)->rewardText, kTextSize, ("Bravo " + n).c_str());
     copyText(quiz.codes[j - 1], kTextSize, ("CODE" + n).c_str());
   }
 }
@@ -62,7 +62,7 @@ void expectSameContent(const QuizModel& read, const QuizModel& written) {
     EXPECT_STREQ(a->answer1, b->answer1) << "question " << j;
     EXPECT_STREQ(a->answer2, b->answer2) << "question " << j;
     EXPECT_STREQ(a->prompt, b->prompt) << "question " << j;
-    EXPECT_STREQ(a->extra, b->extra) << "question " << j;
+    EXPECT_STREQ(a->rewardText, b->rewardText) << "question " << j;
   }
 }
 
@@ -130,7 +130,7 @@ struct Fault {
 const Fault kFaults[] = {
     {"BarInTitle", [](QuizModel& q) { copyText(q.title, kTextSize, "a|b"); }, WriteResult::kTextHasBar},
     {"BarInPrompt", [](QuizModel& q) { copyText(q.questions.last->prompt, kTextSize, "|"); }, WriteResult::kTextHasBar},
-    {"BarInRewardText", [](QuizModel& q) { copyText(q.questions.first->extra, kTextSize, "|"); },
+    {"BarInRewardText", [](QuizModel& q) { copyText(q.questions.first->rewardText, kTextSize, "|"); },
      WriteResult::kTextHasBar},
     {"TooManyQuestions", [](QuizModel& q) { q.questionCount = 97; }, WriteResult::kBadQuestionCount},
     {"NegativeQuestionCount", [](QuizModel& q) { q.questionCount = -1; }, WriteResult::kBadQuestionCount},
@@ -158,7 +158,7 @@ TEST(QuizContentWriter, TextsThatAreNotWrittenMayHoldBars) {
   QuizModel quiz;
   fillQuiz(quiz, 1, 1, 0);
   copyText(quiz.questions.first->answer2, kTextSize, "|");
-  copyText(quiz.questions.first->extra, kTextSize, "|");
+  copyText(quiz.questions.first->rewardText, kTextSize, "|");
   std::vector<uint8_t> content;
   EXPECT_EQ(writeQuizContent(quiz, content), WriteResult::kOk);
 }

@@ -17,7 +17,7 @@ ANSWER_FIELD = IDS["kAnswerFieldBase"]
 VERDICT_LABEL = IDS["kVerdictLabelBase"]
 PLAY_BUTTON = IDS["kPlayButtonBase"]
 STOP_BUTTON = IDS["kStopButtonBase"]
-CODE_LABEL = IDS["kCodeLabelBase"]
+REWARD_LABEL = IDS["kRewardLabelBase"]
 PICTURE_BOX = IDS["kPictureBoxBase"]
 CAPTION_LABEL = IDS["kCaptionLabel"]
 
@@ -100,7 +100,7 @@ def wait_verdicts(player: Player, expected: list[str]) -> None:
 
 
 def visible_code_labels(player: Player, count: int) -> list[bool]:
-    return [player.control(CODE_LABEL + j).visible for j in range(1, count + 1)]
+    return [player.control(REWARD_LABEL + j).visible for j in range(1, count + 1)]
 
 
 def panel_of(player: Player) -> Control:

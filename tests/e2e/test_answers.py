@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, CODE_LABEL, NO_CODE, SAVE_BUTTON,
+from playing import (ANSWER_FIELD, CAPTION_LABEL, CODE_DISPLAY, REWARD_LABEL, NO_CODE, SAVE_BUTTON,
                      SCORE_LABEL, VERDICT_LABEL, answer, judge_typed_answers, start, verdicts,
                      visible_code_labels, wait_verdicts)
 from quiz_files import quiz_toml, verdict_cases
@@ -82,18 +82,51 @@ def test_every_verdict_of_typed_answers(launch, build_quiz):
     assert player.text(SCORE_LABEL) == f" {right} / {len(VERDICT_CASES)}"
 
 
-def test_f1_tries_the_field_s_text_in_every_field_not_yet_right(launch, build_quiz):
+def test_f1_puts_the_field_s_text_only_where_it_is_right_and_keeps_every_other_text(launch, build_quiz,
+                                                                                   screenshot):
     questions = CAPITALS[:2] + [dict(prompt="Capitale de la France", answer="Paris"),
-                                dict(prompt="Ville des Papes", answer="Avignon")]
+                                dict(prompt="Ville des Papes", answer="Avignon"),
+                                dict(prompt="Ville Lumière", answer=["la Ville Lumière", "Paris"]),
+                                dict(prompt="Cité des Papes", answer="Avignon")]
     player = start(launch, build_quiz(quiz_toml(questions, layout="list", codes=CODES)))
     answer(player, 2, "Rome", "Return")
-    player.wait_text(VERDICT_LABEL + 2, "BRAVO")
+    answer(player, 3, "Pari", "Return")
+    answer(player, 4, "Avignn", "Return")
+    answer(player, 6, "Marseille", "Return")
+    wait_verdicts(player, ["?", "BRAVO", "Quasiment", "Quasiment", "?", "FAUX"])
 
     answer(player, 1, "paris", "F1")
-    wait_verdicts(player, ["BRAVO", "BRAVO", "BRAVO", "FAUX"])
-    assert [player.text(ANSWER_FIELD + f) for f in range(1, 5)] == ["paris", "Rome", "paris", "paris"]
+    wait_verdicts(player, ["BRAVO", "BRAVO", "BRAVO", "Quasiment", "BRAVO", "FAUX"])
+    # Only the fields where "paris" is right took it; every other field keeps what was typed.
+    assert [player.text(ANSWER_FIELD + f) for f in range(1, 7)] == ["paris", "Rome", "paris", "Avignn", "paris",
+                                                                    "Marseille"]
     assert player.wait_focus(ANSWER_FIELD + 1)
-    assert (player.text(SCORE_LABEL), player.text(CODE_DISPLAY)) == (" 3 / 4", "Trois")
+    assert player.text(SCORE_LABEL) == " 4 / 6"
+    screenshot("after-f1")
+    wait_bytes(player, "quiz.txt", b"paris\r\nRome\r\nparis\r\nAvignn\r\nparis\r\nMarseille\r\n")
+
+
+def test_any_accepted_answer_is_right_and_the_closest_gives_the_hint(launch, build_quiz, screenshot):
+    countries = [dict(answer=["le Portugal", "Portugal"], answer2=["Lisbonne", "Lisboa"], reward="Bravo !"),
+                 dict(answer="Espagne", answer2="Madrid", reward="Olé !")]
+    program = build_quiz(quiz_toml(countries, layout="pictures", answers=2, captions=["Pays", "Capitale"],
+                                   reward="text", codes=["A", "B"]))
+    player = start(launch, program)
+    answer(player, 1, "portugl", "Return")
+    player.wait_text(VERDICT_LABEL + 1, "Quasiment")  # one letter from "Portugal", four from "le Portugal"
+    answer(player, 1, "portugal", "Return")
+    player.wait_text(VERDICT_LABEL + 1, "BRAVO")
+    answer(player, 2, "lisboa", "Return")
+    player.wait_text(VERDICT_LABEL + 2, "BRAVO")
+    assert visible_code_labels(player, 2) == [True, False]
+    assert (player.text(SCORE_LABEL), player.text(CODE_DISPLAY)) == (" 1 / 2", "A")
+    screenshot("solved-by-other-answers")
+    closed(player)
+
+    # Restored answers are judged against every accepted answer too.
+    again = start(launch, program)
+    assert verdicts(again, 4) == ["BRAVO", "BRAVO", "?", "?"]
+    assert again.text(SCORE_LABEL) == " 1 / 2"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -109,7 +142,7 @@ def card_quiz(build_quiz, reward: str, questions=CAPITALS):
 def test_text_rewards_show_with_a_right_answer_and_hide_with_a_wrong_one(launch, build_quiz):
     player = start(launch, card_quiz(build_quiz, "text"))
     assert visible_code_labels(player, 3) == [False, False, False]
-    assert player.text(CODE_LABEL + 2) == "Bravo pour Italie"
+    assert player.text(REWARD_LABEL + 2) == "Bravo pour Italie"
 
     answer(player, 2, "rome", "Return")
     player.wait_text(VERDICT_LABEL + 2, "BRAVO")
@@ -146,7 +179,7 @@ def test_word_count_hints_are_shown_from_the_start_and_stay(launch, build_quiz):
                  dict(prompt="Un animal", answer="chat"),
                  dict(prompt="Ce jour", answer="aujourd'hui")]
     player = start(launch, card_quiz(build_quiz, "word-count", questions))
-    assert [player.text(CODE_LABEL + j) for j in (1, 2, 3)] == ["en 3 mots", "en 1 mot", "en 2 mots"]
+    assert [player.text(REWARD_LABEL + j) for j in (1, 2, 3)] == ["en 3 mots", "en 1 mot", "en 2 mots"]
     assert visible_code_labels(player, 3) == [True, True, True]
 
     answer(player, 2, "chien", "Return")

@@ -10,7 +10,7 @@ from pathlib import Path
 
 import pytest
 
-from playing import (ANSWER_FIELD, CODE_LABEL, HIDE_SOLVED_BOX, NUMBER_LABEL, PICTURE_BOX,
+from playing import (ANSWER_FIELD, REWARD_LABEL, HIDE_SOLVED_BOX, NUMBER_LABEL, PICTURE_BOX,
                      PLAY_BUTTON, QUESTION_LABEL, STOP_BUTTON, VERDICT_LABEL, answer,
                      click_field, panel_of, start, wait_colours, wait_ready)
 from quiz_files import GREEN, picture, quiz_toml
@@ -57,7 +57,7 @@ def media_card_places(j: int, video: bool, reward: int) -> dict[tuple[int, int],
               (PLAY_BUTTON + j, 0): (x, text_y, 20, 20),
               (STOP_BUTTON + j, 0): (x, text_y + 20, 20, 19)}
     if reward > 1:
-        places[(CODE_LABEL + j, 0)] = (x, text_y + 46, 260, 65)
+        places[(REWARD_LABEL + j, 0)] = (x, text_y + 46, 260, 65)
     return places
 
 
@@ -86,7 +86,7 @@ def picture_card_places(player, count: int, answers: int, reward: int) -> dict:
                 places[(ANSWER_FIELD + j, 0)] = (x, text_y, 260, 20)
                 places[(VERDICT_LABEL + j, 0)] = (x, text_y + 19, 260, 20)
             if reward > 1:
-                places[(CODE_LABEL + j, 0)] = (x, text_y + 46, 260, 65)
+                places[(REWARD_LABEL + j, 0)] = (x, text_y + 46, 260, 65)
         row_y = text_y + text_block_height(reward)
     return places
 
@@ -249,7 +249,7 @@ def test_cacher_hides_solved_cards_collapses_a_full_row_and_restores_everything(
 
     player.mouse_click(HIDE_SOLVED_BOX)
     wait_until(lambda: not player.control(PICTURE_BOX + 2).visible, what="card 2 hidden")
-    assert not player.control(CODE_LABEL + 2).visible
+    assert not player.control(REWARD_LABEL + 2).visible
     assert card_tops(player, 2) == lifted(before[2], PICTURE_HEIGHT)
     assert [card_tops(player, j) for j in (1, 3, 4)] == [before[j] for j in (1, 3, 4)]
     expect_drawn_card(player, 2)
@@ -273,7 +273,7 @@ def test_cacher_hides_solved_cards_collapses_a_full_row_and_restores_everything(
     player.mouse_click(HIDE_SOLVED_BOX)
     wait_until(lambda: player.control(PICTURE_BOX + 2).visible, what="card 2 back")
     assert {j: card_tops(player, j) for j in range(1, 7)} == before
-    assert [player.control(CODE_LABEL + j).visible for j in range(1, 7)] == [True] * 3 + [False] * 3
+    assert [player.control(REWARD_LABEL + j).visible for j in range(1, 7)] == [True] * 3 + [False] * 3
     screenshot("restored")
     for j in range(1, 7):
         expect_drawn_picture(player, j)

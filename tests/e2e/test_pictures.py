@@ -6,7 +6,7 @@ from __future__ import annotations
 
 import pytest
 
-from playing import (ANSWER_FIELD, CODE_LABEL, PICTURE_BOX, VERDICT_LABEL, click_field,
+from playing import (ANSWER_FIELD, REWARD_LABEL, PICTURE_BOX, VERDICT_LABEL, click_field,
                      close_to, panel_of, start)
 from quiz_files import BLUE, CYAN, GREEN, MAGENTA, RED, YELLOW, picture, quiz_toml
 from zorvi_e2e import wait_until
@@ -145,9 +145,9 @@ def test_a_solved_question_s_reward_picture_replaces_its_picture(launch, build_q
     assert [box.size for box in boxes] == [card[0][4] for card in CARDS]
 
     if reward == "text+picture":
-        assert [player.control(CODE_LABEL + j).visible for j in range(1, count + 1)] == solved
+        assert [player.control(REWARD_LABEL + j).visible for j in range(1, count + 1)] == solved
     else:
-        assert player.controls(CODE_LABEL + 1) == []
+        assert player.controls(REWARD_LABEL + 1) == []
     screenshot("rewards")
     wait_cards_drawn(player, {j: reward_of(j) if j in SOLVED else stripes_of(j)
                               for j in range(1, count + 1)})

@@ -46,7 +46,7 @@ void requireRecord(const QuizModel& quiz) {
   const Question* previous = nullptr;
   for (const Question* q = quiz.questions.first; q != nullptr; previous = q, q = q->next, ++listed) {
     require(q->prev == previous, "each question links back to the one before");
-    for (const char* text : {q->answer1, q->answer2, q->prompt, q->extra}) {
+    for (const char* text : {q->answer1, q->answer2, q->prompt, q->rewardText}) {
       require(isTerminated(text, kTextSize), "a question text ends in its field");
     }
   }
@@ -58,7 +58,7 @@ void requireRecord(const QuizModel& quiz) {
 
 bool sameQuestion(const Question& a, const Question& b) {
   return std::strcmp(a.answer1, b.answer1) == 0 && std::strcmp(a.answer2, b.answer2) == 0 &&
-         std::strcmp(a.prompt, b.prompt) == 0 && std::strcmp(a.extra, b.extra) == 0;
+         std::strcmp(a.prompt, b.prompt) == 0 && std::strcmp(a.rewardText, b.rewardText) == 0;
 }
 
 bool sameContent(const QuizModel& a, const QuizModel& b) {

@@ -18,6 +18,7 @@ function hex(bytes) {
 function playStep(game, step) {
   if (step.action === 'hide' || step.action === 'show') return game.setHideSolved(step.action === 'hide');
   if (step.action === 'judge') return game.judge(step.field);
+  if (step.action === 'try') return game.tryInUnsolvedFields(step.field, step.text);
   game.edit(step.field, step.text);
   return step.action === 'type' ? game.judge(step.field) : '';
 }

@@ -20,6 +20,7 @@ constexpr auto kEdit = GameAction::edit;
 constexpr auto kJudge = GameAction::judge;
 constexpr auto kHide = GameAction::hideSolved;
 constexpr auto kShow = GameAction::showSolved;
+constexpr auto kTryInUnsolved = GameAction::tryInUnsolved;
 
 }  // namespace
 
@@ -31,16 +32,24 @@ std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup) {
   quiz->questionCount = static_cast<int32_t>(setup.questions.size());
   for (const QuestionSetup& question : setup.questions) {
     appendQuestion(*quiz, question.answer1, question.answer2, "");
-    copyText(quiz->questions.last->extra, kTextSize, question.extra);
+    copyText(quiz->questions.last->rewardText, kTextSize, question.rewardText);
+    quiz->questions.last->otherAnswers1 = question.otherAnswers1;
+    quiz->questions.last->otherAnswers2 = question.otherAnswers2;
   }
   for (size_t k = 0; k < setup.codes.size(); ++k) copyText(quiz->codes[k], kTextSize, setup.codes[k]);
-  for (int row = 0; row < kMaxCardRows; ++row) quiz->rowHeights[row] = 100 + 10 * row;
-  quiz->contentHeight = 1000;
   return quiz;
+}
+
+int tableRowHeight(int row) { return 100 + 10 * row; }
+
+void layOutTableRows(QuizGame& game) {
+  for (int row = 0; row < kMaxCardRows; ++row) game.setRowHeight(row, tableRowHeight(row));
+  game.setContentHeight(kTableContentHeight);
 }
 
 std::string describeChanges(const GameChanges& changes) {
   std::string line;
+  for (const FieldTextSet& set : changes.fieldTexts) add(line, "text f" + std::to_string(set.field) + " '" + set.text + "'");
   for (const VerdictShown& shown : changes.verdicts) {
     add(line, "f" + std::to_string(shown.field) + " " + verdictText(shown.verdict) + " " + verdictColourName(verdictColour(shown.verdict)));
   }
@@ -251,6 +260,42 @@ const std::vector<GameCase>& gameTable() {
            {kType, 1, "napol\xC9on", "f1 BRAVO green, solved 1, score ' 1 / 4' code ''"},
        },
        "napol\xC9on\r\nConstantin\r\nCristophe Colon\r\nChevaux\r\n"},
+      // Any accepted answer is right, and a near miss takes the closest verdict of any of them.
+      {"AcceptedAnswersJudgeByTheClosest",
+       {kPictures, QuizReward::text, 2,
+        {{"Portugal", "Lisbonne", "Bravo", {"le Portugal"}, {"Lisboa"}},
+         {"Constantinople", "Turquie", "Bravo", {"Istanbul", "Byzance"}, {}}},
+        {"1", "2"}},
+       "le portugal\r\nLisbao\r\nIstambul\r\nTurquie\r\n",
+       "f1 BRAVO green, f2 Anagramme orange, f3 Quasiment gold, f4 BRAVO green, score ' 0 / 2' code '      '",
+       {
+           {kType, 2, "lisboa", "f2 BRAVO green, solved 1, label 1 shown, score ' 1 / 2' code '1'"},
+           {kType, 1, "Portugl", "f1 Quasiment gold, label 1 hidden, score ' 0 / 2' code '      '"},
+           {kType, 1, "Portugal", "f1 BRAVO green, label 1 shown, score ' 1 / 2' code '1'"},
+           // "Constantin" is too short against the first answer, and far from the others.
+           {kType, 3, "Constantin", "f3 Trop court gold, score ' 1 / 2' code '1'"},
+           {kType, 3, "byzance", "f3 BRAVO green, solved 2, label 2 shown, score ' 2 / 2' code '2'"},
+       },
+       "Portugal\r\nlisboa\r\nbyzance\r\nTurquie\r\n"},
+      // F1 keeps every typed text: the tried text goes only where it is right.
+      {"TryInUnsolvedFieldsKeepsEveryOtherText",
+       {kPictures, QuizReward::text, 1,
+        {{"Paris", "", "A"}, {"Rome", "", "B"}, {"Paris", "", "C"}, {"Avignon", "", "D"}, {"Lyon", "", "E",
+         {"Lugdunum", "paris"}}},
+        {"1", "2", "3", "4", "5"}},
+       "\r\nRoma\r\nparis\r\nAvignn\r\n\r\n",
+       "f2 Quasiment gold, f3 BRAVO green, f4 Quasiment gold, solved 3, label 3 shown, score ' 1 / 5' code '1'",
+       {
+           {kEdit, 1, "Pari", ""},
+           {kTryInUnsolved, 1, "PARIS ",
+            "text f5 'PARIS ', f1 BRAVO green, f5 BRAVO green, solved 1, solved 5, label 1 shown, label 5 shown, "
+            "score ' 3 / 5' code '3'"},
+           // Right nowhere else: only the field itself is judged, the others keep their texts.
+           {kTryInUnsolved, 2, "Rome", "f2 BRAVO green, solved 2, label 2 shown, score ' 4 / 5' code '4'"},
+           {kTryInUnsolved, 4, "Avig", "f4 FAUX red, score ' 4 / 5' code '4'"},
+           {kTryInUnsolved, 4, "", "f4 ? default, score ' 4 / 5' code '4'"},
+       },
+       "PARIS \r\nRome\r\nparis\r\n\r\nPARIS \r\n"},
   };
   return table;
 }

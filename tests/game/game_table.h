@@ -9,6 +9,7 @@
 
 #include "core/content/quiz_model.h"
 #include "core/game/game_changes.h"
+#include "core/game/quiz_game.h"
 #include "core/quiz_facts.h"
 
 namespace zorvi {
@@ -16,7 +17,9 @@ namespace zorvi {
 struct QuestionSetup {
   const char* answer1;
   const char* answer2;
-  const char* extra;  // the reward text
+  const char* rewardText;
+  std::vector<std::string> otherAnswers1 = {};  // accepted besides answer1
+  std::vector<std::string> otherAnswers2 = {};
 };
 
 struct QuizSetup {
@@ -33,6 +36,7 @@ enum class GameAction {
   judge,       // judgeField(field)
   hideSolved,  // "Cacher" checked
   showSolved,  // "Cacher" unchecked
+  tryInUnsolved,  // tryTextInUnsolvedFields(field, text): F1
 };
 
 struct GameStep {
@@ -51,10 +55,15 @@ struct GameCase {
   const char* answersText;  // the answers file written at the end
 };
 
-// Card rows are 100, 110, 120, ... pixels high, and the content 1000 high before any collapse.
 std::unique_ptr<QuizModel> makeGameQuiz(const QuizSetup& setup);
 
-// One line: the verdicts, solved questions, reward pictures and labels, card moves, content
+// The layout every game of the table is played in: card rows 100, 110, 120, ... pixels high, and
+// the content 1000 high before any collapse.
+int tableRowHeight(int row);
+constexpr int kTableContentHeight = 1000;
+void layOutTableRows(QuizGame& game);
+
+// One line: the texts set, the verdicts, solved questions, reward pictures and labels, card moves, content
 // height and score, in that order; empty when nothing changed.
 std::string describeChanges(const GameChanges& changes);
 

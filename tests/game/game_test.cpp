@@ -17,6 +17,7 @@ GameChanges play(QuizGame& game, const GameStep& step) {
     case GameAction::judge: return game.judgeField(step.field);
     case GameAction::hideSolved: return game.setHideSolved(true);
     case GameAction::showSolved: return game.setHideSolved(false);
+    case GameAction::tryInUnsolved: return game.tryTextInUnsolvedFields(step.field, step.text);
   }
   return GameChanges{};
 }
@@ -31,6 +32,7 @@ TEST_P(GameTable, EveryStepChangesWhatItShould) {
   const GameCase& game = GetParam();
   auto quiz = makeGameQuiz(game.quiz);
   QuizGame played(*quiz);
+  layOutTableRows(played);
   EXPECT_EQ(describeChanges(startFrom(played, game.answersFile)), game.started) << "at start";
   for (size_t k = 0; k < game.steps.size(); ++k) {
     EXPECT_EQ(describeChanges(play(played, game.steps[k])), game.steps[k].changes) << "step " << k + 1;
@@ -43,6 +45,7 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
   const GameCase& game = GetParam();
   auto quiz = makeGameQuiz(game.quiz);
   QuizGame played(*quiz);
+  layOutTableRows(played);
   startFrom(played, game.answersFile);
   for (const GameStep& step : game.steps) play(played, step);
   for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);  // as on leaving each field
@@ -50,6 +53,7 @@ TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
 
   auto nextQuiz = makeGameQuiz(game.quiz);
   QuizGame restored(*nextQuiz);
+  layOutTableRows(restored);
   restored.start(saved.data(), saved.size());
   ASSERT_EQ(restored.fieldCount(), played.fieldCount());
   for (int f = 1; f <= played.fieldCount(); ++f) {

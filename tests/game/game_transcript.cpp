@@ -53,11 +53,11 @@ void writeStreams(const QuizModel& quiz, TranscriptGame& out) {
 
 TranscriptGame fromTable(const GameCase& game) {
   auto quiz = makeGameQuiz(game.quiz);
-  TranscriptGame out{game.name, {}, {}, quiz->contentHeight, {}, game.answersFile != nullptr,
+  TranscriptGame out{game.name, {}, {}, kTableContentHeight, {}, game.answersFile != nullptr,
                      game.answersFile != nullptr ? game.answersFile : "", {}};
   writeStreams(*quiz, out);
-  out.rowHeights.assign(quiz->rowHeights, quiz->rowHeights + kRowHeightCount);
-  for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, utf8FromCp1252(step.text)});
+  for (int row = 0; row < kRowHeightCount; ++row) out.rowHeights.push_back(tableRowHeight(row));
+  for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, cp1252ToUtf8(step.text)});
   return out;
 }
 
@@ -87,7 +87,7 @@ TranscriptGame fromExample(const std::filesystem::path& description) {
     const std::string answer = acceptedAnswer(*quiz, f);
     std::vector<AnswerVariant> slips = nearMisses(answer);
     slips.push_back({"the answer", answer});
-    for (const AnswerVariant& slip : slips) out.steps.push_back({GameAction::type, f, utf8FromCp1252(slip.text)});
+    for (const AnswerVariant& slip : slips) out.steps.push_back({GameAction::type, f, cp1252ToUtf8(slip.text)});
   }
   return out;
 }
@@ -110,6 +110,7 @@ const char* actionName(GameAction action) {
     case GameAction::judge: return "judge";
     case GameAction::hideSolved: return "hide";
     case GameAction::showSolved: return "show";
+    case GameAction::tryInUnsolved: return "try";
   }
   return "";
 }
@@ -152,6 +153,7 @@ std::string playStep(ZorviGame* game, const TranscriptStep& step) {
     case GameAction::judge: return zorvi_game_judge(game, step.field);
     case GameAction::hideSolved: return zorvi_game_set_hide_solved(game, 1);
     case GameAction::showSolved: return zorvi_game_set_hide_solved(game, 0);
+    case GameAction::tryInUnsolved: return zorvi_game_try_in_unsolved(game, step.field, step.utf8.c_str());
   }
   return "";
 }

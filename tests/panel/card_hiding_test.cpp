@@ -32,30 +32,27 @@ class CardHidingTest : public ::testing::Test {
     quiz_->layout = QuizLayout::pictures;
     quiz_->questionCount = questionCount;
     quiz_->rewardMode = rewardMode;
-    quiz_->rowHeights[0] = 100;
-    quiz_->rowHeights[1] = 80;
-    quiz_->contentHeight = 1000;
     for (int j = 1; j <= questionCount; ++j) appendQuestion(*quiz_, "a", "", "");
+    cards_ = std::make_unique<CardHiding>();
+    cards_->rowHeights[0] = 100;
+    cards_->rowHeights[1] = 80;
+    cards_->contentHeight = 1000;
+    solved_.assign(static_cast<size_t>(questionCount) + 1, false);
   }
   void solve(std::initializer_list<int> questions) {
-    for (int j : questions) questionAt(*quiz_, j)->solved = 1;
+    for (int j : questions) solved_[static_cast<size_t>(j)] = true;
   }
-  std::vector<Shift> hide() {
-    shifts_.clear();
-    hideSolvedCards(*quiz_, record, &shifts_);
-    return shifts_;
-  }
-  std::vector<Shift> restore() {
-    shifts_.clear();
-    restoreHiddenCards(*quiz_, record, &shifts_);
-    return shifts_;
-  }
-  static void record(void* context, const CardShift& shift) {
-    static_cast<std::vector<Shift>*>(context)->push_back({shift.kind, shift.amount, shift.sign, shift.question});
+  std::vector<Shift> hide() { return recorded(hideSolvedCards(*quiz_, solved_, *cards_)); }
+  std::vector<Shift> restore() { return recorded(restoreHiddenCards(*quiz_, *cards_)); }
+  static std::vector<Shift> recorded(const std::vector<CardShift>& shifts) {
+    std::vector<Shift> out;
+    for (const CardShift& shift : shifts) out.push_back({shift.kind, shift.amount, shift.sign, shift.question});
+    return out;
   }
 
   std::unique_ptr<QuizModel> quiz_;
-  std::vector<Shift> shifts_;
+  std::unique_ptr<CardHiding> cards_;
+  std::vector<bool> solved_;
 };
 
 using K = CardShiftKind;
@@ -64,9 +61,9 @@ TEST_F(CardHidingTest, SolvedCardsHideWithoutCollapsingAnIncompleteRow) {
   makeQuiz(6, QuizReward::none);
   solve({1, 2, 5});
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 80, -1, 5}}));
-  EXPECT_EQ(quiz_->contentHeight, 1000);
-  EXPECT_EQ(quiz_->cardState[5], kCardHidden);
-  EXPECT_EQ(quiz_->cardState[3], kCardShown);
+  EXPECT_EQ(cards_->contentHeight, 1000);
+  EXPECT_EQ(cards_->cardState[5], kCardHidden);
+  EXPECT_EQ(cards_->cardState[3], kCardShown);
   EXPECT_TRUE(hide().empty());  // hidden cards stay hidden and are not hidden again
 }
 
@@ -76,8 +73,8 @@ TEST_F(CardHidingTest, AFullRowCollapsesAndTheCardsBelowMoveUp) {
   const int h = 100 + 65;  // the picture row and the reward labels
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 100, -1, 1}, {K::hide, 100, -1, 2}, {K::hide, 100, -1, 3},
                                         {K::lift, h, -1, 4}, {K::lift, h, -1, 5}, {K::lift, h, -1, 6}}));
-  EXPECT_EQ(quiz_->contentHeight, 1000 - h);
-  EXPECT_EQ(quiz_->cardState[3], kCardCollapsedRow);
+  EXPECT_EQ(cards_->contentHeight, 1000 - h);
+  EXPECT_EQ(cards_->cardState[3], kCardCollapsedRow);
   EXPECT_TRUE(hide().empty());  // a collapsed row does not collapse again
 }
 
@@ -94,30 +91,30 @@ TEST_F(CardHidingTest, APartialLastRowNeverCollapses) {
   makeQuiz(5, QuizReward::none);
   solve({4, 5});
   EXPECT_EQ(hide(), (std::vector<Shift>{{K::hide, 80, -1, 4}, {K::hide, 80, -1, 5}}));
-  EXPECT_EQ(quiz_->contentHeight, 1000);
+  EXPECT_EQ(cards_->contentHeight, 1000);
 }
 
 TEST_F(CardHidingTest, RestoreUndoesEveryMoveAndTheContentHeight) {
   makeQuiz(6, QuizReward::textAndPicture);
   solve({1, 2, 3, 4, 5, 6});
   hide();
-  EXPECT_EQ(quiz_->contentHeight, 1000 - 165 - 145);
+  EXPECT_EQ(cards_->contentHeight, 1000 - 165 - 145);
   const int h = 100 + 65;
   EXPECT_EQ(restore(), (std::vector<Shift>{{K::show, 100, 1, 1}, {K::show, 100, 1, 2},
                                            {K::showCollapsedRow, 100, 1, 3}, {K::lower, h, 1, 4},
                                            {K::lower, h, 1, 5}, {K::lower, h, 1, 6}, {K::show, 80, 1, 4},
                                            {K::show, 80, 1, 5}, {K::showCollapsedRow, 80, 1, 6}}));
-  EXPECT_EQ(quiz_->contentHeight, 1000);
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz_->cardState[j], kCardShown) << j;
+  EXPECT_EQ(cards_->contentHeight, 1000);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(cards_->cardState[j], kCardShown) << j;
   EXPECT_TRUE(restore().empty());
 }
 
 TEST_F(CardHidingTest, PassesStayWithinTheRecordsTables) {
   makeQuiz(kMaxQuestions, QuizReward::none);
   quiz_->questionCount = kMaxQuestions + 10;  // more than the tables hold: the rest is ignored
-  for (int j = 1; j <= kMaxQuestions; ++j) questionAt(*quiz_, j)->solved = 1;
+  solved_.assign(kMaxQuestions + 11, true);
   EXPECT_EQ(hide().back(), (Shift{K::hide, 0, -1, kMaxQuestions}));
-  EXPECT_EQ(quiz_->cardState[kMaxQuestions], kCardCollapsedRow);
+  EXPECT_EQ(cards_->cardState[kMaxQuestions], kCardCollapsedRow);
 }
 
 }  // namespace

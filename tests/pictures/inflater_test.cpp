@@ -225,6 +225,26 @@ TEST(InflaterRoundTrip, FillsTheBufferExactlyButNotOneByteMore) {
   }
 }
 
+// Runs of every length class repeating a pattern of every distance up to 80: the matches that
+// repeat a short pattern, a chunk or two at a time, near the end of the buffer too.
+TEST(InflaterRoundTrip, RepeatsPatternsOfEveryShortDistance) {
+  const size_t runLengths[] = {3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 257, 258, 259, 700};
+  for (size_t distance = 1; distance <= 80; distance++) {
+    Bytes data;
+    uint8_t next = 0;
+    for (size_t length : runLengths) {
+      const size_t start = data.size();
+      for (size_t i = 0; i < distance; i++) data.push_back(next++);
+      for (size_t i = 0; i < length; i++) data.push_back(data[start + i]);
+    }
+    for (int strategy : {Z_DEFAULT_STRATEGY, Z_FIXED}) {
+      InflateRun run = inflateBytes(deflateWith(data, 9, strategy), data.size());
+      ASSERT_EQ(run.result, InflateResult::kOk) << "distance " << distance;
+      EXPECT_EQ(run.output, data) << "distance " << distance;
+    }
+  }
+}
+
 // Every cut before the end of the final block runs out of input; every cut in the trailer is
 // still a whole stream.
 TEST(InflaterRoundTrip, CutStreamsRunOutUnlessOnlyTheTrailerIsMissing) {

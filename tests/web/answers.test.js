@@ -193,4 +193,41 @@ describe('answers in the page', () => {
     assert.deepEqual(await header(tab), [' 2 / 2', 'Deux']);
     check();
   });
+
+  test('any accepted answer of a list is right, and the closest gives the hint', async (t) => {
+    const countries = [{answer: ['le Portugal', 'Portugal'], answer2: ['Lisbonne', 'Lisboa'], reward: 'Bravo !'},
+      {answer: 'Espagne', answer2: 'Madrid', reward: 'Olé !'}];
+    const page = packQuiz(quizToml(countries, {layout: 'pictures', answers: 2, reward: 'text',
+      captions: ['Pays', 'Capitale'], codes: ['A', 'B']}));
+    const {tab, check} = await opened(page, t);
+    // One letter from "Portugal", four from "le Portugal": the closest answer gives the hint.
+    await answer(tab, 1, 'portugl', 'Enter');
+    await waitVerdict(tab, 1, 'Quasiment');
+    await answer(tab, 1, 'portugal', 'Enter');
+    await waitVerdict(tab, 1, 'BRAVO');
+    await answer(tab, 2, 'Lisboa', 'Enter');
+    await waitVerdict(tab, 2, 'BRAVO');
+    assert.deepEqual(await shownRewards(tab), [true, false]);
+    assert.deepEqual(await header(tab), [' 1 / 2', 'A']);
+    await answer(tab, 2, 'Lisbonne', 'Enter');
+    assert.deepEqual(await fieldTexts(tab, 2), ['portugal', 'Lisbonne']);
+    assert.deepEqual((await verdicts(tab, 2)).map(([text]) => text), ['BRAVO', 'BRAVO']);
+    await screenshot(tab, 'page-accepted-answers');
+    check();
+  });
+
+  test('F1 puts the field\'s text only where it is right; every other field keeps its text and verdict', async (t) => {
+    const questions = [...CAPITALS.slice(0, 2), {prompt: 'Capitale de la France', answer: 'Paris'},
+      {prompt: 'Ville des Papes', answer: 'Avignon'}];
+    const {tab, check} = await opened(packQuiz(quizToml(questions, {layout: 'list'})), t);
+    await answer(tab, 2, 'Rom', 'Tab');
+    await answer(tab, 4, 'Lyon', 'Tab');
+    await waitVerdicts(tab, ['?', 'Quasiment', '?', 'FAUX']);
+    await answer(tab, 1, 'Paris', 'F1');
+    await waitVerdicts(tab, ['BRAVO', 'Quasiment', 'BRAVO', 'FAUX']);
+    assert.deepEqual(await fieldTexts(tab, 4), ['Paris', 'Rom', 'Paris', 'Lyon']);
+    assert.equal(await focusedId(tab), 'field-1');
+    assert.equal((await header(tab))[0], ' 2 / 4');
+    check();
+  });
 });

@@ -93,6 +93,20 @@ describe('progress on a shared tablet', () => {
     first.check();
   });
 
+  test('another quiz written at the same address does not take up answers that cannot be its own', async (t) => {
+    const folder = scratchFolder();
+    const address = path.join(folder, 'quiz.html');
+    fs.copyFileSync(capitals, address);
+    const {tab, check} = await opened(address, t);
+    await answer(tab, 3, 'Madrid', 'Enter');
+    await waitVerdict(tab, 3, 'BRAVO');
+    fs.copyFileSync(packQuiz(quizToml([{prompt: 'Couleur du ciel', answer: 'bleu'}], {layout: 'list'})), address);
+    await reloaded(tab);
+    assert.deepEqual(await fieldTexts(tab, 1), ['']);
+    assert.deepEqual(await header(tab), [' 0 / 1', '']);
+    check();
+  });
+
   test('"Recommencer" asks, then clears the fields and what the browser keeps', async (t) => {
     const {tab, check} = await opened(capitals, t);
     await answer(tab, 1, 'Paris', 'Tab');

@@ -6,8 +6,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const {after, before, describe, test} = require('node:test');
 const {
-  answer, fieldTexts, header, launchBrowser, openPage, packQuiz, quizToml, shownRewards, verdicts, waitFor,
-  waitVerdict, waitVerdicts,
+  answer, axeViolations, fieldTexts, header, launchBrowser, openPage, packQuiz, quizToml, screenshot, shownRewards,
+  verdicts, waitFor, waitVerdict, waitVerdicts,
 } = require('./support');
 
 const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer: 'Rome'},
@@ -25,6 +25,15 @@ const DAMAGED_FILES = {
   'empty': ['', ['', '', '']],
 };
 
+// Files that are no answers file of a quiz of three questions, as latin1 text.
+const REFUSED_FILES = {
+  'a picture': '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01',
+  'a UTF-16 text': 'P\0a\0r\0i\0s\0\r\0\n\0',
+  'a text with control bytes': 'Paris\x1b[0m\r\n',
+  'a file of more lines than the quiz has answers': 'Paris\r\nRome\r\nMadrid\r\nLyon\r\n',
+  'a file larger than any answers file': 'x'.repeat(200000),
+};
+
 async function saved(tab) {
   const [download] = await Promise.all([tab.waitForEvent('download'),
     tab.getByRole('button', {name: 'Sauver'}).click()]);
@@ -35,6 +44,13 @@ async function opened(tab, bytes) {
   const [chooser] = await Promise.all([tab.waitForEvent('filechooser'),
     tab.getByRole('button', {name: 'Ouvrir'}).click()]);
   await chooser.setFiles({name: 'quiz.txt', mimeType: 'text/plain', buffer: Buffer.from(bytes, 'latin1')});
+}
+
+// The page's questions reach the test as events of their own.
+async function waitQuestions(questions, count) {
+  for (const start = Date.now(); questions.length < count; await new Promise((resolve) => setTimeout(resolve, 20))) {
+    if (Date.now() - start > 15000) throw new Error(`waited for question ${count}: ${JSON.stringify(questions)}`);
+  }
 }
 
 async function waitFields(tab, texts) {
@@ -54,9 +70,16 @@ describe('progress and the answers file', () => {
   });
   after(async () => browser && browser.close());
 
+  // Every question the page asks is kept in `questions` and answered with `accepting`.
   async function page(file, t, options = {}) {
     const shown = await openPage(browser, file, undefined, options);
     t.after(() => shown.context.close());
+    shown.questions = [];
+    shown.accepting = true;
+    shown.tab.on('dialog', (dialog) => {
+      shown.questions.push(dialog.message());
+      return shown.accepting ? dialog.accept() : dialog.dismiss();
+    });
     return shown;
   }
 
@@ -167,4 +190,70 @@ describe('progress and the answers file', () => {
       check();
     });
   }
+
+  for (const [name, contents] of Object.entries(REFUSED_FILES)) {
+    test(`Ouvrir refuses ${name}, says why, and keeps every answer`, async (t) => {
+      const {tab, check, questions} = await page(capitals, t, {axe: true});
+      await answer(tab, 1, 'Lyon', 'Enter');
+      await waitVerdict(tab, 1, 'FAUX');
+      await opened(tab, contents);
+      await waitFor(tab, 'the refusal', () => !document.querySelector('.notice').hidden);
+      assert.match(await tab.locator('.notice').textContent(),
+                   /^Ce fichier (n'est pas un fichier de réponses|est trop grand)/);
+      assert.deepEqual(questions, []);
+      assert.deepEqual(await fieldTexts(tab, 3), ['Lyon', '', '']);
+      assert.deepEqual(await axeViolations(tab), []);
+      if (name === 'a picture') await screenshot(tab, 'refused-file-desktop');
+      await tab.reload();
+      await tab.waitForSelector('body[data-ready="true"]');
+      assert.deepEqual(await fieldTexts(tab, 3), ['Lyon', '', '']);
+      check();
+    });
+  }
+
+  test('Ouvrir asks before it replaces answers, and only then', async (t) => {
+    const shown = await page(capitals, t);
+    const {tab, check, questions} = shown;
+    await opened(tab, 'Paris\r\n\r\n\r\n');
+    await waitVerdict(tab, 1, 'BRAVO');
+    assert.deepEqual(questions, [], 'nothing typed: nothing to ask');
+    await answer(tab, 2, 'Rome', 'Enter');
+    await waitVerdict(tab, 2, 'BRAVO');
+    shown.accepting = false;
+    await opened(tab, '\r\n\r\nMadrid\r\n');
+    await waitQuestions(questions, 1);
+    assert.deepEqual(questions, ['Remplacer vos réponses par celles de ce fichier ?']);
+    assert.deepEqual(await fieldTexts(tab, 3), ['Paris', 'Rome', '']);
+    shown.accepting = true;
+    await opened(tab, '\r\n\r\nMadrid\r\n');
+    await waitFields(tab, ['', '', 'Madrid']);
+    await waitQuestions(questions, 2);
+    check();
+  });
+
+  // A file that takes its time to read: it is read once the test calls window.releaseFile().
+  function slowFiles() {
+    const read = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function slowly() {
+      return new Promise((resolve) => {
+        window.releaseFile = () => resolve(read.call(this));
+      });
+    };
+  }
+
+  test('keys typed while a file loads are kept, in the game that takes over', async (t) => {
+    const {tab, check} = await page(capitals, t, {init: slowFiles});
+    await opened(tab, 'Paris\r\n\r\n\r\n');
+    await waitFor(tab, 'the file being read', () => typeof window.releaseFile === 'function');
+    await answer(tab, 2, 'Rome', null);
+    await tab.evaluate(() => window.releaseFile());
+    await waitVerdict(tab, 1, 'BRAVO');
+    assert.deepEqual(await fieldTexts(tab, 3), ['Paris', 'Rome', '']);
+    // Kept as the new game holds it, before the field is even left.
+    const kept = await tab.evaluate(() => atob(localStorage.getItem(Object.keys(localStorage)[0])));
+    assert.equal(kept, 'Paris\r\nRome\r\n\r\n');
+    await tab.keyboard.press('Tab');
+    await waitVerdict(tab, 2, 'BRAVO');
+    check();
+  });
 });

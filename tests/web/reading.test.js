@@ -131,6 +131,7 @@ describe('reading and typing the page', () => {
     await tab.evaluate(() => {
       window.announcements = [];
     });
+    tab.on('dialog', (dialog) => dialog.accept());  // "Remplacer vos réponses … ?"
     const [chooser] = await Promise.all([tab.waitForEvent('filechooser'),
       tab.getByRole('button', {name: 'Ouvrir'}).click()]);
     await chooser.setFiles({name: 'quiz.txt', mimeType: 'text/plain',

@@ -109,6 +109,27 @@ TEST_F(AnswerFieldTest, F1TriesTheTextInEveryFieldNotYetRight) {
   EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), " 3 / 4");
 }
 
+// F1 puts the text only where it is right: a wrong text typed elsewhere stays, judged or not.
+TEST_F(AnswerFieldTest, F1KeepsTheTextOfEveryFieldWhereTheTextIsNotRight) {
+  open([](QuizState& quiz) {
+    quiz.questionCount = 4;
+    for (const char* capital : {"Paris", "Lyon", "Paris", "Nice"}) addQuestion(quiz, capital, "Ville ?");
+  });
+  answer(panel(), 2, "Lyo");
+  SetWindowTextA(field(4), "Nic");  // typed, not judged yet
+  SetFocus(field(1));
+  SetWindowTextA(field(1), "paris");
+  SendMessageA(field(1), WM_KEYUP, VK_F1, 0);
+  EXPECT_EQ(windowText(field(2)), "Lyo");
+  EXPECT_EQ(verdictOf(panel(), 2), "Quasiment");
+  EXPECT_EQ(windowText(field(3)), "paris");
+  EXPECT_EQ(windowText(field(4)), "Nic");
+  EXPECT_EQ(verdictOf(panel(), 4), "?");
+  EXPECT_EQ(GetFocus(), field(1));
+  EXPECT_EQ(windowText(GetDlgItem(headerPanel(), kScoreLabel)), " 2 / 4");
+  EXPECT_EQ(readAnswersFile(), "paris\r\nLyo\r\nparis\r\nNic\r\n");
+}
+
 TEST_F(AnswerFieldTest, F2SavesEveryFieldAsItStands) {
   openCapitals();
   answer(panel(), 1, "Paris");

@@ -125,8 +125,8 @@ TEST_F(AnswersFileTest, RestoredRightAnswersShowTheirRewardsAtOnce) {
   });
   EXPECT_EQ(verdictOf(panel(), 1), "BRAVO");
   EXPECT_EQ(verdictOf(panel(), 2), "FAUX");
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 1)));
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + 2)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel(), kRewardLabelBase + 1)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel(), kRewardLabelBase + 2)));
   // The reward picture (260 x 260) took the place of the card picture (260 x 130).
   BITMAP shown{};
   GetObjectA(reinterpret_cast<HBITMAP>(SendMessageA(GetDlgItem(panel(), kPictureBoxBase + 1), STM_GETIMAGE,
@@ -210,6 +210,32 @@ TEST_F(AnswersFileTest, TakenTemporaryNamesAreLeftAsTheyWere) {
   EXPECT_FALSE(exists(answersFilePath() + "-3.tmp"));
   RemoveDirectoryA(taken.c_str());
   DeleteFileA(alsoTaken.c_str());
+}
+
+// A save killed before its rename leaves its temporary file; nine of them hold every name tried
+// first, and the next save takes a name no run repeats.
+TEST_F(AnswersFileTest, NineTemporaryFilesLeftByKilledSavesNeverStopASave) {
+  openCapitals();
+  answer(panel(), 1, "Paris");
+  std::vector<std::string> left{answersFilePath() + ".tmp"};
+  for (int n = 2; n <= 9; ++n) left.push_back(answersFilePath() + "-" + std::to_string(n) + ".tmp");
+  for (const std::string& name : left) {
+    std::ofstream(name, std::ios::binary) << "Lyon\r\n";
+  }
+  MessageBoxAnswerer boxes;
+  saveAnswers(quiz());
+  EXPECT_EQ(readAnswersFile(), "Paris\r\n\r\n\r\n");
+  EXPECT_TRUE(boxes.take().empty());
+  for (const std::string& name : left) {
+    std::ifstream kept(name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "Lyon\r\n") << name;
+    kept.close();
+    DeleteFileA(name.c_str());
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((answersFilePath() + "*.tmp").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "nothing else is left: " << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
 TEST_F(AnswersFileTest, APanelThatStoppedEarlyDoesNotBlankTheFile) {

@@ -14,8 +14,8 @@ class EvaluationTest : public PlayerTest {
   HWND panel() const { return questionPanel(); }
   std::string score() const { return windowText(GetDlgItem(headerPanel(), kScoreLabel)); }
   std::string code() const { return windowText(GetDlgItem(headerPanel(), kCodeDisplay)); }
-  bool codeLabelShown(int j) const { return IsWindowVisible(GetDlgItem(panel(), kCodeLabelBase + j)) != 0; }
-  bool solved(int j) const { return questionAt(quiz(), j)->solved != 0; }
+  bool rewardLabelShown(int j) const { return IsWindowVisible(GetDlgItem(panel(), kRewardLabelBase + j)) != 0; }
+  bool solved(int j) const { return quiz().game->solved(j); }
 };
 
 void capitals(QuizState& quiz) {
@@ -78,10 +78,10 @@ TEST_F(EvaluationTest, SolvedStaysWhenTheAnswerTurnsWrong) {
   });
   answer(panel(), 1, "Paris");
   EXPECT_TRUE(solved(1));
-  EXPECT_TRUE(codeLabelShown(1));
+  EXPECT_TRUE(rewardLabelShown(1));
   answer(panel(), 1, "Lyon");
   EXPECT_TRUE(solved(1));
-  EXPECT_FALSE(codeLabelShown(1));
+  EXPECT_FALSE(rewardLabelShown(1));
   EXPECT_EQ(score(), " 0 / 1");
 }
 
@@ -97,16 +97,16 @@ TEST_F(EvaluationTest, TwoAnswersSolveAQuestionOnlyTogether) {
   answer(panel(), 2, "seine");
   EXPECT_EQ(verdictOf(panel(), 2), "BRAVO");
   EXPECT_FALSE(solved(1));
-  EXPECT_FALSE(codeLabelShown(1));
+  EXPECT_FALSE(rewardLabelShown(1));
   EXPECT_EQ(score(), " 0 / 2");
   answer(panel(), 1, "paris");
   EXPECT_TRUE(solved(1));
-  EXPECT_TRUE(codeLabelShown(1));
+  EXPECT_TRUE(rewardLabelShown(1));
   EXPECT_EQ(score(), " 1 / 2");
   // The hidden "-" field of question 2 is always right.
   answer(panel(), 3, "Rome");
   EXPECT_TRUE(solved(2));
-  EXPECT_TRUE(codeLabelShown(2));
+  EXPECT_TRUE(rewardLabelShown(2));
   EXPECT_EQ(score(), " 2 / 2");
 }
 
@@ -147,7 +147,7 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
       quiz.questionCount = 2;
       addQuestion(quiz, "Paris", "");
       addQuestion(quiz, "Rome", "");
-      copyText(questionAt(quiz, 1)->extra, kTextSize, "Tour Eiffel");
+      copyText(questionAt(quiz, 1)->rewardText, kTextSize, "Tour Eiffel");
     });
   }
   HBITMAP picture() const {
@@ -157,12 +157,12 @@ class RewardModeTest : public EvaluationTest, public ::testing::WithParamInterfa
 
 TEST_P(RewardModeTest, RightThenWrong) {
   const RewardCase& c = GetParam();
-  EXPECT_EQ(GetDlgItem(panel(), kCodeLabelBase + 1) != nullptr, c.labelsExist);
+  EXPECT_EQ(GetDlgItem(panel(), kRewardLabelBase + 1) != nullptr, c.labelsExist);
   const HBITMAP before = picture();
   ASSERT_NE(before, nullptr);
 
   answer(panel(), 1, "Paris");
-  EXPECT_EQ(codeLabelShown(1), c.labelShownWhenRight);
+  EXPECT_EQ(rewardLabelShown(1), c.labelShownWhenRight);
   const HBITMAP reward = picture();
   EXPECT_EQ(reward != before, c.rewardPictureWhenRight);
   if (c.rewardPictureWhenRight) {
@@ -174,7 +174,7 @@ TEST_P(RewardModeTest, RightThenWrong) {
   }
 
   answer(panel(), 1, "Lyon");
-  EXPECT_EQ(codeLabelShown(1), c.labelShownAfterWrong);
+  EXPECT_EQ(rewardLabelShown(1), c.labelShownAfterWrong);
   EXPECT_EQ(picture(), reward);  // a reward picture stays
 }
 
@@ -198,15 +198,15 @@ TEST_F(EvaluationTest, AllRightAtOnceShowsEveryRewardLabel) {
   });
   answer(panel(), 1, "Paris");
   answer(panel(), 2, "Seine");
-  EXPECT_FALSE(codeLabelShown(1));
+  EXPECT_FALSE(rewardLabelShown(1));
   answer(panel(), 3, "Rome");
-  EXPECT_TRUE(codeLabelShown(1));
-  EXPECT_TRUE(codeLabelShown(2));
-  EXPECT_EQ(quiz().allSolved, 1);
+  EXPECT_TRUE(rewardLabelShown(1));
+  EXPECT_TRUE(rewardLabelShown(2));
+  EXPECT_TRUE(quiz().game->allSolved());
   answer(panel(), 2, "Loire");
-  EXPECT_FALSE(codeLabelShown(1));
-  EXPECT_TRUE(codeLabelShown(2));
-  EXPECT_EQ(quiz().allSolved, 0);
+  EXPECT_FALSE(rewardLabelShown(1));
+  EXPECT_TRUE(rewardLabelShown(2));
+  EXPECT_FALSE(quiz().game->allSolved());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class HideSolvedTest : public PlayerTest {
   std::map<int, Box> places() const {
     std::map<int, Box> found;
     for (int j = 1; j <= 6; ++j) {
-      for (int base : {kPictureBoxBase, kCodeLabelBase, kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase}) {
+      for (int base : {kPictureBoxBase, kRewardLabelBase, kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase}) {
         found[base + j] = boxOf(item(base + j));
       }
     }
@@ -52,33 +52,33 @@ class HideSolvedTest : public PlayerTest {
 };
 
 const std::vector<int> kFieldParts = {kAnswerFieldBase, kVerdictLabelBase, kNumberLabelBase};
-const std::vector<int> kWholeCard = {kPictureBoxBase, kCodeLabelBase, kAnswerFieldBase,
+const std::vector<int> kWholeCard = {kPictureBoxBase, kRewardLabelBase, kAnswerFieldBase,
                                                    kVerdictLabelBase, kNumberLabelBase};
 
 TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   openCards(QuizReward::text);
   const std::map<int, Box> before = places();
-  const int constructedHeight = quiz().contentHeight;
+  const int constructedHeight = player().panel.contentHeight;
   ASSERT_EQ(constructedHeight, 5 + 260 + 10 + 140 + 200 + 10 + 140);
   answer(panel(), 1, "Paris");
   answer(panel(), 2, "Rome");
   setHideSolved(true);
   for (int j : {1, 2}) {
     EXPECT_FALSE(shown(kPictureBoxBase + j)) << j;
-    EXPECT_FALSE(shown(kCodeLabelBase + j)) << j;
+    EXPECT_FALSE(shown(kRewardLabelBase + j)) << j;
     expectMoved(before, j, kFieldParts, -260);
   }
   EXPECT_TRUE(shown(kPictureBoxBase + 3));
   expectMoved(before, 3, kWholeCard, 0);
   expectMoved(before, 4, kWholeCard, 0);
-  EXPECT_EQ(quiz().contentHeight, constructedHeight);
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight);
 
   // Solving the last card of the row while the box is checked hides it and collapses the row.
   answer(panel(), 3, "Berlin");
   expectMoved(before, 3, kFieldParts, -260);
   for (int j : {4, 5, 6}) expectMoved(before, j, kWholeCard, -(260 + 65));
-  EXPECT_EQ(quiz().contentHeight, constructedHeight - 325);
-  EXPECT_EQ(quiz().cardState[3], 2);
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight - 325);
+  EXPECT_EQ(quiz().game->cardState(3), 2);
   SCROLLINFO bar{sizeof bar, SIF_RANGE};
   GetScrollInfo(panel(), SB_VERT, &bar);
   EXPECT_EQ(bar.nMax, constructedHeight - 325 - 2);
@@ -87,10 +87,10 @@ TEST_F(HideSolvedTest, SolvedCardsHideAndAFullRowCollapsesUntilUnchecked) {
   EXPECT_EQ(places(), before);
   for (int j : {1, 2, 3}) {
     EXPECT_TRUE(shown(kPictureBoxBase + j)) << j;
-    EXPECT_TRUE(shown(kCodeLabelBase + j)) << j;
+    EXPECT_TRUE(shown(kRewardLabelBase + j)) << j;
   }
-  EXPECT_EQ(quiz().contentHeight, constructedHeight);
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz().cardState[j], 0) << j;
+  EXPECT_EQ(player().panel.contentHeight, constructedHeight);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(quiz().game->cardState(j), 0) << j;
 }
 
 TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {
@@ -101,11 +101,11 @@ TEST_F(HideSolvedTest, RestoringShowsOnlyRewardsThatStillStand) {
   answer(panel(), 1, "Lyon");  // the lifted field stays usable
   answer(panel(), 2, "Milan");
   answer(panel(), 2, "Rome");  // right again while hidden: its label waits for the card
-  EXPECT_FALSE(shown(kCodeLabelBase + 2));
+  EXPECT_FALSE(shown(kRewardLabelBase + 2));
   setHideSolved(false);
   EXPECT_TRUE(shown(kPictureBoxBase + 1));
-  EXPECT_FALSE(shown(kCodeLabelBase + 1));
-  EXPECT_TRUE(shown(kCodeLabelBase + 2));
+  EXPECT_FALSE(shown(kRewardLabelBase + 1));
+  EXPECT_TRUE(shown(kRewardLabelBase + 2));
 }
 
 TEST_F(HideSolvedTest, RestoringRevealsNoAllAtOnceRewardEarly) {
@@ -114,7 +114,7 @@ TEST_F(HideSolvedTest, RestoringRevealsNoAllAtOnceRewardEarly) {
   setHideSolved(true);
   setHideSolved(false);
   EXPECT_TRUE(shown(kPictureBoxBase + 1));
-  EXPECT_FALSE(shown(kCodeLabelBase + 1));
+  EXPECT_FALSE(shown(kRewardLabelBase + 1));
 }
 
 }  // namespace

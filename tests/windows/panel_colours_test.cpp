@@ -87,7 +87,7 @@ TEST_F(PanelColoursTest, LabelsOnTheBackgroundAreTransparentInBlackOrWhite) {
       {0, 70, 0, RGB(0, 0, 0)},          {0, 0, 0, RGB(255, 255, 255)},
       {90, 95, 150, RGB(0, 0, 0)},
   };
-  const HWND labels[] = {item(kNumberLabelBase + 1), item(kCaptionLabel), item(kCodeLabelBase + 1)};
+  const HWND labels[] = {item(kNumberLabelBase + 1), item(kCaptionLabel), item(kRewardLabelBase + 1)};
   for (const Case& c : cases) {
     quiz().backgroundRed = c.red;
     quiz().backgroundGreen = c.green;

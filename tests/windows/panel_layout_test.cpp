@@ -21,8 +21,8 @@ class PanelLayoutTest : public PlayerTest {
  protected:
   HWND item(int id) const { return GetDlgItem(questionPanel(), id); }
   void expectContent(int width, int height) const {
-    EXPECT_EQ(quiz().contentWidth, width);
-    EXPECT_EQ(quiz().contentHeight, height);
+    EXPECT_EQ(player().panel.contentWidth, width);
+    EXPECT_EQ(player().panel.contentHeight, height);
   }
 };
 
@@ -105,7 +105,7 @@ TEST_F(PanelLayoutTest, AudioCardsStandThreeToARow) {
     EXPECT_NE(SendMessageA(item(kStopButtonBase + j), BM_GETIMAGE, IMAGE_ICON, 0), 0) << card;
     EXPECT_EQ(SendMessageA(item(kAnswerFieldBase + j), EM_GETLIMITTEXT, 0, 0), 55) << card;
   }
-  EXPECT_EQ(item(kCodeLabelBase + 1), nullptr);  // reward mode 0
+  EXPECT_EQ(item(kRewardLabelBase + 1), nullptr);  // reward mode 0
   expectContent(910, 125);
 }
 
@@ -119,7 +119,7 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
     copyText(quiz.answerCaption2, kTextSize, "Année");
     addQuestion(quiz, "Metropolis", "", "1927");
     addQuestion(quiz, "Nosferatu", "", "-");
-    copyText(questionAt(quiz, 1)->extra, kTextSize, "Fritz Lang");
+    copyText(questionAt(quiz, 1)->rewardText, kTextSize, "Fritz Lang");
     initMedia(player());
   });
   const auto captions = controls(questionPanel(), kCaptionLabel);
@@ -130,13 +130,13 @@ TEST_F(PanelLayoutTest, VideoCardsWithTwoAnswersCaptionsAndRewardLabels) {
 
   expectControl(item(kPictureBoxBase + 1), {"Static", "", kHostStyle, {106, 5, 260, 200}}, "video area");
   expectControl(item(kNumberLabelBase + 1), {"Static", "1.", kNumberStyle, {85, 217, 20, 17}}, "number");
-  expectControl(item(kCodeLabelBase + 1), {"Static", "Fritz Lang", kCodeStyle & ~WS_VISIBLE, {106, 261, 260, 65}},
+  expectControl(item(kRewardLabelBase + 1), {"Static", "Fritz Lang", kCodeStyle & ~WS_VISIBLE, {106, 261, 260, 65}},
                 "reward label, hidden");
   expectControl(item(kAnswerFieldBase + 1), {"Edit", "", kCardFieldStyle, {126, 215, 181, 20}}, "first field");
   expectControl(item(kVerdictLabelBase + 1), {"Static", "?", kBoxedTextStyle, {306, 215, 68, 20}}, "first verdict");
   expectControl(item(kAnswerFieldBase + 2), {"Edit", "", kCardFieldStyle, {126, 234, 181, 20}}, "second field");
   expectControl(item(kVerdictLabelBase + 2), {"Static", "?", kBoxedTextStyle, {306, 234, 68, 20}}, "second verdict");
-  EXPECT_EQ(fontOf(item(kCodeLabelBase + 1)), guiFont());
+  EXPECT_EQ(fontOf(item(kRewardLabelBase + 1)), guiFont());
   EXPECT_EQ(fontOf(item(kVerdictLabelBase + 1)), guiFont());
   expectControl(item(kPlayButtonBase + 1), {"Button", "", kMediaButtonStyle, {106, 215, 20, 20}}, "play");
 
@@ -171,8 +171,8 @@ TEST_F(PanelLayoutTest, PictureCardsAreCentredInTheirRows) {
     expectControl(item(kVerdictLabelBase + j), {"Static", "?", kBoxedTextStyle, {x, textYs[j - 1] + 19, 260, 20}},
                   card + " verdict");
   }
-  EXPECT_EQ(quiz().rowHeights[0], 260);
-  EXPECT_EQ(quiz().rowHeights[1], 200);
+  EXPECT_EQ(player().panel.rowHeights[0], 260);
+  EXPECT_EQ(player().panel.rowHeights[1], 200);
   EXPECT_EQ(item(kPlayButtonBase + 1), nullptr);
   expectContent(910, 605);
 }
@@ -188,7 +188,7 @@ TEST_F(PanelLayoutTest, WordCountHintsShowFromTheStart) {
   });
   const char* hints[] = {"en 3 mots", "en 1 mot", "en 2 mots"};
   for (int j = 1; j <= 3; ++j) {
-    HWND label = item(kCodeLabelBase + j);
+    HWND label = item(kRewardLabelBase + j);
     EXPECT_EQ(windowText(label), hints[j - 1]);
     EXPECT_TRUE(IsWindowVisible(label)) << j;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/control_ids.h"
+#include "player/panel/scroll_rules.h"
 #include "panel_test_support.h"
 #include "player_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(PanelScrollingTest, GrowingAtTheBottomKeepsTheBottomInViewAndShrinkingKee
 
 TEST_F(PanelScrollingTest, ContentThatFitsComesBackIntoView) {
   openRows(20);
-  request(kScrollDown50);
+  request(kScrollWheelStepDown);
   SendMessageA(panel(), WM_HSCROLL, SB_LINERIGHT, 0);
   resizeMainWindow(1000, 900);
   ASSERT_GE(client().bottom, contentHeight());
@@ -97,8 +98,8 @@ TEST_F(PanelScrollingTest, RequestsMoveTheContentWithinTheRange) {
     int expected;
   };
   const Step steps[] = {
-      {kScrollDown50, 0, 50},        {kScrollDown50, 0, 100},  {kScrollUp50, 0, 50},
-      {kScrollUp50, 0, 0},           {kScrollUp50, 0, 0},      {SB_LINEDOWN, 0, 310},
+      {kScrollWheelStepDown, 0, 50},        {kScrollWheelStepDown, 0, 100},  {kScrollWheelStepUp, 0, 50},
+      {kScrollWheelStepUp, 0, 0},           {kScrollWheelStepUp, 0, 0},      {SB_LINEDOWN, 0, 310},
       {SB_PAGEUP, 0, 0},             {SB_PAGEDOWN, 0, page},   {kScrollToTarget, 120, 120},
       {kScrollToTarget, 5000, last}, {kScrollToTarget, -40, 0}, {SB_LINEDOWN, 0, 310},
       {SB_TOP, 0, 0},
@@ -138,12 +139,35 @@ TEST_F(PanelScrollingTest, EachWheelNotchScrollsFiftyPixelsWhereverItArrives) {
   SendMessageA(panel(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
   pumpMessages();
   EXPECT_EQ(vertical(), 100);
-  for (int delta : {240, -240, 60, -1}) {
-    SendMessageA(panel(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
-    pumpMessages();
-    EXPECT_EQ(vertical(), 100) << delta;
-  }
   expectContentAt(0, 100);
+}
+
+// A high-resolution wheel or a touchpad sends deltas smaller than a notch, or several notches in
+// one message: they are added up, 50 pixels for each 120.
+TEST_F(PanelScrollingTest, WheelDeltasAddUpToFiftyPixelsFor120) {
+  openRows();
+  struct Turn {
+    std::vector<int> deltas;
+    bool toMainWindow;  // else to the panel
+    int position;
+  };
+  auto wheel = [this](HWND window, int delta) {
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+  };
+  const Turn turns[] = {
+      {{-240}, false, 100},
+      {{-30, -30, -30, -30}, false, 150},
+      {{-12, -12, -12, -12, -12}, true, 175},
+      {{-1, -1}, false, 175},  // under a pixel: kept for the next turn
+      {{-1}, false, 176},
+      {{60}, false, 152},  // 24.75 up: the rest waits
+  };
+  for (const Turn& turn : turns) {
+    for (int delta : turn.deltas) wheel(turn.toMainWindow ? mainWindow() : panel(), delta);
+    pumpMessages();
+    EXPECT_EQ(vertical(), turn.position);
+  }
+  expectContentAt(0, 152);
 }
 
 TEST_F(PanelScrollingTest, PageKeysInAFieldScrollThePanelByAPage) {

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
-#include "authoring/description/cp1252.h"
+#include "authoring/cli/tool_platform.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
@@ -89,13 +90,18 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   std::ostream& err = context.err;
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(request.description, context.player, built, diagnostics);
+  buildQuiz(request.description, context.player, runTool, built, diagnostics);
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
   BuildRequest named = request;
   if (named.output.empty()) named.output = defaultOutputPath(request.description);
-  if (!writeFileBytes(named.output, built.image)) return reportUnwritable(named.output, context);
+  std::vector<std::string> inputs = filesNamedIn(built.description);
+  inputs.push_back(request.description);
+  int exitCode = kExitOk;
+  if (!isNoInput(named.output, inputs, context, exitCode)) return exitCode;
+  exitCode = writeOutput(named.output, {asPiece(built.image)}, context);
+  if (exitCode != kExitOk) return exitCode;
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;
 }

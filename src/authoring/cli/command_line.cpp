@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/tool_platform.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/language/translation.h"
@@ -70,7 +71,7 @@ int reportError(const std::string& file, const std::string& message, const ToolC
   return kExitBadInput;
 }
 
-int reportUnwritable(const std::string& file, const ToolContext& context) {
+int reportUnwritable(const std::string& file, const std::error_code& failure, const ToolContext& context) {
   const std::filesystem::path folder = std::filesystem::u8path(file).parent_path();
   if (!folder.empty()) {
     const FileKind kind = fileKindOf(folder.u8string());
@@ -84,7 +85,44 @@ int reportUnwritable(const std::string& file, const ToolContext& context) {
       return reportError(file, tr("cannot write the file: {} is not a folder", folder.u8string()), context);
     }
   }
-  return reportError(file, tr("cannot write the file"), context);
+  if (!failure) return reportError(file, tr("cannot write the file"), context);
+  return reportError(file, tr("cannot write the file: {}", describeSystemError(failure)), context);
+}
+
+bool isNoInput(const std::string& output, const std::vector<std::string>& inputs, const ToolContext& context,
+               int& exitCode) {
+  for (const std::string& input : inputs) {
+    std::error_code failure;
+    if (std::filesystem::equivalent(std::filesystem::u8path(output), std::filesystem::u8path(input), failure)) {
+      exitCode = reportError(output, tr("this is {}, which the command reads: choose another name with -o", input),
+                             context);
+      return false;
+    }
+  }
+  return true;
+}
+
+int writeNewFiles(const std::vector<NewFile>& files, const char* existsMessage, const ToolContext& context) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    const NewFileResult result = writeNewFile(files[i].path, files[i].bytes, files[i].size);
+    if (result == NewFileResult::kWritten) continue;
+    for (size_t written = 0; written < i; ++written) {
+      std::error_code ignored;
+      std::filesystem::remove(std::filesystem::u8path(files[written].path), ignored);
+    }
+    return result == NewFileResult::kExists ? reportError(files[i].path, tr(existsMessage), context)
+                                            : reportUnwritable(files[i].path, {}, context);
+  }
+  return kExitOk;
+}
+
+std::string_view asPiece(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+int writeOutput(const std::string& output, const std::vector<std::string_view>& pieces, const ToolContext& context) {
+  const std::error_code failure = replaceFile(output, pieces);
+  return failure ? reportUnwritable(output, failure, context) : kExitOk;
 }
 
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

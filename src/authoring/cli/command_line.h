@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string_view>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -57,8 +60,31 @@ using CommandBody = std::function<int(const CommandArguments&, const ToolContext
 int reportError(const std::string& file, const std::string& message, const ToolContext& context);
 
 // The same for a file that could not be written, naming the folder when it is that folder which
-// does not exist (a mistyped -o); returns kExitBadInput.
-int reportUnwritable(const std::string& file, const ToolContext& context);
+// does not exist (a mistyped -o), else why; returns kExitBadInput.
+int reportUnwritable(const std::string& file, const std::error_code& failure, const ToolContext& context);
+
+// Refuses an output that is one of the command's inputs (the same file, by whatever name or link):
+// writing it would destroy what it is made from. True when `output` is none of them.
+bool isNoInput(const std::string& output, const std::vector<std::string>& inputs, const ToolContext& context,
+               int& exitCode);
+
+struct NewFile {
+  std::string path;
+  const uint8_t* bytes;
+  size_t size;
+};
+
+// Writes each file new (writeNewFile). When one cannot be written (a full disk), those written
+// before it are removed again and the file is reported, with `existsMessage` for a name taken
+// meanwhile; kExitOk or kExitBadInput.
+int writeNewFiles(const std::vector<NewFile>& files, const char* existsMessage, const ToolContext& context);
+
+// Writes a command's output whole, in pieces, in place of the old file (replaceFile), or says why
+// it cannot; kExitOk or kExitBadInput.
+int writeOutput(const std::string& output, const std::vector<std::string_view>& pieces, const ToolContext& context);
+
+// The bytes as one piece for writeOutput.
+std::string_view asPiece(const std::vector<uint8_t>& bytes);
 
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

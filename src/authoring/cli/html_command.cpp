@@ -5,10 +5,11 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
+#include "authoring/html/page_quiz.h"
 
 namespace zorvi {
 
@@ -58,12 +59,16 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   context.err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
-  const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
-  if (!writeFileBytes(output, std::vector<uint8_t>(html.begin(), html.end()))) {
-    return reportUnwritable(output, context);
-  }
+  std::vector<std::string> inputs = filesNamedIn(description);
+  inputs.push_back(request.description);
+  int exitCode = kExitOk;
+  if (!isNoInput(output, inputs, context, exitCode)) return exitCode;
+  const HtmlPage html = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
+  exitCode = writeOutput(output, {html.beforeQuiz, page.json, html.afterQuiz}, context);
+  if (exitCode != kExitOk) return exitCode;
+  const size_t pageSize = html.beforeQuiz.size() + page.json.size() + html.afterQuiz.size();
   context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
-                    trPlural("{} byte", "{} bytes", html.size()),
+                    trPlural("{} byte", "{} bytes", pageSize),
                     trPlural("{} question", "{} questions", description.questions.size()),
                     trPlural("{} byte", "{} bytes", page.fileBytes));
   for (const std::string& note : page.notes) context.out << "  " << note << "\n";

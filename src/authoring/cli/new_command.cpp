@@ -111,14 +111,15 @@ int writeStarter(const fs::path& folder, const Starter& starter, const ToolConte
   }
   int exitCode = kExitOk;
   if (!namesAreFree(folder, starter, context, exitCode)) return exitCode;
+  std::vector<NewFile> files;
   std::string written;
   for (const StarterFile& file : starter.files) {
-    const std::string path = (folder / file.name).u8string();
-    if (writeNewFile(path, std::vector<uint8_t>(file.data, file.data + file.size)) != NewFileResult::kWritten) {
-      return reportUnwritable(path, context);
-    }
+    files.push_back({(folder / file.name).u8string(), file.data, file.size});
     written += (written.empty() ? "" : ", ") + std::string(file.name);
   }
+  exitCode = writeNewFiles(files, toTranslate("exists already: zorvi new writes only new files; choose another folder"),
+                           context);
+  if (exitCode != kExitOk) return exitCode;
   const std::string description = (folder / "quiz.toml").u8string();
   context.out << tr("Started a quiz in {}: {}\n"
                     "Next:\n"

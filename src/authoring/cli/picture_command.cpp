@@ -36,6 +36,8 @@ const CommandSyntax kPictureSyntax = {"picture", toTranslate("zorvi picture PICT
                                       toTranslate("the name of the .bmp to write"), kPictureHelp};
 
 int runPicture(const std::string& png, const std::string& bmp, const ToolContext& context) {
+  int exitCode = kExitOk;
+  if (!isNoInput(bmp, {png}, context, exitCode)) return exitCode;
   Bytes file;
   if (!readFileBytes(png, file)) return reportError(png, tr("cannot read the file"), context);
   const PictureFormat format = pictureFormatOf(file);
@@ -53,7 +55,8 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
   if (result != PngResult::kOk) {
     return reportError(png, tr("the player cannot show it: {}", tr(pngResultText(result))), context);
   }
-  if (!writeFileBytes(bmp, bmpFile)) return reportUnwritable(bmp, context);
+  exitCode = writeOutput(bmp, {asPiece(bmpFile)}, context);
+  if (exitCode != kExitOk) return exitCode;
 
   const int32_t height = std::abs(dib.height);
   const FittedSize shown = fitSize(dib.width, height, kCardWidth, kCardWidth);

@@ -36,7 +36,7 @@ enum class NewFileResult { kWritten, kExists, kFailed };
 
 // Creates the file only when its name is free, never through a link that stands there, and
 // writes it whole; a file it could not finish is removed again.
-NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& bytes);
+NewFileResult writeNewFile(const std::string& path, const uint8_t* bytes, size_t size);
 
 // Runs `program` with `folder` as its working directory (where the player keeps its answers
 // file and media files) and waits until it ends. False, with the reason, when it cannot start;

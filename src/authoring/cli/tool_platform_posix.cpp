@@ -47,19 +47,19 @@ bool canShowWindows(std::string& why) {
   return false;
 }
 
-NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+NewFileResult writeNewFile(const std::string& path, const uint8_t* bytes, size_t size) {
   // O_EXCL fails on any name that exists, a dangling link included.
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (file < 0) return errno == EEXIST ? NewFileResult::kExists : NewFileResult::kFailed;
   size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+  while (written < size) {
+    const ssize_t count = write(file, bytes + written, size - written);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) break;
     written += static_cast<size_t>(count);
   }
   const bool closed = close(file) == 0;
-  if (written == bytes.size() && closed) return NewFileResult::kWritten;
+  if (written == size && closed) return NewFileResult::kWritten;
   unlink(path.c_str());
   return NewFileResult::kFailed;
 }

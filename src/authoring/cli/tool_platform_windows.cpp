@@ -116,7 +116,7 @@ void waitForKey(std::ostream& out) {
 
 bool canShowWindows(std::string&) { return true; }
 
-NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+NewFileResult writeNewFile(const std::string& path, const uint8_t* bytes, size_t size) {
   const std::wstring name = std::filesystem::u8path(path).wstring();
   // CREATE_NEW fails on any name that exists; a reparse point standing there is never followed.
   const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -127,14 +127,14 @@ NewFileResult writeNewFile(const std::string& path, const std::vector<uint8_t>& 
                                                                        : NewFileResult::kFailed;
   }
   size_t written = 0;
-  while (written < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1 << 30));
+  while (written < size) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - written, 1 << 30));
     DWORD count = 0;
-    if (!WriteFile(file, bytes.data() + written, chunk, &count, nullptr) || count == 0) break;
+    if (!WriteFile(file, bytes + written, chunk, &count, nullptr) || count == 0) break;
     written += count;
   }
   const bool closed = CloseHandle(file) != 0;
-  if (written == bytes.size() && closed) return NewFileResult::kWritten;
+  if (written == size && closed) return NewFileResult::kWritten;
   DeleteFileW(name.c_str());
   return NewFileResult::kFailed;
 }

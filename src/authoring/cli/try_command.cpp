@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/answers/accepted_verdict.h"
 #include "core/answers/normalise.h"
 #include "core/answers/verdict.h"
 #include "core/answers/word_count.h"
 #include "authoring/cli/answer_variants.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
@@ -29,6 +30,7 @@ constexpr const char* kTryHelp = toTranslate(
     "  N       the question, from 1; N.2 for its second answer (with answers = 2)\n"
     "  TEXT    what a player types; without it, zorvi tries a few slips on the answer (a letter\n"
     "          missing, two letters swapped, no accents, ...) so that you see how forgiving it is.\n"
+    "          With a list of accepted answers, it says which one gave the verdict.\n"
     "          Put a text with spaces in quotes; after -- a text may start with -.\n"
     "\n"
     "Exit codes: 0 done, 1 the description, the question or the text cannot be used, 2 wrong usage.\n");
@@ -56,17 +58,26 @@ std::string comparedAs(const std::string& text, Side side) {
   return tr(" (compared as {})", quoted(form));
 }
 
-std::string judged(const std::string& accepted, const std::string& typed) {
-  const VerdictChoice choice = chooseVerdictExplained(accepted.c_str(), typed.c_str());
-  // The rule's format is a message of the catalog, as verdict.cpp writes it.
+// The rule behind a verdict: its format is a message of the catalog, as verdict.cpp writes it.
+std::string ruleText(const VerdictChoice& choice) {
   char rule[2 * kVerdictRuleSize];
   std::snprintf(rule, sizeof rule, translated(choice.ruleFormat).c_str(), choice.ruleValues[0], choice.ruleValues[1],
                 choice.ruleValues[2]);
-  return tr("{}: {}", cp1252ToUtf8(verdictText(choice.verdict)), std::string(rule));
+  return rule;
 }
 
-// The accepted answer chosen by N or N.2, with an error message when there is none.
-bool chosenAnswer(const QuizDescription& quiz, int j, int k, std::string& answer, std::string& error) {
+// The verdict and its rule; with several accepted answers, which one gave it.
+std::string judged(const std::vector<std::string>& accepted, const std::string& typed) {
+  const std::vector<std::string> others(accepted.begin() + 1, accepted.end());
+  const AcceptedVerdict verdict = chooseAcceptedVerdict(AcceptedAnswers{accepted[0].c_str(), &others}, typed.c_str());
+  const std::string judgement = tr("{}: {}", cp1252ToUtf8(verdictText(verdict.choice.verdict)), ruleText(verdict.choice));
+  if (accepted.size() == 1) return judgement;
+  return judgement + tr(", from answer {} ({})", verdict.answer + 1, quoted(accepted[static_cast<size_t>(verdict.answer)]));
+}
+
+// The accepted answers chosen by N or N.2, the first first, with an error message when there are
+// none.
+bool chosenAnswers(const QuizDescription& quiz, int j, int k, std::vector<std::string>& answers, std::string& error) {
   const int count = static_cast<int>(quiz.questions.size());
   if (j < 1 || j > count) {
     error = tr("there is no question {}: the quiz has {}", j, count);
@@ -81,8 +92,21 @@ bool chosenAnswer(const QuizDescription& quiz, int j, int k, std::string& answer
     error = tr("question {} has no second answer (answer2 = \"-\")", j);
     return false;
   }
-  answer = k == 2 ? question.answer2.value : question.answer.value;
+  answers = {k == 2 ? question.answer2.value : question.answer.value};
+  for (const LocatedText& other : k == 2 ? question.otherAnswers2 : question.otherAnswers) answers.push_back(other.value);
   return true;
+}
+
+// "answer "Paris" (compared as "PARIS")", or each of a list on its own line.
+void showAcceptedAnswers(const std::string& choice, const std::vector<std::string>& answers, std::ostream& out) {
+  if (answers.size() == 1) {
+    out << tr("Question {}, answer {}{}\n", choice, quoted(answers[0]), comparedAs(answers[0], Side::kAnswer));
+    return;
+  }
+  out << tr("Question {}, {} accepted answers:\n", choice, answers.size());
+  for (size_t i = 0; i < answers.size(); ++i) {
+    out << "  " << i + 1 << ". " << quoted(answers[i]) << comparedAs(answers[i], Side::kAnswer) << "\n";
+  }
 }
 
 // What the player's answer field would hold: code page 1252, at most 55 characters.
@@ -103,8 +127,9 @@ bool typedText(const std::vector<std::string>& words, std::string& typed, std::s
   return true;
 }
 
-void showNearMisses(const std::string& answer, std::ostream& out) {
-  const std::vector<AnswerVariant> variants = nearMisses(answer);
+// The slips of the first answer, each judged against every accepted answer.
+void showNearMisses(const std::vector<std::string>& answers, std::ostream& out) {
+  const std::vector<AnswerVariant> variants = nearMisses(answers[0]);
   size_t width = 0;
   size_t slipWidth = 0;
   for (const AnswerVariant& variant : variants) {
@@ -112,7 +137,8 @@ void showNearMisses(const std::string& answer, std::ostream& out) {
     slipWidth = std::max(slipWidth, characterCount(tr(variant.slip)));
   }
   for (const AnswerVariant& variant : variants) {
-    out << "  " << padded(tr(variant.slip), slipWidth + 2) << padded(quoted(variant.text), width + 2) << judged(answer, variant.text)
+    out << "  " << padded(tr(variant.slip), slipWidth + 2) << padded(quoted(variant.text), width + 2)
+        << judged(answers, variant.text)
         << "\n";
   }
 }
@@ -148,26 +174,26 @@ int runTry(const std::string& description, const std::string& choice, const std:
     context.err << tr("zorvi try: \"{}\" is not a question number such as 3, or 3.2 for its second answer\n", choice);
     return kExitUsage;
   }
-  std::string answer;
+  std::vector<std::string> answers;
   std::string error;
-  if (!chosenAnswer(quiz, j, k, answer, error)) return reportError(description, error, context);
+  if (!chosenAnswers(quiz, j, k, answers, error)) return reportError(description, error, context);
 
   std::ostream& out = context.out;
-  out << tr("Question {}, answer {}{}\n", choice, quoted(answer), comparedAs(answer, Side::kAnswer));
+  showAcceptedAnswers(choice, answers, out);
   if (quiz.rewardMode.value == QuizReward::wordCount && k == 1) {
     char hint[kWordCountHintSize];
-    wordCountHint(answer.c_str(), hint);
+    wordCountHint(answers[0].c_str(), hint);
     out << tr("  the card shows the hint \"{}\"\n", hint);
   }
   if (typed.empty()) {
-    showNearMisses(answer, out);
+    showNearMisses(answers, out);
     return kExitOk;
   }
   std::string text;
   std::string note;
   if (!typedText(typed, text, note, error)) return reportError(description, error, context);
   if (!note.empty()) out << tr("  note: {}\n", note);
-  out << "  " << quoted(text) << comparedAs(text, Side::kTyped) << "  " << judged(answer, text) << "\n";
+  out << "  " << quoted(text) << comparedAs(text, Side::kTyped) << "  " << judged(answers, text) << "\n";
   return kExitOk;
 }
 

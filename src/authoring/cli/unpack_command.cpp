@@ -103,14 +103,18 @@ int runUnpack(const std::string& program, const std::string& folder, const ToolC
   const std::string description = describeUnpackedQuiz(unpacked, defaultLinkAndFooter());
   std::vector<UnpackedFile> files = std::move(unpacked.files);
   files.push_back({descriptionName, Bytes(description.begin(), description.end())});
+  const bool folderIsNew = fileKindOf(target.u8string()) == FileKind::kMissing;
   if (!namesAreFree(target, files, context, exitCode) || !makeFolder(target, context, exitCode)) return exitCode;
+  std::vector<NewFile> written;
   for (const UnpackedFile& file : files) {
-    const std::string path = (target / fs::u8path(file.name)).u8string();
-    switch (writeNewFile(path, file.bytes)) {
-      case NewFileResult::kWritten: continue;
-      case NewFileResult::kExists: return reportError(path, tr("exists already: choose another folder with -o"), context);
-      case NewFileResult::kFailed: return reportError(path, tr("cannot write the file"), context);
-    }
+    written.push_back({(target / fs::u8path(file.name)).u8string(), file.bytes.data(), file.bytes.size()});
+  }
+  exitCode = writeNewFiles(written, toTranslate("exists already: choose another folder with -o"), context);
+  if (exitCode != kExitOk) {
+    // Nothing of the quiz is left half unpacked: the folder goes too when this run made it.
+    std::error_code ignored;
+    if (folderIsNew) fs::remove(target, ignored);
+    return exitCode;
   }
 
   context.out << tr("Unpacked {} into {}: {} ({}) and {}\n", program, folder, descriptionName,

@@ -15,6 +15,7 @@
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
 #include "authoring/cli/results_command.h"
+#include "authoring/cli/scorm_command.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
@@ -36,6 +37,7 @@ std::string help() {
             "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
             "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
             "  zorvi results QUIZ.toml PATH...       the class report from the pupils' answers files\n"
+            "  zorvi scorm QUIZ.toml [-o NAME.zip]   the quiz as a package for a learning platform (SCORM)\n"
             "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
             "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
             "  zorvi COMMAND --help                  help on one command\n"
@@ -57,6 +59,7 @@ const Command kCommands[] = {
     {"picture", pictureCommand},
     {"play", playCommand},
     {"results", resultsCommand},
+    {"scorm", scormCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };

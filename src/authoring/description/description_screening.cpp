@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/toml_mistakes.h"
 #include "authoring/language/translation.h"
 
@@ -120,12 +120,26 @@ bool screenQuotedText(Scanner& scanner, ScreeningProblem& problem) {
   return true;
 }
 
+// toml++ reads each part of a dotted key (`a.b.c = 1`, `[a.b.c]`) one level deeper in its
+// own stack, which a key of some hundred thousand parts overflows. A description's keys have
+// one or two parts; a value has at most one dot (1.5) and lies between = and , or the line's end.
+constexpr int kMaxDotsInKey = 64;
+
+bool endsDottedRun(char c) { return c == '=' || c == ',' || c == '{' || c == '}' || c == '\n'; }
+
 bool screenOutsideQuotes(std::string_view document, ScreeningProblem& problem) {
   Scanner scanner{document};
+  int dots = 0;
   while (!scanner.atEnd()) {
     const char c = scanner.current();
     const bool quoteOpensText =
         (c == '"' || c == '\'') && (scanner.index == 0 || opensText(document[scanner.index - 1]));
+    if (endsDottedRun(c)) dots = 0;
+    if (c == '.' && ++dots > kMaxDotsInKey) {
+      return scanner.fail(problem, tr("this key has more than {} parts between dots: a quiz description's keys have "
+                                      "one or two",
+                                      kMaxDotsInKey + 1));
+    }
     if (c == '#') {
       while (!scanner.atEnd() && scanner.current() != '\n') scanner.advance();
     } else if (quoteOpensText) {

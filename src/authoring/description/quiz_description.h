@@ -67,6 +67,7 @@ struct QuizDescription {
   LocatedText link;    // not given: the player's own
   LocatedText footer;  // not given: the player's own
   Located<bool> scramble{true};
+  Located<int32_t> mastery{0};  // per cent of the questions right to pass on a learning platform; 0: not given
   std::vector<QuestionDescription> questions;
 };
 
@@ -76,6 +77,9 @@ constexpr const char* kRewardModeNames[] = {"none", "picture", "text", "text+pic
 
 constexpr const char* layoutName(QuizLayout layout) { return kLayoutNames[static_cast<uint32_t>(layout)]; }
 constexpr const char* rewardModeName(QuizReward reward) { return kRewardModeNames[static_cast<int32_t>(reward)]; }
+
+// The files the description names (pictures, reward pictures, media), resolved; each once.
+std::vector<std::string> filesNamedIn(const QuizDescription& description);
 
 // Reads and checks the description in `path`; every problem lands in `diagnostics`, whose file
 // name becomes `path`. The record is usable only when no error was found.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "authoring/language/translation.h"
@@ -53,34 +52,12 @@ std::string describeSystemError(const std::error_code& failure) {
   return failure.message();
 }
 
-ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  if (fileKindOf(path) != FileKind::kRegular) return ReadResult::kNotAFile;
-  std::error_code failure;
-  const uint64_t size = fs::file_size(fs::u8path(path), failure);
-  if (failure) return ReadResult::kFailed;
-  if (size > limit || size > std::numeric_limits<size_t>::max()) return ReadResult::kTooLarge;
-  std::ifstream file(fs::u8path(path), std::ios::binary);
-  if (!file) return ReadResult::kFailed;
-  bytes.resize(static_cast<size_t>(size));
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<uint64_t>(file.gcount()) != size) {
-    bytes.clear();  // it shrank while being read
-    return ReadResult::kFailed;
-  }
-  return ReadResult::kOk;
-}
-
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return readFileUpTo(path, std::numeric_limits<uint64_t>::max(), bytes) == ReadResult::kOk;
 }
 
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream file(fs::u8path(path), std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
+  return !replaceFile(path, {std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())});
 }
 
 std::string megabytes(uint64_t bytes) {

@@ -63,7 +63,7 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz) {
   for (const QuestionDescription& question : description.questions) {
     const std::string& answer2 = quiz.answersPerQuestion == 2 ? question.answer2.value : std::string();
     appendQuestion(quiz, question.answer.value.c_str(), answer2.c_str(), question.prompt.value.c_str());
-    copyText(quiz.questions.last->extra, kTextSize, question.reward.value.c_str());
+    copyText(quiz.questions.last->rewardText, kTextSize, question.reward.value.c_str());
     for (const LocatedText& other : question.otherAnswers) quiz.questions.last->otherAnswers1.push_back(other.value);
     if (quiz.answersPerQuestion == 2) {
       for (const LocatedText& other : question.otherAnswers2) quiz.questions.last->otherAnswers2.push_back(other.value);
@@ -82,7 +82,8 @@ size_t PackedQuiz::count(PackedKind kind) const {
                                            [kind](const PackedResource& resource) { return resource.kind == kind; }));
 }
 
-void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packQuiz(const QuizDescription& description, const char* key, RunTool convert, PackedQuiz& packed,
+              Diagnostics& diagnostics) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -96,7 +97,7 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
     packStream(*quiz, writeAnswerLists, kAnswerListsResource, PackedKind::kAnswerLists,
                toTranslate("the accepted answers"), streamKey, packed, diagnostics);
   }
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, convert, packed, diagnostics);
   packBuiltInBlock(description, packed, diagnostics);
 }
 

@@ -2,7 +2,7 @@
 // list and one boolean ever appear.
 #include <cstdio>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/packing/quiz_unpacking.h"
 
@@ -106,7 +106,7 @@ void describeQuestion(const QuizModel& quiz, const Question& question, const Que
   out.raw("answer", answersText(question.answer1, question.otherAnswers1));
   if (quiz.answersPerQuestion == 2) out.raw("answer2", answersText(question.answer2, question.otherAnswers2));
   if (question.prompt[0] != '\0') out.text1252("prompt", question.prompt);
-  if (question.extra[0] != '\0') out.text1252("reward", question.extra);
+  if (question.rewardText[0] != '\0') out.text1252("reward", question.rewardText);
   if (!files.picture.empty()) out.raw("picture", tomlString(files.picture));
   if (!files.rewardPicture.empty()) out.raw("reward_picture", tomlString(files.rewardPicture));
   if (!files.media.empty()) out.raw("media", tomlString(files.media));

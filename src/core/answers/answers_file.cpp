@@ -23,10 +23,10 @@ bool endsWithAnswersExtension(const char* name, size_t length) {
   return true;
 }
 
-// Bytes of a field text that go into its line: at most 259, and none from a CR on.
-size_t lineLength(const char* text) {
+// Bytes of a field text that go into its line: at most 259, and none from a zero byte or a CR on.
+size_t lineLength(const std::string& text) {
   size_t length = 0;
-  while (length < kTextSize - 1 && text[length] != '\0' && text[length] != '\r') ++length;
+  while (length < text.size() && length < kTextSize - 1 && text[length] != '\0' && text[length] != '\r') ++length;
   return length;
 }
 
@@ -75,22 +75,33 @@ void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   cursor.position = at;
 }
 
-bool buildAnswersFile(const QuizModel& quiz, FieldTextSource source, void* context,
-                      AnswersFileBytes& file) {
-  file.size = 0;
-  size_t size = 0;
+size_t answersFileReadLimit(const QuizModel& quiz) {
+  return static_cast<size_t>(answersFileLineCount(quiz)) * (kTextSize - 1 + 2);
+}
+
+std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::string>& fieldTexts) {
+  std::string file;
   const int lineCount = answersFileLineCount(quiz);
   for (int fieldNumber = 1; fieldNumber <= lineCount; ++fieldNumber) {
-    const char* text = fieldExists(quiz, fieldNumber) ? source(context, fieldNumber) : nullptr;
-    const size_t length = text != nullptr ? lineLength(text) : 0;
-    if (size + length + 2 > sizeof file.bytes) return false;
-    if (length > 0) std::memcpy(file.bytes + size, text, length);
-    size += length;
-    file.bytes[size++] = '\r';
-    file.bytes[size++] = '\n';
+    const bool given = fieldExists(quiz, fieldNumber) && fieldNumber <= static_cast<int>(fieldTexts.size());
+    if (given) {
+      const std::string& text = fieldTexts[static_cast<size_t>(fieldNumber - 1)];
+      file.append(text, 0, lineLength(text));
+    }
+    file += "\r\n";
   }
-  file.size = size;
-  return true;
+  return file;
+}
+
+std::string compactAnswers(std::string_view answersFile) {
+  std::string compact;
+  compact.reserve(answersFile.size());
+  for (size_t at = 0; at < answersFile.size(); ++at) {
+    if (answersFile[at] == '\r' && at + 1 < answersFile.size() && answersFile[at + 1] == '\n') continue;
+    compact += answersFile[at];
+  }
+  while (!compact.empty() && compact.back() == '\n') compact.pop_back();
+  return compact;
 }
 
 }  // namespace zorvi

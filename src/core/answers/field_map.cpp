@@ -33,6 +33,14 @@ const char* acceptedAnswer(const QuizModel& quiz, int fieldNumber) {
   return slot.answer == 2 ? question->answer2 : question->answer1;
 }
 
+AcceptedAnswers acceptedAnswers(const QuizModel& quiz, int fieldNumber) {
+  const FieldAnswer slot = fieldAnswer(quiz, fieldNumber);
+  const Question* question = slot.question > 0 ? questionAt(quiz, slot.question) : nullptr;
+  if (question == nullptr) return AcceptedAnswers{};
+  if (slot.answer == 2) return AcceptedAnswers{question->answer2, &question->otherAnswers2};
+  return AcceptedAnswers{question->answer1, &question->otherAnswers1};
+}
+
 QuestionFields questionFields(const QuizModel& quiz, int questionNumber) {
   if (questionNumber < 1 || questionNumber > questionCountOf(quiz)) return QuestionFields{0, 0};
   const int perQuestion = fieldsPerQuestion(quiz);

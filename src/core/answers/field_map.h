@@ -7,6 +7,9 @@
 // slot (questionCount x answers per question), and the lines with no field stay empty.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/content/quiz_model.h"
 
 namespace zorvi {
@@ -36,6 +39,19 @@ FieldAnswer fieldAnswer(const QuizModel& quiz, int fieldNumber);
 
 // The accepted answer text of a field; empty for a field that does not exist.
 const char* acceptedAnswer(const QuizModel& quiz, int fieldNumber);
+
+// Every answer a field accepts: its accepted answer first, then the others of its list.
+struct AcceptedAnswers {
+  const char* first = "";
+  const std::vector<std::string>* others = nullptr;
+
+  int count() const { return 1 + (others != nullptr ? static_cast<int>(others->size()) : 0); }
+  // Answer `index` from 0 (the first) to count() - 1.
+  const char* at(int index) const { return index == 0 ? first : (*others)[static_cast<size_t>(index - 1)].c_str(); }
+};
+
+// A field that does not exist accepts the empty text alone.
+AcceptedAnswers acceptedAnswers(const QuizModel& quiz, int fieldNumber);
 
 QuestionFields questionFields(const QuizModel& quiz, int questionNumber);
 

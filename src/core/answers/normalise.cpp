@@ -78,35 +78,25 @@ int editDistance(const char* first, const char* second) {
   if (firstLength == 0) return secondLength;
   if (secondLength == 0) return firstLength;
 
-  int32_t grid[kTextSize][kTextSize];
-  for (int i = 0; i <= firstLength; ++i) grid[i][0] = i;
-  for (int j = 0; j <= secondLength; ++j) grid[0][j] = j;
+  // Each row of the grid needs only the row above it: two rows of 260 cells, 2 KB of stack, where
+  // the whole grid would take 270 KB (more than a WebAssembly stack holds).
+  int32_t rows[2][kTextSize];
+  int32_t* above = rows[0];
+  int32_t* row = rows[1];
+  for (int j = 0; j <= secondLength; ++j) above[j] = j;
   for (int i = 1; i <= firstLength; ++i) {
+    row[0] = i;
     for (int j = 1; j <= secondLength; ++j) {
-      int32_t best = grid[i - 1][j - 1] + (first[i - 1] == second[j - 1] ? 0 : 1);
-      if (grid[i - 1][j] + 1 < best) best = grid[i - 1][j] + 1;
-      if (grid[i][j - 1] + 1 < best) best = grid[i][j - 1] + 1;
-      grid[i][j] = best;
+      int32_t best = above[j - 1] + (first[i - 1] == second[j - 1] ? 0 : 1);
+      if (above[j] + 1 < best) best = above[j] + 1;
+      if (row[j - 1] + 1 < best) best = row[j - 1] + 1;
+      row[j] = best;
     }
+    int32_t* finished = row;
+    row = above;
+    above = finished;
   }
-  return grid[firstLength][secondLength];
-}
-
-void sortLetters(char* text) {
-  const size_t length = std::strlen(text);
-  if (length < 2) return;
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (size_t i = 0; i + 1 < length; ++i) {
-      if (static_cast<int8_t>(text[i]) > static_cast<int8_t>(text[i + 1])) {
-        const char kept = text[i];
-        text[i] = text[i + 1];
-        text[i + 1] = kept;
-        swapped = true;
-      }
-    }
-  }
+  return above[secondLength];
 }
 
 int containmentScan(const char* accepted, const char* typed) {

@@ -1,5 +1,5 @@
 // The small text routines behind every answer comparison: trimming, upper-casing by the answer
-// rule, edit distance, letter sort and containment. Texts are NUL-terminated code page 1252 bytes.
+// rule, edit distance and containment. Texts are NUL-terminated code page 1252 bytes.
 #pragma once
 
 #include "core/content/quiz_model.h"
@@ -17,12 +17,9 @@ void trimSpaces(char* text);
 // ÷ and × stay themselves. The form is cut at 259 bytes, so a long text full of œ loses its end.
 void foldAnswer(const char* text, char (&form)[kTextSize]);
 
-// Levenshtein distance with unit costs, in a fixed 260 x 260 grid on the stack. Only the first
-// 259 bytes of each text are compared, so a longer text cannot run past the grid.
+// Levenshtein distance with unit costs, row by row in two rows of 260 cells. Only the first 259
+// bytes of each text are compared, so a longer text cannot run past a row.
 int editDistance(const char* first, const char* second);
-
-// Bubble-sorts the bytes of the text in place, ordered as signed 8-bit values.
-void sortLetters(char* text);
 
 // 2 when the typed text contains the accepted one, -2 when the typed text is shorter and lies
 // within the accepted one, 0 when neither holds. When the shorter text is empty the result is 1,

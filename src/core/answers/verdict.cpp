@@ -89,6 +89,22 @@ const char* verdictText(Verdict verdict) {
   return "?";
 }
 
+int verdictRank(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::right: return 0;
+    case Verdict::anagram: return 1;
+    case Verdict::oneEdit: return 2;
+    case Verdict::twoEdits: return 3;
+    case Verdict::tooLong: return 4;
+    case Verdict::tooShort: return 5;
+    case Verdict::notFar: return 6;
+    case Verdict::someIdea: return 7;
+    case Verdict::wrong: return 8;
+    case Verdict::empty: break;
+  }
+  return 9;
+}
+
 VerdictColour verdictColour(Verdict verdict) {
   switch (verdict) {
     case Verdict::empty: return VerdictColour::systemDefault;

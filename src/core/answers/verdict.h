@@ -26,6 +26,12 @@ constexpr Verdict kAllVerdicts[] = {Verdict::empty,    Verdict::right,   Verdict
 // The text a verdict label shows, in code page 1252.
 const char* verdictText(Verdict verdict);
 
+// Where a verdict stands in the order in which the rules are tried, 0 the closest: right,
+// anagram, one edit, two edits, too long, too short, not far, some idea, wrong; empty, which
+// every accepted answer gives an empty field alike, last. Of several accepted answers, the one of
+// the lowest rank judges.
+int verdictRank(Verdict verdict);
+
 // The colour of a verdict label: "BRAVO" green, "FAUX" red, "Anagramme" orange, "?" the default
 // colours, every near miss gold.
 enum class VerdictColour { systemDefault, green, red, orange, gold };

@@ -58,7 +58,7 @@ void readRewardTexts(ContentReader& in, QuizModel& quiz, int storedCount) {
   if (textsPerQuestion == 0) return;
   for (int j = 1; j <= storedCount; ++j) {
     Question* question = j <= quiz.questionCount ? questionAt(quiz, j) : nullptr;
-    readText(in, question != nullptr ? question->extra : nullptr, kTextSize);
+    readText(in, question != nullptr ? question->rewardText : nullptr, kTextSize);
     if (textsPerQuestion == 2) readText(in, nullptr, 0);
   }
 }

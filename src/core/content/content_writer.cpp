@@ -54,7 +54,7 @@ void writeRewardTexts(TextWriter& out, const QuizModel& quiz) {
   if (textsPerQuestion == 0) return;
   const Question* question = quiz.questions.first;
   for (int j = 1; j <= quiz.questionCount; ++j, question = question->next) {
-    out.text(question->extra);
+    out.text(question->rewardText);
     if (textsPerQuestion == 2) out.text("");
   }
 }

@@ -1,5 +1,7 @@
-// The portable half of the one quiz record: texts, questions, codes, layout, colours and
-// progress. The Windows side derives its QuizState from it and adds the GDI and window handles.
+// The portable half of the one quiz record: the quiz's content as it was packed (texts, questions,
+// codes, layout, colours), and nothing that changes while it is played: the progress belongs to
+// the QuizGame, the panel's geometry to the front end. The Windows side derives its QuizState
+// from it and adds the GDI and window handles.
 #pragma once
 
 #include <cstddef>
@@ -22,12 +24,11 @@ struct Question {
   char answer1[kTextSize];
   char answer2[kTextSize];
   char prompt[kTextSize];
-  char extra[kTextSize];
+  char rewardText[kTextSize];
   // The accepted answers after answer1 and after answer2 (the AnswerLists stream); most
   // questions have none.
   std::vector<std::string> otherAnswers1;
   std::vector<std::string> otherAnswers2;
-  int32_t solved;
   Question* prev;
   Question* next;
 };
@@ -44,8 +45,6 @@ struct QuestionList {
 };
 
 struct QuizModel {
-  int32_t contentWidth = 0;
-  int32_t contentHeight = 0;
   QuizLayout layout = QuizLayout::list;
   char title[kTextSize] = "nom du zorvi";
   char author[kTextSize] = " createur";
@@ -56,10 +55,6 @@ struct QuizModel {
   int32_t answersPerQuestion = 1;
   char codes[kMaxQuestions][kTextSize] = {};
   QuizReward rewardMode = QuizReward::none;
-  int32_t allSolved = 0;
-  int32_t rowHeights[kMaxCardRows] = {};
-  // Indexed by the question number j from 1, hence one slot more than questions.
-  int32_t cardState[kMaxQuestions + 1] = {};
   uint8_t backgroundRed = 90;
   uint8_t backgroundBlue = 150;
   uint8_t backgroundGreen = 95;

@@ -15,12 +15,20 @@ struct VerdictShown {
   Verdict verdict;
 };
 
+// A text the game put into a field (F1): code page 1252.
+struct FieldTextSet {
+  int field;  // f from 1
+  std::string text;
+};
+
 struct RewardLabelShown {
   int question;  // j from 1
   bool shown;
 };
 
 struct GameChanges {
+  // Fields whose text the game set, each to be shown as if the player had typed it.
+  std::vector<FieldTextSet> fieldTexts;
   // New verdicts, in the order they were given.
   std::vector<VerdictShown> verdicts;
   // Questions that have just become solved (they stay solved).

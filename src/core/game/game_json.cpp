@@ -5,13 +5,15 @@
 #include "core/answers/field_map.h"
 #include "core/text/typed_text.h"
 #include "core/panel/card_geometry.h"
+#include "core/panel/colour_rules.h"
+#include "core/pictures/fit_size.h"
 
 namespace zorvi {
 
 namespace {
 
 // A code page 1252 text as a JSON string.
-std::string quoted(std::string_view cp1252) { return jsonString(utf8FromCp1252(cp1252)); }
+std::string quoted(std::string_view cp1252) { return jsonString(cp1252ToUtf8(cp1252)); }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 
@@ -43,6 +45,15 @@ void writeVerdicts(std::string& out, const std::vector<VerdictShown>& verdicts) 
     item.member("field") += std::to_string(shown.field);
     item.member("verdict") += quoted(verdictText(shown.verdict));
     item.member("colour") += quoted(verdictColourName(verdictColour(shown.verdict)));
+  }
+}
+
+void writeFieldTexts(std::string& out, const std::vector<FieldTextSet>& texts) {
+  JsonList list(out, '[');
+  for (const FieldTextSet& set : texts) {
+    JsonList item(list.item(), '{');
+    item.member("field") += std::to_string(set.field);
+    item.member("text") += quoted(set.text);
   }
 }
 
@@ -90,10 +101,11 @@ void writeQuestions(std::string& out, const QuizGame& game) {
     JsonList item(list.item(), '{');
     item.member("question") += std::to_string(j);
     item.member("solved") += boolean(game.solved(j));
+    item.member("right") += boolean(game.questionRight(j));
     item.member("rewardLabel") += game.hasRewardLabel(j) ? quoted(game.rewardLabelText(j)) : "null";
     item.member("rewardLabelShown") += boolean(game.rewardLabelShown(j));
     item.member("rewardPicture") += boolean(game.rewardPictureShown(j));
-    item.member("card") += std::to_string(game.quiz().cardState[j]);
+    item.member("card") += std::to_string(game.cardState(j));
   }
 }
 
@@ -121,6 +133,7 @@ std::string changesJson(const GameChanges& changes) {
   std::string out;
   {
     JsonList object(out, '{');
+    writeFieldTexts(object.member("texts"), changes.fieldTexts);
     writeVerdicts(object.member("verdicts"), changes.verdicts);
     writeNumbers(object.member("solved"), changes.solvedQuestions);
     writeNumbers(object.member("rewardPictures"), changes.rewardPictures);
@@ -134,17 +147,34 @@ std::string changesJson(const GameChanges& changes) {
   return out;
 }
 
+std::string fittedPictureJson(int width, int height) {
+  const FittedSize fitted = fitSize(width, height, kCardWidth, kCardWidth);
+  std::string out;
+  {
+    JsonList object(out, '{');
+    object.member("width") += std::to_string(fitted.width);
+    object.member("height") += std::to_string(fitted.height);
+  }
+  return out;
+}
+
 std::string gameStateJson(const QuizGame& game) {
   std::string out;
   {
     JsonList object(out, '{');
     object.member("layout") += std::to_string(static_cast<uint32_t>(game.layout()));
+    const QuizModel& quiz = game.quiz();
+    const bool black = blackTextOnPage(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue);
+    object.member("textColour") += quoted(black ? "#000000" : "#ffffff");
+    object.member("fieldLength") += std::to_string(kAnswerFieldLength);
     object.member("reward") += std::to_string(static_cast<int32_t>(game.reward()));
     writeFields(object.member("fields"), game);
     writeQuestions(object.member("questions"), game);
     object.member("score") += quoted(game.score());
+    object.member("solvedCount") += std::to_string(game.solvedCount());
+    object.member("questionCount") += std::to_string(game.quiz().questionCount);
     object.member("code") += quoted(game.code());
-    object.member("contentHeight") += std::to_string(game.quiz().contentHeight);
+    object.member("contentHeight") += std::to_string(game.contentHeight());
   }
   return out;
 }

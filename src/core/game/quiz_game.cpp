@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "core/answers/accepted_verdict.h"
 #include "core/answers/answers_file.h"
 #include "core/answers/field_map.h"
 #include "core/answers/verdict.h"
@@ -37,18 +37,9 @@ bool isHiddenSecondField(const QuizModel& quiz, int field) {
   return slot.answer == 2 && std::strcmp(acceptedAnswer(quiz, field), kHiddenSecondAnswer) == 0;
 }
 
-const char* gameFieldText(void* context, int field) {
-  return static_cast<const QuizGame*>(context)->fieldText(field);
-}
-
-struct ShiftContext {
-  QuizGame* game;
-  GameChanges* changes;
-};
-
 }  // namespace
 
-QuizGame::QuizGame(QuizModel& quiz)
+QuizGame::QuizGame(const QuizModel& quiz)
     : quiz_(quiz),
       layout_(static_cast<QuizLayout>(quiz.layout)),
       reward_(quiz.rewardMode),
@@ -56,6 +47,7 @@ QuizGame::QuizGame(QuizModel& quiz)
       verdicts_(existingFieldCount(quiz) + 1, Verdict::empty),
       labelShown_(panelQuestionCount(quiz) + 1, false),
       rewardPictureShown_(panelQuestionCount(quiz) + 1, false),
+      solved_(panelQuestionCount(quiz) + 1, false),
       score_(scoreText(0, quiz.questionCount)) {
   // Word-count hints show from the start; reward texts wait until they are earned.
   for (int j = 1; j <= panelQuestionCount(quiz); ++j) {
@@ -82,6 +74,12 @@ GameChanges QuizGame::start(const char* answersFile, size_t size, int fieldsMade
   return changes;
 }
 
+void QuizGame::setRowHeight(int row, int height) {
+  if (row >= 0 && row < kMaxCardRows) cards_.rowHeights[row] = height;
+}
+
+void QuizGame::setContentHeight(int height) { cards_.contentHeight = height; }
+
 void QuizGame::typeText(int field, const char* text) {
   if (fieldCreated(field)) texts_[field] = keptText(text);
 }
@@ -99,6 +97,24 @@ GameChanges QuizGame::setFieldText(int field, const char* text) {
   return judgeField(field);
 }
 
+GameChanges QuizGame::tryTextInUnsolvedFields(int field, const char* text) {
+  GameChanges changes;
+  if (!fieldCreated(field)) return changes;
+  const std::vector<bool> before = labelShown_;
+  texts_[field] = keptText(text);
+  judge(field, changes);
+  const std::string& tried = texts_[field];
+  for (int f = 1; f <= createdFields_; ++f) {
+    if (f == field || verdicts_[f] == Verdict::right || !fieldShown(f)) continue;
+    if (chooseAcceptedVerdict(acceptedAnswers(quiz_, f), tried.c_str()).choice.verdict != Verdict::right) continue;
+    texts_[f] = tried;
+    changes.fieldTexts.push_back(FieldTextSet{f, tried});
+    judge(f, changes);
+  }
+  finish(before, changes);
+  return changes;
+}
+
 GameChanges QuizGame::setHideSolved(bool checked) {
   GameChanges changes;
   const std::vector<bool> before = labelShown_;
@@ -109,10 +125,10 @@ GameChanges QuizGame::setHideSolved(bool checked) {
 }
 
 std::string QuizGame::answersFileText() const {
-  auto file = std::make_unique<AnswersFileBytes>();
-  if (!buildAnswersFile(quiz_, gameFieldText, const_cast<QuizGame*>(this), *file)) return std::string();
-  return std::string(file->bytes, file->size);
+  return answersFileBytes(quiz_, std::vector<std::string>(texts_.begin() + 1, texts_.end()));
 }
+
+std::string QuizGame::progressText() const { return compactAnswers(answersFileText()); }
 
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
 
@@ -138,7 +154,7 @@ std::string QuizGame::rewardLabelText(int question) const {
   if (!hasRewardLabel(question)) return std::string();
   const Question* node = questionAt(quiz_, question);
   if (node == nullptr) return std::string();
-  if (reward_ != QuizReward::wordCount) return node->extra;
+  if (reward_ != QuizReward::wordCount) return node->rewardText;
   char hint[kWordCountHintSize];
   wordCountHint(node->answer1, hint);
   return hint;
@@ -153,14 +169,17 @@ bool QuizGame::rewardPictureShown(int question) const {
 }
 
 bool QuizGame::solved(int question) const {
-  const Question* node = question >= 1 && question <= panelQuestionCount(quiz_) ? questionAt(quiz_, question) : nullptr;
-  return node != nullptr && node->solved != 0;
+  return question >= 1 && question <= panelQuestionCount(quiz_) && solved_[question];
+}
+
+int32_t QuizGame::cardState(int question) const {
+  return question >= 1 && question <= panelQuestionCount(quiz_) ? cards_.cardState[question] : kCardShown;
 }
 
 void QuizGame::judge(int field, GameChanges& changes) {
   const FieldAnswer slot = fieldAnswer(quiz_, field);
   if (slot.question == 0 || !fieldCreated(field)) return;
-  const Verdict verdict = chooseVerdict(acceptedAnswer(quiz_, field), texts_[field].c_str());
+  const Verdict verdict = chooseAcceptedVerdict(acceptedAnswers(quiz_, field), texts_[field].c_str()).choice.verdict;
   // An unchanged verdict changes nothing: no reward is given again and the score stays.
   if (verdict == verdicts_[field]) return;
   verdicts_[field] = verdict;
@@ -171,7 +190,7 @@ void QuizGame::judge(int field, GameChanges& changes) {
 void QuizGame::onVerdictChanged(int question, bool right, GameChanges& changes) {
   if (!right) {
     if (reward_ != QuizReward::wordCount) hideRewardLabel(question);
-    quiz_.allSolved = 0;
+    allSolved_ = false;
   } else if (questionAnsweredRight(question)) {
     rewardSolvedQuestion(question, changes);
   }
@@ -185,7 +204,7 @@ bool QuizGame::questionAnsweredRight(int question) const {
   const QuestionFields fields = questionFields(quiz_, question);
   if (fields.count == 0) return false;
   for (int f = fields.first; f < fields.first + fields.count; ++f) {
-    if (!fieldCreated(f) || !isAnswerRight(acceptedAnswer(quiz_, f), texts_[f].c_str())) return false;
+    if (!fieldCreated(f) || !isAnyAnswerRight(acceptedAnswers(quiz_, f), texts_[f].c_str())) return false;
   }
   return true;
 }
@@ -208,29 +227,27 @@ bool QuizGame::everyVerdictRight() const {
 }
 
 void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
-  Question* node = questionAt(quiz_, question);
-  if (node != nullptr && node->solved == 0) {
-    node->solved = 1;
+  if (!solved_[question]) {
+    solved_[question] = true;
     changes.solvedQuestions.push_back(question);
   }
   if (reward_ == QuizReward::text || reward_ == QuizReward::textAndPicture) showRewardLabel(question);
-  // Only the picture cards have pictures to replace; once replaced, a picture stays.
-  const bool pictureReward = reward_ == QuizReward::picture || reward_ == QuizReward::textAndPicture;
-  if (pictureReward && layout_ == QuizLayout::pictures && !rewardPictureShown_[question]) {
+  // Once replaced, a picture stays.
+  if (layoutShowsRewardPictures(layout_, reward_) && !rewardPictureShown_[question]) {
     rewardPictureShown_[question] = true;
     changes.rewardPictures.push_back(question);
   }
 }
 
 void QuizGame::rewardAllSolved() {
-  if (reward_ != QuizReward::allSolved || quiz_.allSolved != 0 || !everyVerdictRight()) return;
-  quiz_.allSolved = 1;
+  if (reward_ != QuizReward::allSolved || allSolved_ || !everyVerdictRight()) return;
+  allSolved_ = true;
   for (int j = 1; j <= panelQuestionCount(quiz_); ++j) showRewardLabel(j);
 }
 
 // A card hidden by "Cacher" shows its reward label again only when it comes back.
 void QuizGame::showRewardLabel(int question) {
-  if (hasRewardLabel(question) && quiz_.cardState[question] == kCardShown) labelShown_[question] = true;
+  if (hasRewardLabel(question) && cards_.cardState[question] == kCardShown) labelShown_[question] = true;
 }
 
 void QuizGame::hideRewardLabel(int question) {
@@ -243,7 +260,7 @@ bool QuizGame::rewardLabelEarned(int question) const {
     case QuizReward::wordCount: return true;
     case QuizReward::text:
     case QuizReward::textAndPicture: return verdictsAllRight(question);
-    case QuizReward::allSolved: return quiz_.allSolved != 0;
+    case QuizReward::allSolved: return allSolved_;
     default: return false;
   }
 }
@@ -262,32 +279,28 @@ void QuizGame::recount(GameChanges& changes) {
   applyHideSolved(changes);
 }
 
-void QuizGame::onCardShift(void* context, const CardShift& shift) {
-  auto* target = static_cast<ShiftContext*>(context);
-  QuizGame& game = *target->game;
-  target->changes->cardShifts.push_back(shift);
-  if (!game.hasRewardLabel(shift.question)) return;
+void QuizGame::onCardShift(const CardShift& shift, GameChanges& changes) {
+  changes.cardShifts.push_back(shift);
+  if (!hasRewardLabel(shift.question)) return;
   if (shift.kind == CardShiftKind::hide) {
-    game.labelShown_[shift.question] = false;
+    labelShown_[shift.question] = false;
   } else if (shift.kind == CardShiftKind::show || shift.kind == CardShiftKind::showCollapsedRow) {
     // The label comes back only if the reward still stands: an answer may have turned wrong
     // while the card was hidden.
-    game.labelShown_[shift.question] = game.rewardLabelEarned(shift.question);
+    labelShown_[shift.question] = rewardLabelEarned(shift.question);
   }
 }
 
 void QuizGame::applyHideSolved(GameChanges& changes) {
-  ShiftContext context{this, &changes};
-  if (hideSolved_ && layout_ == QuizLayout::pictures) {
-    hideSolvedCards(quiz_, onCardShift, &context);
-  } else {
-    restoreHiddenCards(quiz_, onCardShift, &context);
-  }
+  const std::vector<CardShift> shifts = hideSolved_ && layout_ == QuizLayout::pictures
+                                            ? hideSolvedCards(quiz_, solved_, cards_)
+                                            : restoreHiddenCards(quiz_, cards_);
+  for (const CardShift& shift : shifts) onCardShift(shift, changes);
 }
 
 // Reward labels are reported by where they ended, whatever happened to them on the way.
 void QuizGame::finish(const std::vector<bool>& before, GameChanges& changes) const {
-  changes.contentHeight = quiz_.contentHeight;
+  changes.contentHeight = cards_.contentHeight;
   for (int j = 1; j < static_cast<int>(labelShown_.size()); ++j) {
     if (labelShown_[j] != before[j]) changes.rewardLabels.push_back(RewardLabelShown{j, labelShown_[j]});
   }

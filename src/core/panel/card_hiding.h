@@ -1,7 +1,10 @@
 // The passes behind "Cacher" in the picture-card layout: which cards hide, which rows collapse and
-// how far the cards below them move, and how everything comes back. The passes keep cardState and
-// contentHeight; the moves themselves are handed to a CardShifter.
+// how far the cards below them move, and how everything comes back. Each pass keeps the card
+// states and the content's height in a CardHiding and returns the moves, in the order to make them.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "core/content/quiz_model.h"
 
@@ -11,6 +14,15 @@ namespace zorvi {
 constexpr int32_t kCardShown = 0;
 constexpr int32_t kCardHidden = 1;
 constexpr int32_t kCardCollapsedRow = 2;  // hidden, and the third card of a row hidden whole
+
+// What "Cacher" works on: the heights of the picture rows and of the whole content, as the front
+// end laid them out, and the state of every card.
+struct CardHiding {
+  int32_t rowHeights[kMaxCardRows] = {};  // per row of three cards, from 0: its tallest picture
+  int32_t contentHeight = 0;              // less what collapsed rows take away
+  // Indexed by the question number j from 1, hence one slot more than questions.
+  int32_t cardState[kMaxQuestions + 1] = {};
+};
 
 enum class CardShiftKind {
   hide = 1,             // hide picture and reward label, lift the fields into the picture's place
@@ -27,12 +39,11 @@ struct CardShift {
   int question;  // j from 1
 };
 
-using CardShifter = void (*)(void* context, const CardShift& shift);
-
-// Hides every solved card still shown and collapses the full rows whose three cards are hidden.
-void hideSolvedCards(QuizModel& quiz, CardShifter shifter, void* context);
+// Hides every solved card still shown (`solved` by question j from 1) and collapses the full rows
+// whose three cards are hidden.
+std::vector<CardShift> hideSolvedCards(const QuizModel& quiz, const std::vector<bool>& solved, CardHiding& cards);
 
 // Brings every hidden card and collapsed row back to its constructed place.
-void restoreHiddenCards(QuizModel& quiz, CardShifter shifter, void* context);
+std::vector<CardShift> restoreHiddenCards(const QuizModel& quiz, CardHiding& cards);
 
 }  // namespace zorvi

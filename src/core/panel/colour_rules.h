@@ -1,11 +1,18 @@
-// The text colour on the quiz's background.
+// The text colour on the quiz's background, by two rules. The .exe keeps the rule its players have
+// always drawn by, red or green above 69 (on the default blue-grey, RGB(90, 95, 150), it writes
+// black). The page, whose looks need not match the .exe pixel for pixel, takes whichever of black
+// and white contrasts more with the background (WCAG's contrast ratio), which on that same
+// blue-grey is white: the more readable choice for pupils.
 #pragma once
 
 #include <cstdint>
 
 namespace zorvi {
 
-// Black text on a background whose red or green part is above 69, white text otherwise.
+// The .exe's rule: black text on a background whose red or green part is above 69, white otherwise.
 bool blackTextOn(uint8_t red, uint8_t green);
+
+// The page's rule: black text when black contrasts at least as much as white with the background.
+bool blackTextOnPage(uint8_t red, uint8_t green, uint8_t blue);
 
 }  // namespace zorvi

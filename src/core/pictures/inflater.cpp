@@ -58,8 +58,17 @@ bool takeRun(Inflation& s) {
   return true;
 }
 
-// Fills the bit buffer to at least kRefillBits bits, or with all the input there is left.
-void refill(Inflation& s) {
+// Tops the bit buffer up to 56 bits or more from a word of the run in hand.
+void refillByWord(Inflation& s) {
+  s.bits |= readLittleEndian64(s.next) << s.bitCount;
+  const int taken = (63 - s.bitCount) >> 3;
+  s.next += taken;
+  s.bitCount += 8 * taken;
+  s.bits &= (uint64_t{1} << s.bitCount) - 1;
+}
+
+// Fills the bit buffer byte by byte, across the ends of the source's runs.
+void refillAcrossRuns(Inflation& s) {
   while (s.bitCount < kRefillBits) {
     if (s.next == s.end && !s.sourceEnded && !takeRun(s)) {
       uint8_t byte;
@@ -70,15 +79,21 @@ void refill(Inflation& s) {
     } else if (s.next == s.end) {
       return;
     } else if (s.end - s.next >= 8) {
-      s.bits |= readLittleEndian64(s.next) << s.bitCount;
-      const int taken = (63 - s.bitCount) >> 3;
-      s.next += taken;
-      s.bitCount += 8 * taken;
-      s.bits &= (uint64_t{1} << s.bitCount) - 1;
+      refillByWord(s);
     } else {
       s.bits |= uint64_t{*s.next++} << s.bitCount;
       s.bitCount += 8;
     }
+  }
+}
+
+// Fills the bit buffer to at least kRefillBits bits, or with all the input there is left: by one
+// word while the run in hand holds one.
+void refill(Inflation& s) {
+  if (s.end - s.next >= 8) {
+    refillByWord(s);
+  } else {
+    refillAcrossRuns(s);
   }
 }
 
@@ -163,9 +178,10 @@ bool takeByte(Inflation& s, uint8_t& byte) {
 // even where the room would have run out too.
 InflateResult copyStoredBlock(Inflation& s) {
   consume(s, s.bitCount % 8);
-  uint32_t length, complement;
-  if (!readBits(s, 16, length) || !readBits(s, 16, complement)) return InflateResult::kInputEnded;
-  if ((length ^ 0xFFFF) != complement) return InflateResult::kBadStoredLength;
+  uint32_t lengths;
+  if (!readBits(s, 32, lengths)) return InflateResult::kInputEnded;
+  uint32_t length = lengths & 0xFFFF;
+  if ((length ^ 0xFFFF) != lengths >> 16) return InflateResult::kBadStoredLength;
   for (; length > 0 && s.bitCount >= 8; length--) {
     if (s.length == s.capacity) return InflateResult::kNoRoom;
     s.output[s.length++] = static_cast<uint8_t>(s.bits);
@@ -251,34 +267,95 @@ InflateResult decodeOneSymbol(Inflation& s, const DecodeTable& literals, const D
 }
 
 // The fast loop goes on while every iteration can read two words of input from the run in hand
-// and write three literal pairs and the longest match rounded up to whole words: bounds are
-// checked once an iteration.
+// and write three literal pairs and the longest match with the stores that end it, which go up to
+// 63 bytes past it: bounds are checked once an iteration.
 constexpr ptrdiff_t kFastInput = 16;
-constexpr size_t kFastRoom = 6 + 264;
+constexpr size_t kFastRoom = 6 + 258 + 64;
 
 uint64_t lowBits(uint64_t bits, uint32_t count) { return bits & ((uint64_t{1} << count) - 1); }
 
-// Copies a match that the fast loop has room for, a word at a time; a distance under a word first
-// repeats its pattern over a word byte by byte, then copies words from the nearest multiple of
-// the distance that is a whole word back.
+// Sixteen bytes moved at once; memcpy of this size is one vector load or store where there is one.
+struct Chunk {
+  uint64_t low;
+  uint64_t high;
+};
+
+Chunk loadChunk(const uint8_t* from) {
+  Chunk chunk;
+  std::memcpy(&chunk, from, sizeof chunk);
+  return chunk;
+}
+
+void storeChunk(uint8_t* to, const Chunk& chunk) { std::memcpy(to, &chunk, sizeof chunk); }
+
+// Writes `pattern`, whose first `period` bytes repeat, every `period` bytes from `to` until
+// `length` bytes are written; the last chunk goes past them by less than a chunk.
+void repeatChunk(uint8_t* to, size_t length, const Chunk& pattern, size_t period) {
+  for (size_t i = 0; i < length; i += period) storeChunk(to + i, pattern);
+}
+
+// The sixteen bytes that repeat the `distance` bytes before `to`, for a distance under 16, and
+// the step at which they tile: the largest multiple of the distance up to 16.
+Chunk patternChunk(const uint8_t* to, size_t distance, size_t& period) {
+  // Indexed by the distance: the step, and for a distance under a word the bytes a word moves the
+  // pattern along (8 mod the distance) and the factor that repeats the pattern over a word.
+  static constexpr uint8_t kPeriods[16] = {0, 16, 16, 15, 16, 15, 12, 14, 16, 9, 10, 11, 12, 13, 14, 15};
+  static constexpr uint8_t kWordShifts[8] = {0, 0, 0, 2, 0, 3, 2, 1};
+  static constexpr uint64_t kRepeats[8] = {0,
+                                           0x0101010101010101,
+                                           0x0001000100010001,
+                                           0x0001000001000001,
+                                           0x0000000100000001,
+                                           0x0000010000000001,
+                                           0x0001000000000001,
+                                           0x0100000000000001};
+  period = kPeriods[distance];
+  const uint8_t* from = to - distance;
+  const uint64_t first = readLittleEndian64(from);
+  if (distance >= 8) {
+    // The bytes from the eighth on, then the pattern again from its start (none of them at 8).
+    const uint64_t tail = readLittleEndian64(from + distance - 8) >> (8 * (15 - distance)) >> 8;
+    return {first, tail | first << (8 * (distance - 8))};
+  }
+  // Only the pattern's own bytes count: those after it in the word are not written yet. The
+  // second word is the first moved along; where a word holds the pattern whole times, the two
+  // halves of the expression are the same word.
+  const uint64_t low = (first & ((uint64_t{1} << (8 * distance)) - 1)) * kRepeats[distance];
+  const uint32_t shift = kWordShifts[distance];
+  return {low, low >> (8 * shift) | low << (8 * (distance - shift))};
+}
+
+// Copies a match that the fast loop has room for. A distance under 64 is written from its
+// pattern held in registers, so that no load reads what the copy has just stored: a load that
+// straddles two recent stores waits for them to reach the cache.
 void copyMatchFast(uint8_t* to, size_t length, size_t distance) {
   const uint8_t* from = to - distance;
-  if (distance >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + 8, from + 8, 8);
-    for (size_t i = 16; i < length; i += 8) std::memcpy(to + i, from + i, 8);
+  if (distance >= 16) {
+    // Most matches of text, programs and photos: a few bytes from further back than they are long.
+    storeChunk(to, loadChunk(from));
+    if (length <= 16) return;
+    if (distance >= 32) {
+      storeChunk(to + 16, loadChunk(from + 16));
+      if (length <= 32) return;
+      if (distance >= 64) {
+        for (size_t i = 32; i < length; i += 16) storeChunk(to + i, loadChunk(from + i));
+        return;
+      }
+    }
+    // The pattern's whole chunks, and its last sixteen bytes.
+    Chunk whole[3];
+    const size_t wholeCount = distance / 16;
+    for (size_t k = 0; k < wholeCount; k++) whole[k] = loadChunk(from + 16 * k);
+    const Chunk last = loadChunk(from + distance - 16);
+    for (size_t i = 0; i < length; i += distance) {
+      for (size_t k = 0; k < wholeCount; k++) storeChunk(to + i + 16 * k, whole[k]);
+      storeChunk(to + i + distance - 16, last);
+    }
     return;
   }
-  if (distance == 1) {
-    std::memset(to, *from, length < 8 ? 8 : length);
-    return;
-  }
-  for (size_t i = 0; i < 8; i++) to[i] = from[i];
-  // The smallest multiple of each distance from 2 to 7 that is at least a word: a division here
-  // would cost more than the copy.
-  static constexpr uint8_t kPeriods[8] = {0, 0, 8, 9, 8, 10, 12, 14};
-  const size_t period = kPeriods[distance];
-  for (size_t i = 8; i < length; i += 8) std::memcpy(to + i, to + i - period, 8);
+  size_t period;
+  const Chunk pattern = patternChunk(to, distance, period);
+  repeatChunk(to, length, pattern, period);
 }
 
 // Decodes literals and matches while the input and the room last, and while the output stays
@@ -322,9 +399,20 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
     out[1] = static_cast<uint8_t>(value >> 8);
     out += 1 + (entry & inflate::kLiteralPair ? 1 : 0);
   };
-  while (inputEnd - next >= kFastInput && static_cast<size_t>(outputEnd - out) >= kFastRoom) {
+  const auto canGoOn = [&] {
+    return inputEnd - next >= kFastInput && static_cast<size_t>(outputEnd - out) >= kFastRoom;
+  };
+  // Each iteration starts with the entry of the next symbol already looked up, and refills at
+  // most twice: after the literals that precede a match, and at its end. A refill fills all 64
+  // bits of the buffer, and three literals or a match consume at most 48 of them, so the next
+  // entry is looked up before the refill, and before a match's copy, whose branches would
+  // otherwise hold it back.
+  uint32_t entry = 0;
+  if (canGoOn()) {
     refill();
-    uint32_t entry = literalAt(bits);
+    entry = literalAt(bits);
+  }
+  while (canGoOn()) {
     if (entry & inflate::kLiteral) {
       // Three entries of at most 15 bits fit the 56 bits of a refill.
       putLiterals(entry);
@@ -334,6 +422,8 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
         entry = literalAt(bits);
         if (entry & inflate::kLiteral) {
           putLiterals(entry);
+          entry = literalAt(bits);
+          refill();
           continue;
         }
       }
@@ -355,6 +445,8 @@ InflateResult decodeFast(Inflation& s, const DecodeTable& literals, const Decode
       }
       bits = afterLength >> distanceBits;
       bitCount -= lengthBits + distanceBits;
+      entry = literalAt(bits);
+      refill();
       copyMatchFast(out, matchLength, distance);
       out += matchLength;
       continue;
@@ -465,19 +557,19 @@ InflateResult decodeDynamicBlock(Inflation& s) {
 }
 
 InflateResult decodeBlocks(Inflation& s) {
-  uint32_t lastBlock;
+  uint32_t header;
   do {
-    uint32_t type;
-    if (!readBits(s, 1, lastBlock) || !readBits(s, 2, type)) return InflateResult::kInputEnded;
+    // The final-block bit, then the two bits of the block's type.
+    if (!readBits(s, 3, header)) return InflateResult::kInputEnded;
     InflateResult result;
-    switch (type) {
+    switch (header >> 1) {
       case 0: result = copyStoredBlock(s); break;
       case 1: result = decodeFixedBlock(s); break;
       case 2: result = decodeDynamicBlock(s); break;
       default: result = InflateResult::kBadBlockType; break;
     }
     if (result != InflateResult::kOk) return result;
-  } while (lastBlock == 0);
+  } while ((header & 1) == 0);
   return InflateResult::kOk;
 }
 

@@ -8,6 +8,7 @@
 #include "core/answers/verdict.h"
 #include "player/answers/answers_io.h"
 #include "player/answers/evaluation.h"
+#include "player/panel/game_view.h"
 #include "player/control_ids.h"
 #include "player/panel/scroll_rules.h"
 #include "player/player.h"
@@ -25,7 +26,7 @@ LRESULT passOn(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void evaluateField(HWND field) { evaluateAnswer(playerOf(field).quiz, GetParent(field), GetDlgCtrlID(field)); }
+void evaluateField(HWND field) { evaluateAnswer(playerOf(field), GetParent(field), GetDlgCtrlID(field)); }
 
 // After Tab the focus has already moved: the field that receives the key's release is the new
 // one, and it brings itself into view when it lies outside the panel's visible area.
@@ -128,21 +129,15 @@ void installAnswerField(HWND field) { SetWindowSubclass(field, answerFieldProc, 
 
 void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
+  Player& player = playerOf(field);
+  const QuizState& quiz = player.quiz;
   char text[kTextSize] = "";
   GetWindowTextA(field, text, sizeof text);
-  const QuizGame& game = *playerOf(field).quiz.game;
-  for (int f = 1; f <= game.fieldCount(); ++f) {
-    if (game.verdict(f) == Verdict::right) continue;
-    HWND other = GetDlgItem(panel, kAnswerFieldBase + f);
-    if (other == nullptr) continue;
-    SetWindowTextA(other, text);
-    // Set as if typed, so that judging the field saves it.
-    SendMessageA(other, EM_SETMODIFY, TRUE, 0);
-    SetFocus(other);
-  }
-  // Each focus change judged the field it left; this one may not have lost the focus at all.
-  SetFocus(field);
-  evaluateField(field);
+  const GameChanges changes = quiz.game->tryTextInUnsolvedFields(GetDlgCtrlID(field) - kAnswerFieldBase, text);
+  showGameChanges(player, panel, changes);
+  // One write at most: the first changed field saves them all.
+  saveJudgedAnswer(quiz, field);
+  for (const FieldTextSet& set : changes.fieldTexts) saveJudgedAnswer(quiz, GetDlgItem(panel, kAnswerFieldBase + set.field));
 }
 
 }  // namespace zorvi

@@ -9,7 +9,8 @@ namespace zorvi {
 // field is destroyed.
 void installAnswerField(HWND field);
 
-// F1: puts this field's text into every answer field that is not yet right.
+// F1: this field is judged, and its text goes into every answer field not yet right where it is
+// right there; the others keep what they hold.
 void fillUnsolvedFields(HWND field);
 
 }  // namespace zorvi

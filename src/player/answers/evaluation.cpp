@@ -6,10 +6,11 @@
 
 namespace zorvi {
 
-void evaluateAnswer(const QuizState& quiz, HWND panel, int fieldId) {
+void evaluateAnswer(Player& player, HWND panel, int fieldId) {
+  const QuizState& quiz = player.quiz;
   char typed[kTextSize] = "";
   GetDlgItemTextA(panel, fieldId, typed, sizeof typed);
-  showGameChanges(quiz, panel, quiz.game->setFieldText(fieldId - kAnswerFieldBase, typed));
+  showGameChanges(player, panel, quiz.game->setFieldText(fieldId - kAnswerFieldBase, typed));
   // On disk at once, so that a crash, a power cut or a killed program loses no judged answer.
   saveJudgedAnswer(quiz, GetDlgItem(panel, fieldId));
 }

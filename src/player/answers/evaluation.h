@@ -3,12 +3,12 @@
 
 #include <windows.h>
 
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi {
 
 // Judges answer field `fieldId` (4000 + f) of `panel` with the text the player left in it. A
 // text changed since the answers file was last written is then saved.
-void evaluateAnswer(const QuizState& quiz, HWND panel, int fieldId);
+void evaluateAnswer(Player& player, HWND panel, int fieldId);
 
 }  // namespace zorvi

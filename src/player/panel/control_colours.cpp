@@ -15,7 +15,7 @@ bool within(int id, int first, int last) { return id >= first && id <= last; }
 
 StaticColour staticColourOf(int controlId, int fieldCount) {
   if (within(controlId, kNumberLabelBase, kNumberLabelBase + kNumberLabelSlack + fieldCount) ||
-      controlId == kCaptionLabel || within(controlId, kCodeLabelBase + 1, kCodeLabelBase + fieldCount)) {
+      controlId == kCaptionLabel || within(controlId, kRewardLabelBase + 1, kRewardLabelBase + fieldCount)) {
     return StaticColour::background;
   }
   if (within(controlId, kVerdictLabelBase + 1, kVerdictLabelBase + fieldCount)) return StaticColour::verdict;

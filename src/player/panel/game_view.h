@@ -5,12 +5,13 @@
 #include <windows.h>
 
 #include "core/game/game_changes.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi {
 
 // Shows on `panel` what one step changed: verdicts, reward labels and pictures, the header's
-// score and code, and the "Cacher" moves with the scroll bars of the recorded question panel.
-void showGameChanges(const QuizState& quiz, HWND panel, const GameChanges& changes);
+// score and code, and the "Cacher" moves with the content's height and the scroll bars of the
+// recorded question panel.
+void showGameChanges(Player& player, HWND panel, const GameChanges& changes);
 
 }  // namespace zorvi

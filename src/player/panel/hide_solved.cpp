@@ -29,16 +29,16 @@ void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool r
   const int j = shift.question;
   const int delta = shift.amount * shift.sign;
   HWND picture = GetDlgItem(panel, kPictureBoxBase + j);
-  HWND codeLabel = GetDlgItem(panel, kCodeLabelBase + j);
+  HWND rewardLabel = GetDlgItem(panel, kRewardLabelBase + j);
   if (shift.kind == CardShiftKind::lift || shift.kind == CardShiftKind::lower) {
     moveControl(picture, delta);
-    moveControl(codeLabel, delta);
+    moveControl(rewardLabel, delta);
   } else if (shift.kind == CardShiftKind::hide) {
     showControl(picture, SW_HIDE);
-    showControl(codeLabel, SW_HIDE);
+    showControl(rewardLabel, SW_HIDE);
   } else {
     showControl(picture, SW_SHOWNORMAL);
-    showControl(codeLabel, rewardLabelShown ? SW_SHOWNORMAL : SW_HIDE);
+    showControl(rewardLabel, rewardLabelShown ? SW_SHOWNORMAL : SW_HIDE);
   }
   const QuestionFields fields = questionFields(quiz, j);
   const int first = fields.count > 0 ? fields.first : j;
@@ -51,11 +51,12 @@ void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool r
   }
 }
 
-void showCardShifts(const QuizState& quiz, const std::vector<CardShift>& shifts) {
+void showCardShifts(const Player& player, const std::vector<CardShift>& shifts) {
+  const QuizState& quiz = player.quiz;
   HWND panel = quiz.questionPanel;
   if (panel == nullptr) return;
   for (const CardShift& shift : shifts) shiftCard(quiz, panel, shift, quiz.game->rewardLabelShown(shift.question));
-  refitScrollBars(quiz, panel);
+  refitScrollBars(player.panel, panel);
   // The moves copy each control's old pixels, and the panel, which paints under its children,
   // then paints over some of them where a hidden card left its place: draw it all again.
   if (!shifts.empty()) RedrawWindow(panel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);

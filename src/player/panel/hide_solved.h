@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/panel/card_hiding.h"
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi {
 
@@ -16,6 +16,6 @@ void shiftCard(const QuizState& quiz, HWND panel, const CardShift& shift, bool r
 
 // Makes the moves on the recorded question panel, then re-sets its scroll bars. Before the panel
 // is recorded nothing moves.
-void showCardShifts(const QuizState& quiz, const std::vector<CardShift>& shifts);
+void showCardShifts(const Player& player, const std::vector<CardShift>& shifts);
 
 }  // namespace zorvi

@@ -23,7 +23,7 @@ namespace zorvi {
 
 namespace {
 
-// Number labels end where they always have, right-aligned; from there they reach left as far as
+// Number labels are right-aligned at a fixed right edge; from there they reach left as far as
 // "96." needs in the system font, which cards leave free for the verdict on their left.
 constexpr int kListNumberRight = 45;
 constexpr int kListNumberWidth = 23;
@@ -86,7 +86,9 @@ class RowPictures {
 
 // What construction carries from one question to the next.
 struct PanelBuilder {
+  Player& player;
   QuizState& quiz;
+  QuestionPanelState& state;  // where the content's size and the rows' heights go
   HWND panel;
   AnswersReader answers;
   RowPictures pictures;
@@ -98,7 +100,8 @@ struct PanelBuilder {
   HWND lastVerdict = nullptr;  // the last single answer's, which takes the focus
   HWND pictureBox = nullptr;  // the box of the card being built (layout 1)
 
-  PanelBuilder(QuizState& quizState, HWND panelWindow) : quiz(quizState), panel(panelWindow) {}
+  PanelBuilder(Player& owner, HWND panelWindow)
+      : player(owner), quiz(owner.quiz), state(owner.panel), panel(panelWindow) {}
 };
 
 // A card of the question being built: where its parts go.
@@ -179,15 +182,15 @@ void buildListRow(PanelBuilder& builder, int j) {
   createVerdictLabel(builder, Place{790, y, 100, 20}, j, ControlFont::none);
   installAnswerField(field);
   builder.rowY += kListRowPitch;
-  builder.quiz.contentWidth = kListContentWidth;
-  builder.quiz.contentHeight = builder.rowY;
+  builder.state.contentWidth = kListContentWidth;
+  builder.state.contentHeight = builder.rowY;
 }
 
 // Layout 1: the row's pictures are loaded with its first card; every card makes its own box.
 void createPictureBox(PanelBuilder& builder, const Card& card) {
   if (card.column == 0) {
     builder.pictures.load(builder.panel, card.j, rowPicturesWait(builder.panel, builder.rowY));
-    if (builder.cardRow < kMaxCardRows) builder.quiz.rowHeights[builder.cardRow] = builder.pictures.height();
+    if (builder.cardRow < kMaxCardRows) builder.state.rowHeights[builder.cardRow] = builder.pictures.height();
     ++builder.cardRow;
   }
   const SIZE size = builder.pictures.size(card.column);
@@ -229,12 +232,12 @@ void createCaptions(const PanelBuilder& builder, const Card& card) {
                 kCaptionLabel, ControlFont::gui);
 }
 
-void createCodeLabel(const PanelBuilder& builder, const Card& card) {
+void createRewardLabel(const PanelBuilder& builder, const Card& card) {
   const QuizGame& game = *builder.quiz.game;
   // Hidden until the reward is earned.
   const DWORD style = visibleIf(kCodeStyle, game.rewardLabelShown(card.j));
   createControl(builder, "Static", game.rewardLabelText(card.j).c_str(), style,
-                Place{card.x, card.textY + 46, kCardWidth, 65}, kCodeLabelBase + card.j, ControlFont::gui);
+                Place{card.x, card.textY + 46, kCardWidth, 65}, kRewardLabelBase + card.j, ControlFont::gui);
 }
 
 void createSingleAnswer(PanelBuilder& builder, const Card& card) {
@@ -250,8 +253,9 @@ void createSingleAnswer(PanelBuilder& builder, const Card& card) {
 // hidden, holding "-", which is always right.
 void createTwoAnswers(PanelBuilder& builder, const Card& card) {
   const int width = cardFieldWidth(builder.quiz.layout);
-  for (int k = 1; k <= 2; ++k) {
-    const int fieldNumber = 2 * card.j - 2 + k;
+  const QuestionFields fields = questionFields(builder.quiz, card.j);
+  for (int k = 1; k <= fields.count; ++k) {
+    const int fieldNumber = fields.first + k - 1;
     const int y = card.textY + 19 * (k - 1);
     HWND field = createAnswerField(builder, kCardFieldStyle, Place{card.fieldX, y, width - 59, kFieldHeight}, fieldNumber);
     createVerdictLabel(builder, Place{card.fieldX + width - 60, y, kTwoAnswerVerdictWidth, kFieldHeight}, fieldNumber,
@@ -264,8 +268,8 @@ void createTwoAnswers(PanelBuilder& builder, const Card& card) {
 void finishCard(PanelBuilder& builder, const Card& card) {
   const int rowBottom = card.textY + cardTextBlockHeight(builder.quiz.rewardMode);
   if (card.column == 0) {
-    builder.quiz.contentWidth = kCardContentWidth;
-    builder.quiz.contentHeight = rowBottom;
+    builder.state.contentWidth = kCardContentWidth;
+    builder.state.contentHeight = rowBottom;
   } else if (card.column == kCardsPerRow - 1) {
     builder.rowY = rowBottom;
   }
@@ -287,7 +291,7 @@ bool buildCard(PanelBuilder& builder, int j) {
   createNumberLabel(builder, j,
                     Place{card.x - kCardNumberGap - kCardNumberWidth, card.textY + 2, kCardNumberWidth, 17},
                     kNumberLabelBase + j);
-  if (quiz.game->hasRewardLabel(j)) createCodeLabel(builder, card);
+  if (quiz.game->hasRewardLabel(j)) createRewardLabel(builder, card);
   if (answers == 2) {
     createTwoAnswers(builder, card);
   } else {
@@ -318,11 +322,19 @@ void loadMediaIcons(PanelBuilder& builder) {
   builder.stopIcon = loadButtonIcon(module, kStopIcon);
 }
 
+// The rows as they were laid out, which "Cacher" moves by.
+void handGeometryToGame(const PanelBuilder& builder) {
+  QuizGame& game = *builder.quiz.game;
+  for (int row = 0; row < kMaxCardRows; ++row) game.setRowHeight(row, builder.state.rowHeights[row]);
+  game.setContentHeight(builder.state.contentHeight);
+}
+
 // The fields made take the answers file's lines, and each is judged as it comes: restored right
 // answers show their verdicts, rewards and score before the panel is first shown.
 void restoreAnswers(PanelBuilder& builder) {
   const AnswersCursor& file = builder.answers.cursor;
   const int fieldsMade = static_cast<int>(builder.fields.size());
+  handGeometryToGame(builder);
   const GameChanges changes = builder.quiz.game->start(file.data, file.size, fieldsMade);
   for (int f = 1; f <= fieldsMade; ++f) {
     const char* text = builder.quiz.game->fieldText(f);
@@ -332,7 +344,7 @@ void restoreAnswers(PanelBuilder& builder) {
     // What the file holds is not typed, and needs no saving. (Wine counts a text set as typed.)
     SendMessageA(field, EM_SETMODIFY, FALSE, 0);
   }
-  showGameChanges(builder.quiz, builder.panel, changes);
+  showGameChanges(builder.player, builder.panel, changes);
   closeAnswers(builder.answers);
 }
 
@@ -348,18 +360,18 @@ bool buildQuestions(PanelBuilder& builder) {
 BOOL onInitDialog(Player& player, HWND panel) {
   QuizState& quiz = player.quiz;
   createGreenBrush(player);
-  quiz.contentWidth = 0;
-  quiz.contentHeight = 0;
-  PanelBuilder builder(quiz, panel);
+  player.panel.contentWidth = 0;
+  player.panel.contentHeight = 0;
+  PanelBuilder builder(player, panel);
   if (isMediaLayout(quiz.layout)) loadMediaIcons(builder);
-  loadAnswers(builder.answers);
+  loadAnswers(builder.answers, answersFileReadLimit(quiz));
   quiz.questionFont = createQuestionFont();
   const bool complete = buildQuestions(builder);
   if (builder.lastVerdict != nullptr) SetFocus(builder.lastVerdict);
   restoreAnswers(builder);
   if (!complete) return TRUE;
-  quiz.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));
-  updateScrollBars(quiz, panel);
+  player.panel.contentWidth += contentRightMargin(answersPerQuestionOf(quiz));
+  updateScrollBars(player.panel, panel);
   startWaitingPictures(panel);
   return TRUE;
 }
@@ -379,7 +391,7 @@ INT_PTR CALLBACK questionPanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
     case WM_INITDIALOG:
       return onInitDialog(player, panel);
     case WM_SIZE:
-      onPanelSize(player.quiz, panel);
+      onPanelSize(player.panel, panel);
       return 0;
     case WM_VSCROLL:
       onPanelVScroll(panel, wParam);

@@ -1,15 +1,12 @@
 #include "player/panel/scroll_rules.h"
 
-#include "player/control_ids.h"
-
 namespace zorvi {
 
 namespace {
 
 constexpr int kVerticalLine = 310;
 constexpr int kRequestStep = 50;
-constexpr unsigned kWheelNotchAway = 120;
-constexpr unsigned kWheelNotchTowards = 65416;  // -120 as an unsigned 16-bit number
+constexpr int kWheelNotch = 120;
 constexpr int kFieldViewOffset = 360;
 
 int clampToRange(int position, const ScrollBarState& bar) {
@@ -30,9 +27,10 @@ int verticalScrollPosition(int code, const ScrollBarState& bar, int target) {
     case kScrollThumbTrack: return clampToRange(bar.trackPosition, bar);
     case kScrollTop: return clampToRange(0, bar);
     case kScrollBottom: return bar.maximum;
-    case kScrollDown50: return clampToRange(p + kRequestStep, bar);
-    case kScrollUp50: return clampToRange(p - kRequestStep, bar);
-    case kScrollToTarget: return clampToRange(target, bar);
+    case kScrollWheelStepDown: return clampToRange(p + kRequestStep, bar);
+    case kScrollWheelStepUp: return clampToRange(p - kRequestStep, bar);
+    case kScrollToTarget:
+    case kScrollByWheel: return clampToRange(target, bar);
     default: return clampToRange(p, bar);
   }
 }
@@ -55,10 +53,11 @@ ScrollBarFit fitScrollBar(int content, int client) {
   return ScrollBarFit{fits, content - 2, page - 1};
 }
 
-int wheelRequest(unsigned delta) {
-  if (delta == kWheelNotchAway) return kScrollUp50;
-  if (delta == kWheelNotchTowards) return kScrollDown50;
-  return 0;
+WheelScroll wheelScroll(int& remainder, int delta) {
+  remainder -= delta * kRequestStep;
+  const int pixels = remainder / kWheelNotch;
+  remainder -= pixels * kWheelNotch;
+  return WheelScroll{pixels / kRequestStep, pixels % kRequestStep};
 }
 
 int fieldScrollTarget(int position, int fieldTop, int fieldHeight, int clientHeight) {

@@ -3,21 +3,22 @@
 
 #include <windows.h>
 
-#include "player/content/quiz_state.h"
+#include "player/player.h"
 
 namespace zorvi {
 
 // Sets both scroll bars of `panel` from the content size and the panel's client size.
-void updateScrollBars(const QuizState& quiz, HWND panel);
+void updateScrollBars(const QuestionPanelState& state, HWND panel);
 
 // updateScrollBars, then moves the content by however much the positions changed (the system
 // clips a position that no longer fits). WM_SIZE, and the end of every hide or restore pass.
-void refitScrollBars(const QuizState& quiz, HWND panel);
+void refitScrollBars(const QuestionPanelState& state, HWND panel);
 
-// Turns one wheel notch into a scroll request posted to `target`; only wParam's high word counts.
-void forwardWheel(HWND target, WPARAM wParam, LPARAM lParam);
+// Turns a wheel turn into scroll requests posted to the question panel (wheelScroll): one 500 or
+// 501 for each whole notch, and 503 for the pixels of the rest; only wParam's high word counts.
+void forwardWheel(HWND panel, WPARAM wParam, LPARAM lParam);
 
-void onPanelSize(const QuizState& quiz, HWND panel);
+void onPanelSize(const QuestionPanelState& state, HWND panel);
 void onPanelVScroll(HWND panel, WPARAM wParam);
 void onPanelHScroll(HWND panel, WPARAM wParam);
 

@@ -120,12 +120,13 @@ void onSize(HWND panel) {
 
 void onHideSolvedClick(HWND panel) {
   const bool checked = IsDlgButtonChecked(panel, kHideSolvedBox) == BST_CHECKED;
-  const QuizState& quiz = playerOf(panel).quiz;
-  showGameChanges(quiz, quiz.questionPanel, quiz.game->setHideSolved(checked));
+  Player& player = playerOf(panel);
+  showGameChanges(player, player.quiz.questionPanel, player.quiz.game->setHideSolved(checked));
 }
 
 void onCommand(HWND panel, WPARAM command) {
-  // Compared whole: only a plain click (notification code 0) acts.
+  // The whole wParam is compared with the identifiers, so that only a plain click acts: its
+  // notification code, in the high word, is 0.
   switch (command) {
     case kLinkLabel:
       ShellExecuteA(nullptr, "open", playerOf(panel).quiz.linkText, nullptr, nullptr, SW_SHOWNORMAL);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
@@ -50,27 +49,14 @@ const char kCapitales[] =
     "answer = \"Rome\"\n"
     "answer2 = \"Italie\"\n";
 
-Bytes fixturePlayer() {
-  Bytes player;
-  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
-  return player;
-}
-
-struct Built {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
+struct Built : CommandRun {
   Bytes image;
 };
 
 Built build(const std::string& description, const std::string& output = "") {
   Built built;
-  std::ostringstream out;
-  std::ostringstream err;
-  const Bytes player = fixturePlayer();
-  built.exitCode = runBuild({description, output}, ToolContext{player, out, err});
-  built.out = out.str();
-  built.err = err.str();
+  static_cast<CommandRun&>(built) =
+      runCommand(fixturePlayer(), [&](const ToolContext& tool) { return runBuild({description, output}, tool); });
   readFileBytes(output.empty() ? defaultOutputPath(description) : output, built.image);
   return built;
 }
@@ -124,10 +110,10 @@ TEST(BuildCommand, PacksAQuizThatThePlayerLoadsBack) {
   EXPECT_STREQ(first->answer1, "Paris");
   EXPECT_STREQ(first->answer2, "France");
   EXPECT_STREQ(first->prompt, "O\xF9 est la tour Eiffel ?");
-  EXPECT_STREQ(first->extra, "Bravo !");
+  EXPECT_STREQ(first->rewardText, "Bravo !");
   const Question* second = questionAt(*quiz, 2);
   EXPECT_STREQ(second->answer2, "-");
-  EXPECT_STREQ(second->extra, "Tr\xE8s bien");
+  EXPECT_STREQ(second->rewardText, "Tr\xE8s bien");
   EXPECT_STREQ(questionAt(*quiz, 3)->prompt, "");
 
   const CheckerResult checked = checkWithPefile(built.image, fixturePlayer());

@@ -4,7 +4,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
@@ -14,26 +13,13 @@
 namespace zorvi {
 namespace {
 
-struct Drawn {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-Drawn draw(const std::string& png, const std::string& bmp) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const Bytes noPlayer;
-  Drawn drawn;
-  drawn.exitCode = runPicture(png, bmp, ToolContext{noPlayer, out, err});
-  drawn.out = out.str();
-  drawn.err = err.str();
-  return drawn;
+CommandRun draw(const std::string& png, const std::string& bmp) {
+  return runCommand({}, [&](const ToolContext& tool) { return runPicture(png, bmp, tool); });
 }
 
 TEST(PictureCommand, WritesTheBitmapThePlayerMakes) {
   const std::string bmp = makeTestFolder("picture") + "/red-blue.bmp";
-  const Drawn drawn = draw(ZORVI_TEST_DATA "/red-blue.png", bmp);
+  const CommandRun drawn = draw(ZORVI_TEST_DATA "/red-blue.png", bmp);
   ASSERT_EQ(drawn.exitCode, kExitOk) << drawn.err;
   EXPECT_EQ(drawn.out, "Wrote " + bmp + ": 2 x 1 pixels, 24 bits per pixel; the player shows it at 260 x 130\n");
   Bytes file;
@@ -53,7 +39,7 @@ TEST(PictureCommand, WritesATransparentPictureSolid) {
   const std::string folder = makeTestFolder("picture-alpha");
   const std::string png = folder + "/halves.png";
   ASSERT_TRUE(writeFileBytes(png, libpngFile(halvesPicture(2, 1, PNG_FORMAT_RGBA, {255, 0, 0, 40}, {0, 0, 255, 200}))));
-  const Drawn drawn = draw(png, folder + "/halves.bmp");
+  const CommandRun drawn = draw(png, folder + "/halves.bmp");
   ASSERT_EQ(drawn.exitCode, kExitOk) << drawn.err;
   Bytes file;
   ASSERT_TRUE(readFileBytes(folder + "/halves.bmp", file));
@@ -90,7 +76,7 @@ TEST(PictureCommand, SaysWhatItCannotShow) {
                                       "pixels would take more than 200 MB to decode\n"},
   };
   for (const Case& entry : cases) {
-    const Drawn drawn = draw(entry.png, folder + "/out.bmp");
+    const CommandRun drawn = draw(entry.png, folder + "/out.bmp");
     EXPECT_EQ(drawn.exitCode, kExitBadInput);
     EXPECT_EQ(drawn.err, entry.err);
   }

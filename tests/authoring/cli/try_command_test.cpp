@@ -2,30 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "authoring/cli/exit_codes.h"
 #include "test_support.h"
 
 namespace zorvi {
 namespace {
 
-struct Tried {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-Tried tryAnswer(const std::string& document, const std::string& choice, const std::vector<std::string>& typed) {
+CommandRun tryAnswer(const std::string& document, const std::string& choice, const std::vector<std::string>& typed) {
   const std::string path = writeTextFile(makeTestFolder("try"), "quiz.toml", document);
-  std::ostringstream out;
-  std::ostringstream err;
-  const Bytes noPlayer;
-  Tried tried;
-  tried.exitCode = runTry(path, choice, typed, ToolContext{noPlayer, out, err});
-  tried.out = out.str();
-  tried.err = err.str();
-  return tried;
+  return runCommand({}, [&](const ToolContext& tool) { return runTry(path, choice, typed, tool); });
 }
 
 struct Sample {
@@ -52,7 +37,7 @@ const Sample kSamples[] = {
 TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.typed);
-    const Tried tried =
+    const CommandRun tried =
         tryAnswer(std::string("title = \"T\"\n[[question]]\nanswer = \"") + sample.accepted + "\"\n", "1", {sample.typed});
     EXPECT_EQ(tried.exitCode, kExitOk) << tried.err;
     const std::string typedLine = std::string("  \"") + sample.typed + "\" (compared as ";
@@ -61,37 +46,55 @@ TEST(TryCommand, GivesThePlayersVerdictAndItsRule) {
   }
 }
 
+// With a list, every accepted answer is shown, and each verdict says which answer gave it.
+TEST(TryCommand, SaysWhichAcceptedAnswerGaveTheVerdict) {
+  const std::string quiz = "title = \"T\"\nanswers = 2\n[[question]]\nanswer = [\"le Portugal\", \"Portugal\"]\n"
+                           "answer2 = [\"Lisbonne\", \"Lisboa\"]\n";
+  const CommandRun typed = tryAnswer(quiz, "1", {"portugl"});
+  EXPECT_EQ(typed.exitCode, kExitOk) << typed.err;
+  EXPECT_EQ(typed.out, "Question 1, 2 accepted answers:\n"
+                       "  1. \"le Portugal\" (compared as \"LE PORTUGAL\")\n"
+                       "  2. \"Portugal\" (compared as \"PORTUGAL\")\n"
+                       "  \"portugl\" (compared as \"PORTUGL\")  Quasiment: 1 edit, from answer 2 (\"Portugal\")\n");
+  const CommandRun second = tryAnswer(quiz, "1.2", {"Lisbona"});
+  EXPECT_NE(second.out.find("Quasiment: 1 edit, from answer 2 (\"Lisboa\")\n"), std::string::npos) << second.out;
+  // The slips are the first answer's, judged by the whole list.
+  const CommandRun slips = tryAnswer(quiz, "1", {});
+  EXPECT_NE(slips.out.find("\"le Portugal\"     BRAVO: same text, from answer 1 (\"le Portugal\")\n"), std::string::npos)
+      << slips.out;
+}
+
 // Percentages are rounded to a tenth: 2 of 3 is 66.7 %.
 TEST(TryCommand, RoundsItsPercentages) {
-  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Constantinople\"\n", "1", {"Constantino"});
+  const CommandRun tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Constantinople\"\n", "1", {"Constantino"});
   EXPECT_NE(tried.out.find("Trop court: covers 78.6% of the answer"), std::string::npos) << tried.out;
 }
 
 // The form shows why a keyboard's "coeur" and "n'ai" are right for «cœur» and «n’ai».
 TEST(TryCommand, ShowsTheTextsAsTheyAreCompared) {
-  const Tried heart = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"cœur\"\n", "1", {"coeur"});
+  const CommandRun heart = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"cœur\"\n", "1", {"coeur"});
   EXPECT_EQ(heart.out, "Question 1, answer \"cœur\" (compared as \"COEUR\")\n"
                        "  \"coeur\" (compared as \"COEUR\")  BRAVO: same text\n");
-  const Tried apostrophe = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"n’ai\"\n", "1", {"  n'ai "});
+  const CommandRun apostrophe = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"n’ai\"\n", "1", {"  n'ai "});
   EXPECT_EQ(apostrophe.out, "Question 1, answer \"n’ai\" (compared as \"N'AI\")\n"
                             "  \"  n'ai \" (compared as \"N'AI\")  BRAVO: same text\n");
 }
 
 TEST(TryCommand, TriesTheAnswerAsAKeyboardTypesIt) {
-  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"L’œuvre\"\n", "1", {});
+  const CommandRun tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"L’œuvre\"\n", "1", {});
   EXPECT_NE(tried.out.find("\n  typed on a keyboard  \"L'oeuvre\"    BRAVO: same text\n"), std::string::npos)
       << tried.out;
 }
 
 TEST(TryCommand, JoinsTheWordsOfAnUnquotedText) {
-  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Christophe Colomb\"\n", "1",
+  const CommandRun tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Christophe Colomb\"\n", "1",
                                 {"christophe", "colomb"});
   EXPECT_EQ(tried.out, "Question 1, answer \"Christophe Colomb\" (compared as \"CHRISTOPHE COLOMB\")\n"
                        "  \"christophe colomb\" (compared as \"CHRISTOPHE COLOMB\")  BRAVO: same text\n");
 }
 
 TEST(TryCommand, ShowsHowForgivingAnAnswerIs) {
-  const Tried tried = tryAnswer("title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\n"
+  const CommandRun tried = tryAnswer("title = \"T\"\nlayout = \"audio\"\nreward = \"word-count\"\n"
                                 "[[question]]\nanswer = \"Nil\"\nmedia = \"quiz.toml\"\n"
                                 "[[question]]\nanswer = \"Mer Égée\"\nmedia = \"quiz.toml\"\n",
                                 "2", {});
@@ -123,7 +126,7 @@ TEST(TryCommand, PicksTheSecondAnswer) {
 }
 
 TEST(TryCommand, KeepsWhatAnAnswerFieldHolds) {
-  const Tried tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Paris\"\n", "1", {std::string(60, 'a')});
+  const CommandRun tried = tryAnswer("title = \"T\"\n[[question]]\nanswer = \"Paris\"\n", "1", {std::string(60, 'a')});
   EXPECT_EQ(tried.out, "Question 1, answer \"Paris\" (compared as \"PARIS\")\n"
                        "  note: an answer field takes 55 characters: the player keeps \"" +
                            std::string(55, 'a') + "\"\n  \"" + std::string(55, 'a') + "\" (compared as \"" +
@@ -151,7 +154,7 @@ TEST(TryCommand, SaysWhatItCannotTry) {
   };
   for (const BadTry& entry : cases) {
     SCOPED_TRACE(entry.choice);
-    const Tried tried = tryAnswer(quiz, entry.choice, entry.typed);
+    const CommandRun tried = tryAnswer(quiz, entry.choice, entry.typed);
     EXPECT_EQ(tried.exitCode, entry.exitCode);
     if (entry.exitCode == kExitBadInput) {
       EXPECT_NE(tried.err.find("quiz.toml: error: " + entry.err + "\n"), std::string::npos) << tried.err;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
@@ -15,38 +14,12 @@
 namespace zorvi {
 namespace {
 
-Bytes fixturePlayer() {
-  Bytes player;
-  EXPECT_TRUE(readFileBytes(ZORVI_FIXTURE_PLAYER, player));
-  return player;
-}
-
-struct CommandRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 CommandRun build(const std::string& description, const std::string& output) {
-  const Bytes player = fixturePlayer();
-  std::ostringstream out;
-  std::ostringstream err;
-  CommandRun run;
-  run.exitCode = runBuild({description, output}, ToolContext{player, out, err});
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return runCommand(fixturePlayer(), [&](const ToolContext& tool) { return runBuild({description, output}, tool); });
 }
 
 CommandRun unpack(const std::string& program, const std::string& folder) {
-  const Bytes player = fixturePlayer();
-  std::ostringstream out;
-  std::ostringstream err;
-  CommandRun run;
-  run.exitCode = runUnpack(program, folder, ToolContext{player, out, err});
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return runCommand(fixturePlayer(), [&](const ToolContext& tool) { return runUnpack(program, folder, tool); });
 }
 
 Bytes fileBytes(const std::string& path) {
@@ -279,15 +252,16 @@ TEST(UnpackCommand, CreatesFilesOnlyNew) {
   writeTextFile(folder, "mine.txt", "mine");
   std::filesystem::create_symlink("ELSEWHERE.txt", folder + "/dangling");
   std::filesystem::create_symlink("mine.txt", folder + "/link");
+  const uint8_t text[] = {'n', 'e', 'w'};
   for (const char* name : {"mine.txt", "dangling", "link"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(writeNewFile(folder + "/" + name, {'n', 'e', 'w'}), NewFileResult::kExists);
+    EXPECT_EQ(writeNewFile(folder + "/" + name, text, sizeof text), NewFileResult::kExists);
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "/ELSEWHERE.txt"));
   EXPECT_EQ(fileText(folder + "/mine.txt"), "mine");
-  EXPECT_EQ(writeNewFile(folder + "/new.txt", {'n', 'e', 'w'}), NewFileResult::kWritten);
+  EXPECT_EQ(writeNewFile(folder + "/new.txt", text, sizeof text), NewFileResult::kWritten);
   EXPECT_EQ(fileText(folder + "/new.txt"), "new");
-  EXPECT_EQ(writeNewFile(folder + "/missing/new.txt", {'n'}), NewFileResult::kFailed);
+  EXPECT_EQ(writeNewFile(folder + "/missing/new.txt", text, 1), NewFileResult::kFailed);
 }
 
 TEST(UnpackCommand, NeedsTheKeyTheQuizWasMadeWith) {
@@ -311,10 +285,9 @@ TEST(UnpackCommand, UnpacksAProgramWithoutAnExtensionBesideIt) {
   const std::string folder = makeTestFolder("unpack-no-extension");
   writeTextFile(folder, "quiz.toml", "title = \"T\"\n[[question]]\nanswer = \"Paris\"\n");
   ASSERT_EQ(build(folder + "/quiz.toml", folder + "/quiz").exitCode, kExitOk);
-  const Bytes player = fixturePlayer();
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(unpackCommand({folder + "/quiz"}, ToolContext{player, out, err}), kExitOk) << err.str();
+  const CommandRun unpacked =
+      runCommand(fixturePlayer(), [&](const ToolContext& tool) { return unpackCommand({folder + "/quiz"}, tool); });
+  EXPECT_EQ(unpacked.exitCode, kExitOk) << unpacked.err;
   EXPECT_NE(fileText(folder + "/quiz_files/quiz.toml").find("answer = \"Paris\""), std::string::npos);
 }
 

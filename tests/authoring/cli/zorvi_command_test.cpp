@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/pe/pe_resources.h"
 #include "authoring/packing/quiz_packing.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
@@ -22,12 +26,6 @@ const char kQuiz[] =
     "answer = \"Paris\"\n"
     "prompt = \"France\"\n";
 
-struct Ran {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 std::string fileText(const std::string& path) {
   Bytes bytes;
   readFileBytes(path, bytes);
@@ -37,13 +35,13 @@ std::string fileText(const std::string& path) {
 // Runs the zorvi binary with `arguments` (and `environment`, "NAME=value ..." for env), in English
 // unless `environment` chooses a language. Its output goes to files of the running test's own,
 // as ctest runs tests side by side.
-Ran runZorvi(const std::string& arguments, const std::string& environment = "") {
+CommandRun runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
   const std::string stem = ::testing::TempDir() + "/zorvi-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
-  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " \"" ZORVI_BINARY
-                              "\" " + arguments + " >" + out + " 2>" + err;
+  const std::string command = limits + "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment +
+                              " \"" ZORVI_BINARY "\" " + arguments + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }
@@ -63,13 +61,18 @@ TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
       writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
   const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
   const std::string big = writeTextFile(folder, "big.toml", audio + twice);
-  const Ran built = runZorvi("build " + compressed);
+  // Converted to PCM by the ffmpeg that scripts/setup installs; where neither ffmpeg nor sox is
+  // within reach, stored as it is, and the author is told.
+  const CommandRun converted = runZorvi("build " + compressed);
+  EXPECT_EQ(converted.exitCode, kExitOk);
+  EXPECT_EQ(converted.err, "");
+  const CommandRun built = runZorvi("build " + compressed, "PATH=" + folder + "/no-programs");
   EXPECT_EQ(built.exitCode, kExitOk);
   EXPECT_EQ(built.err, compressed +
                            ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
                            "player may fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e "
                            "signed-integer la-pcm.wav\n");
-  const Ran checked = runZorvi("check " + big);
+  const CommandRun checked = runZorvi("check " + big);
   EXPECT_EQ(checked.exitCode, kExitBadInput);
   for (const char* place : {":5:9: error: question 1", ":8:9: error: question 2"}) {
     EXPECT_NE(checked.err.find(big + place + ": media big.wav is larger than the 100.0 MB"), std::string::npos);
@@ -84,10 +87,10 @@ TEST(ZorviCommand, ExitCodesAndTheEmbeddedPlayer) {
   EXPECT_EQ(runZorvi("--help").exitCode, kExitOk);
   for (const char* command : {"build", "check", "unpack", "try", "picture", "play"}) {
     SCOPED_TRACE(command);
-    const Ran help = runZorvi(std::string(command) + " --help");
+    const CommandRun help = runZorvi(std::string(command) + " --help");
     EXPECT_EQ(help.exitCode, kExitOk);
     EXPECT_EQ(help.out.rfind(std::string("Usage: zorvi ") + command + " ", 0), 0u) << help.out;
-    const Ran bare = runZorvi(command);
+    const CommandRun bare = runZorvi(command);
     EXPECT_EQ(bare.exitCode, kExitUsage);
     EXPECT_EQ(bare.err.rfind(std::string("zorvi ") + command + ": which ", 0), 0u) << bare.err;
   }
@@ -130,6 +133,93 @@ Bytes fileBytes(const std::string& path) {
   return bytes;
 }
 
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) names.push_back(item.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A shell prefix under which files grow to 32 KB at most (ulimit counts 512-byte blocks), as on
+// a disk that fills up: writes past it fail instead of ending the program.
+constexpr char kDiskOf32Kilobytes[] = "trap '' XFSZ; ulimit -f 64; ";
+
+// No command takes one of its inputs for its output, writes through a link, or leaves a cut
+// file or a temporary one when the disk fills up.
+TEST(ZorviCommand, WritesNoInputThroughNoLinkAndNothingCut) {
+  const std::string folder = makeTestFolder("zorvi-outputs");
+  const std::string picture = folder + "/rouge.png";
+  ASSERT_TRUE(writeFileBytes(picture, fileBytes(ZORVI_TEST_DATA "/picture.png")));
+  const std::string quiz = writeTextFile(folder, "c.toml",
+                                         "title = \"Couleurs\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"rouge\"\n"
+                                         "picture = \"rouge.png\"\n");
+  ASSERT_TRUE(writeFileBytes(folder + "/photo.bmp", fileBytes(ZORVI_TEST_DATA "/red-blue.png")));
+  const std::string description = fileText(quiz);
+  const std::string pictureBytes = fileText(picture);
+  struct Refused {
+    std::string arguments;
+    std::string input;
+  };
+  const Refused refused[] = {
+      {"build " + quiz + " -o " + quiz, quiz},
+      {"html " + quiz + " -o " + picture, picture},
+      {"build " + quiz + " -o " + folder + "/./rouge.png", picture},
+      {"picture " + folder + "/photo.bmp", folder + "/photo.bmp"},
+  };
+  for (const Refused& entry : refused) {
+    SCOPED_TRACE(entry.arguments);
+    const CommandRun ran = runZorvi(entry.arguments);
+    EXPECT_EQ(ran.exitCode, kExitBadInput);
+    EXPECT_NE(ran.err.find(", which the command reads: choose another name with -o"), std::string::npos) << ran.err;
+  }
+  EXPECT_EQ(fileText(quiz), description);
+  EXPECT_EQ(fileText(picture), pictureBytes);
+  EXPECT_EQ(fileBytes(folder + "/photo.bmp"), fileBytes(ZORVI_TEST_DATA "/red-blue.png"));
+
+  const std::string victim = writeTextFile(folder, "victim.txt", "victim");
+  std::filesystem::create_symlink("victim.txt", folder + "/link.exe");
+  std::filesystem::create_symlink("created.html", folder + "/dangling.html");
+  ASSERT_EQ(runZorvi("build " + quiz + " -o " + folder + "/link.exe").exitCode, kExitOk);
+  ASSERT_EQ(runZorvi("html " + quiz + " -o " + folder + "/dangling.html").exitCode, kExitOk);
+  EXPECT_EQ(fileText(victim), "victim");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder + "/link.exe"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/created.html"));
+
+  // A full disk leaves the old program and page as they were, and nothing beside them.
+  const std::string program = writeTextFile(folder, "c.exe", "old program");
+  const std::string page = writeTextFile(folder, "c.html", "old page");
+  const std::vector<std::string> before = namesIn(folder);
+  for (const char* command : {"build ", "html "}) {
+    SCOPED_TRACE(command);
+    const CommandRun ran = runZorvi(command + quiz, "", kDiskOf32Kilobytes);
+    EXPECT_EQ(ran.exitCode, kExitBadInput);
+    EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
+  }
+  EXPECT_EQ(fileText(program), "old program");
+  EXPECT_EQ(fileText(page), "old page");
+  EXPECT_EQ(namesIn(folder), before);
+}
+
+// Unpacking onto a disk that fills up removes what it wrote: no half of a quiz is left.
+TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
+  const std::string folder = makeTestFolder("zorvi-unpack-full");
+  ASSERT_TRUE(writeFileBytes(folder + "/small.png", fileBytes(ZORVI_TEST_DATA "/picture.png")));
+  LibpngPicture noise{200, 200, PNG_FORMAT_RGB, Bytes(200 * 200 * 3), {}};
+  uint32_t state = 5;
+  for (uint8_t& byte : noise.pixels) byte = static_cast<uint8_t>((state = state * 1103515245 + 12345) >> 16);
+  ASSERT_TRUE(writeFileBytes(folder + "/noise.png", libpngFile(noise)));
+  const std::string quiz = writeTextFile(folder, "q.toml",
+                                         "title = \"T\"\nlayout = \"pictures\"\n[[question]]\nanswer = \"a\"\n"
+                                         "picture = \"small.png\"\n[[question]]\nanswer = \"b\"\npicture = \"noise.png\"\n");
+  ASSERT_EQ(runZorvi("build " + quiz + " -o " + folder + "/q.exe").exitCode, kExitOk);
+  const CommandRun ran = runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out", "", kDiskOf32Kilobytes);
+  EXPECT_EQ(ran.exitCode, kExitBadInput);
+  EXPECT_NE(ran.err.find("cannot write the file"), std::string::npos) << ran.err;
+  EXPECT_FALSE(std::filesystem::exists(folder + "/out"));
+  ASSERT_EQ(runZorvi("unpack " + folder + "/q.exe -o " + folder + "/out").exitCode, kExitOk);
+  EXPECT_EQ(namesIn(folder + "/out").size(), 3u);
+}
+
 // Each example is checked without a warning, built with the real player (pefile agreeing with
 // zorvi's own reader), unpacked, and built again to the very same program.
 TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
@@ -142,12 +232,12 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     SCOPED_TRACE(name);
     ++examples;
     const std::string folder = makeTestFolder("example-" + name);
-    const Ran checked = runZorvi("check " + description);
+    const CommandRun checked = runZorvi("check " + description);
     EXPECT_EQ(checked.exitCode, kExitOk);
     EXPECT_EQ(checked.err, "");
 
     const std::string first = folder + "/" + name + ".exe";
-    const Ran built = runZorvi("build " + description + " -o " + first);
+    const CommandRun built = runZorvi("build " + description + " -o " + first);
     ASSERT_EQ(built.exitCode, kExitOk) << built.err;
     const Bytes image = fileBytes(first);
     const CheckerResult pefile = checkWithPefile(image, player);
@@ -156,10 +246,10 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     ASSERT_EQ(readResources(image, resources), PeStatus::kOk);
     EXPECT_EQ(pefile.output, listResources(resources));
 
-    const Ran unpacked = runZorvi("unpack " + first + " -o " + folder + "/unpacked");
+    const CommandRun unpacked = runZorvi("unpack " + first + " -o " + folder + "/unpacked");
     ASSERT_EQ(unpacked.exitCode, kExitOk) << unpacked.err;
     EXPECT_EQ(unpacked.out.find("note:"), std::string::npos) << unpacked.out;
-    const Ran rebuilt = runZorvi("build " + folder + "/unpacked/" + name + ".toml -o " + folder + "/again.exe");
+    const CommandRun rebuilt = runZorvi("build " + folder + "/unpacked/" + name + ".toml -o " + folder + "/again.exe");
     ASSERT_EQ(rebuilt.exitCode, kExitOk) << rebuilt.err;
     EXPECT_TRUE(fileBytes(folder + "/again.exe") == image);
   }
@@ -170,7 +260,7 @@ TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
   const std::string folder = makeTestFolder("zorvi-play");
   const std::string quiz = writeTextFile(folder, "capitales.toml", kQuiz);
   const std::string log = folder + "/wine.log";
-  const Ran played =
+  const CommandRun played =
       runZorvi("play " + quiz, "DISPLAY=:99 WINE=" ZORVI_FAKE_WINE " ZORVI_FAKE_WINE_LOG=" + log);
   ASSERT_EQ(played.exitCode, kExitOk) << played.err;
   EXPECT_NE(played.out.find("Opening the quiz; close its window to come back.\nThe quiz program ended with code 3.\n"),
@@ -189,11 +279,11 @@ TEST(ZorviCommand, PlayOpensTheQuizInItsOwnFolder) {
 
 TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
   const std::string quiz = writeTextFile(makeTestFolder("zorvi-no-display"), "quiz.toml", kQuiz);
-  const Ran played = runZorvi("play " + quiz, "-u DISPLAY");
+  const CommandRun played = runZorvi("play " + quiz, "-u DISPLAY");
   EXPECT_EQ(played.exitCode, kExitBadInput);
   EXPECT_NE(played.err.find("there is no display to show the quiz on (DISPLAY is not set)"), std::string::npos)
       << played.err;
-  const Ran noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
+  const CommandRun noWine = runZorvi("play " + quiz, "DISPLAY=:99 WINE=/no/such/wine");
   EXPECT_EQ(noWine.exitCode, kExitBadInput);
   EXPECT_NE(noWine.err.find("cannot run /no/such/wine: install Wine"), std::string::npos) << noWine.err;
 }
@@ -228,8 +318,8 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
   runs.push_back("new " + folder + "/started-$$ --layout pictures");
   for (const std::string& arguments : runs) {
     SCOPED_TRACE(arguments);
-    const Ran english = runZorvi(arguments);
-    const Ran french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
+    const CommandRun english = runZorvi(arguments);
+    const CommandRun french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
     EXPECT_EQ(french.exitCode, english.exitCode);
     const std::string englishText = english.out + english.err;
     std::istringstream lines(french.out + french.err);
@@ -266,7 +356,7 @@ TEST(ZorviCommand, HelpsWithSlips) {
   };
   for (const Slip& slip : slips) {
     SCOPED_TRACE(slip.arguments);
-    const Ran ran = runZorvi(slip.arguments);
+    const CommandRun ran = runZorvi(slip.arguments);
     EXPECT_EQ(ran.err.substr(0, slip.start.size()), slip.start);
   }
   EXPECT_EQ(runZorvi("chek", "LANG=fr_FR.UTF-8").err.substr(0, 73),
@@ -286,17 +376,17 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   for (const char* layout : {"list", "pictures", "audio", "video"}) {
     SCOPED_TRACE(layout);
     const std::string quiz = folder + "/" + layout;
-    const Ran started = runZorvi("new " + quiz + " --layout " + layout);
+    const CommandRun started = runZorvi("new " + quiz + " --layout " + layout);
     EXPECT_EQ(started.exitCode, kExitOk) << started.err;
     EXPECT_EQ(started.out.rfind("Started a quiz in " + quiz + ": quiz.toml", 0), 0u) << started.out;
     EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
-    const Ran checked = runZorvi("check " + quiz + "/quiz.toml");
+    const CommandRun checked = runZorvi("check " + quiz + "/quiz.toml");
     EXPECT_EQ(checked.exitCode, kExitOk);
     EXPECT_EQ(checked.err, "");
     EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
     EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
     const std::string written = fileText(quiz + "/quiz.toml");
-    const Ran again = runZorvi("new " + quiz + " --layout " + layout);
+    const CommandRun again = runZorvi("new " + quiz + " --layout " + layout);
     EXPECT_EQ(again.exitCode, kExitBadInput);
     EXPECT_EQ(again.err, quiz + "/quiz.toml: error: exists already: zorvi new writes only new files; choose another "
                                 "folder\n");
@@ -308,7 +398,7 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   // written as its program and its page next to it.
   for (const std::string& dropped : {folder + "/list", folder + "/pictures/quiz.toml"}) {
     SCOPED_TRACE(dropped);
-    const Ran ran = runZorvi("\"" + dropped + "\"");
+    const CommandRun ran = runZorvi("\"" + dropped + "\"");
     EXPECT_EQ(ran.exitCode, kExitOk) << ran.err;
     EXPECT_NE(ran.out.find("Done: quiz.exe and quiz.html are next to "), std::string::npos) << ran.out;
   }
@@ -316,13 +406,13 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/quiz.html"));
   writeTextFile(folder + "/audio", "quiz.toml", "title = \"Q\n");
   std::filesystem::remove(folder + "/audio/quiz.exe");
-  const Ran mistaken = runZorvi(folder + "/audio");
+  const CommandRun mistaken = runZorvi(folder + "/audio");
   EXPECT_EQ(mistaken.exitCode, kExitBadInput);
   EXPECT_NE(mistaken.out.find("Nothing is written while the description has errors"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder + "/audio/quiz.exe"));
   EXPECT_EQ(runZorvi(folder).err, folder + ": error: this folder holds no quiz.toml: drop the quiz's .toml file "
                                            "itself\n");
-  const Ran unknown = runZorvi("new " + folder + "/photos --layout photos");
+  const CommandRun unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
 }

@@ -110,7 +110,10 @@ WrittenPage writePage(const std::string& settings, const std::string& questions,
   PageQuiz page;
   runs.clear();
   makePageQuiz(description, "quiz", run, page, written.diagnostics);
-  if (!written.diagnostics.hasErrors()) written.html = htmlPage(page, "Quiz & co", builtInWebAssets());
+  if (!written.diagnostics.hasErrors()) {
+    const HtmlPage html = htmlPage("Quiz & co", builtInWebAssets());
+    written.html = html.beforeQuiz + page.json + html.afterQuiz;
+  }
   return written;
 }
 

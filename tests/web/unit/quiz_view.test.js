@@ -37,29 +37,58 @@ class StandInGame {
       rewardLabel: null, rewardLabelShown: false, rewardPicture: false, card: 0}));
     this.score = ' 0 / 1';
     this.code = '';
+    this.textColour = '#ffffff';
+    this.fieldLength = 55;
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  startProgress(text) { this.log.push([this.name, 'start progress', text]); }
+  refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
+  tryInUnsolvedFields(f, text) { this.log.push([this.name, 'F1', f, text]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
   state() {
-    return {fields: this.fields, questions: this.questions, score: this.score, code: this.code};
+    return {textColour: this.textColour, fieldLength: this.fieldLength, fields: this.fields,
+      questions: this.questions, score: this.score, code: this.code};
   }
+  fittedPicture(width, height) { return {width: width * 2, height: height * 2}; }
+}
+
+// A learning platform's session as the view sees it: the pupil's name, what it kept, and the
+// games it was told about.
+class StandInPlatform {
+  constructor(learner, kept = null) {
+    this.learner = learner;
+    this.kept = kept;
+    this.reported = [];
+  }
+
+  keptProgress() { return this.kept; }
+  report(game) { this.reported.push(game.name); }
 }
 
 // `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
-function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
+// `game`: what the first game's state says besides the stand-in's own. `name`: the first name the
+// storage kept; `platform`: a learning platform's session.
+function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
-  dom.window.confirm = () => confirmed;
+  const asked = [];
+  dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
   const log = [];
   const saved = [];
   const kept = storage === 'kept';
   const progress = {
+    name,
     load: () => ({bytes: null, kept}),
+    loadName: () => progress.name,
+    saveName: (typed) => {
+      progress.name = typed;
+      return kept;
+    },
     save: (bytes) => kept && saved.push(Array.from(bytes)) > 0,
     clear: () => kept && saved.push('cleared') > 0,
   };
@@ -69,9 +98,9 @@ function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
     games.push(game);
     return game;
   };
-  const game = new StandInGame(quiz, log, 'game 1');
+  const game = Object.assign(new StandInGame(quiz, log, 'game 1'), gameState);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game, progress, newGame});
+                            {game, progress, newGame, platform});
   view.build();
   view.start();
   const field = (f) => document.getElementById(`field-${f}`);
@@ -82,7 +111,12 @@ function shownView(quiz, {storage = 'kept', confirmed = true} = {}) {
     field(f).value = text;
     field(f).dispatchEvent(new dom.window.Event('input', {bubbles: true}));
   };
-  return {dom, document, log, saved, game, games, view, field, verdict, key, type};
+  const open = async (bytes) => {
+    Object.defineProperty(view.opener, 'files', {value: [new File([new Uint8Array(bytes)], 'quiz.txt')],
+                                                 configurable: true});
+    await view.openFile();
+  };
+  return {dom, document, log, saved, asked, progress, game, games, view, field, verdict, key, type, open};
 }
 
 const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
@@ -90,7 +124,7 @@ const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</
 describe('the view of a quiz', () => {
   test('builds a numbered, named field for each answer, with the author\'s texts as text', () => {
     const {document} = shownView(quizOf('list', CAPITALS));
-    assert.deepEqual(Array.from(document.querySelectorAll('input[type="text"]'), (input) =>
+    assert.deepEqual(Array.from(document.querySelectorAll('main input[type="text"]'), (input) =>
       [input.id, input.getAttribute('aria-label'), input.maxLength]), [
       ['field-1', 'Question 1 : France', 55], ['field-2', 'Question 2 : Italie', 55],
       ['field-3', 'Question 3 : <b>Espagne</b>', 55]]);
@@ -98,12 +132,23 @@ describe('the view of a quiz', () => {
     assert.equal(document.querySelector('b'), null);
   });
 
-  test('numbers two answers a card 2j - 1 and 2j, each under its caption', () => {
+  test('gives a card the fields the game numbers for it, each under its caption', () => {
     const {document} = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
     assert.deepEqual(Array.from(document.querySelectorAll('li.card input'), (input) =>
       [input.id, input.getAttribute('aria-label')]), [
       ['field-1', 'Carte 1, Pays'], ['field-2', 'Carte 1, Capitale'], ['field-3', 'Carte 2, Pays'],
       ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
+  });
+
+  test('takes the text colour and the field length from the game, and opens only the links that open', () => {
+    const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', linkOpens: true}),
+                                 {game: {textColour: '#000000', fieldLength: 12}});
+    assert.equal(document.documentElement.style.getPropertyValue('--quiz-text'), '#000000');
+    assert.equal(document.getElementById('field-1').maxLength, 12);
+    assert.equal(document.querySelector('a.link').href, 'https://example.org/');
+    const shut = shownView(quizOf('list', CAPITALS, {link: 'javascript:alert(1)', linkOpens: false}));
+    assert.equal(shut.document.querySelector('a.link'), null);
+    assert.equal(shut.document.querySelector('p.link').textContent, 'javascript:alert(1)');
   });
 
   test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
@@ -265,5 +310,84 @@ describe('the view of a quiz', () => {
     assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
       ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
     assert.equal(shown.field(2).value, 'Rom');
+  });
+
+  test('"Ouvrir" refuses what the game says is no answers file, and replaces nothing', async () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    await shown.open([0, 0x50]);
+    assert.deepEqual(shown.log, []);
+    assert.deepEqual(shown.asked, []);
+    const notice = shown.document.querySelector('.notice');
+    assert.deepEqual([notice.hidden, notice.textContent], [false, 'Ce fichier n\'est pas un fichier de réponses.']);
+    await shown.open([0x50]);
+    assert.equal(notice.hidden, true, 'a file that opens takes the refusal away');
+  });
+
+  test('"Ouvrir" asks before it replaces answers, and only when there are some', async () => {
+    const declined = shownView(quizOf('list', CAPITALS), {confirmed: false});
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, [], 'nothing typed: nothing to ask');
+    declined.view.game.fields[1].text = 'Rome';
+    declined.log.length = 0;
+    await declined.open([0x50]);
+    assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
+    assert.deepEqual(declined.log, []);
+  });
+
+  test('F1 hands the field\'s text to the game to try in the fields not yet right, and shows what it says', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    shown.field(1).focus();
+    shown.type(1, 'Paris');
+    Object.assign(shown.game.fields[2], {text: 'Paris', verdict: 'BRAVO', colour: 'green'});
+    shown.game.score = ' 1 / 3';
+    const pressed = new shown.dom.window.KeyboardEvent('keydown', {key: 'F1', bubbles: true, cancelable: true});
+    shown.field(1).dispatchEvent(pressed);
+    assert.equal(pressed.defaultPrevented, true, 'not the browser\'s help');
+    assert.deepEqual(shown.log, [['game 1', 'edit', 1, 'Paris'], ['game 1', 'F1', 1, 'Paris']]);
+    assert.deepEqual([shown.field(3).value, shown.verdict(3).textContent], ['Paris', 'BRAVO']);
+    assert.equal(shown.document.querySelector('.announcer').textContent, 'Score : 1 / 3');
+  });
+
+  // The name of the file "Sauver" hands over, as the view asks the browser to download it.
+  function savedFileName(shown) {
+    let name = null;
+    shown.dom.window.URL.createObjectURL = () => 'blob:answers';
+    shown.dom.window.URL.revokeObjectURL = () => {};
+    shown.dom.window.HTMLAnchorElement.prototype.click = function click() { name = this.download; };
+    shown.document.querySelector('[data-action="save"]').click();
+    return name;
+  }
+
+  test('the first name typed is kept, comes back, and names the file "Sauver" hands over', () => {
+    const shown = shownView(quizOf('list', CAPITALS), {name: 'Léo'});
+    const field = shown.document.getElementById('pupil-name');
+    assert.equal(field.value, 'Léo');
+    assert.equal(savedFileName(shown), 'quiz - Léo.txt');
+    field.value = ' Zoé: 6/B ';
+    field.dispatchEvent(new shown.dom.window.Event('input', {bubbles: true}));
+    assert.equal(shown.progress.name, ' Zoé: 6/B ');
+    assert.equal(savedFileName(shown), 'quiz - Zoé 6B.txt');  // what Windows refuses in a name left out
+    field.value = '';
+    field.dispatchEvent(new shown.dom.window.Event('input', {bubbles: true}));
+    assert.equal(savedFileName(shown), 'quiz.txt');
+  });
+
+  test('inside a platform the name is the platform\'s, its progress comes first, and each judged answer is told', () => {
+    const platform = new StandInPlatform('Camille Martin', 'Paris\nRoma');
+    const shown = shownView(quizOf('list', CAPITALS), {platform});
+    assert.equal(shown.document.getElementById('pupil-name'), null);
+    assert.equal(shown.document.querySelector('header .pupil').textContent, 'Élève : Camille Martin');
+    assert.deepEqual(shown.log.filter(([, call]) => call.startsWith('start')), [['game 1', 'start progress', 'Paris\nRoma']]);
+    assert.equal(savedFileName(shown), 'quiz - Camille Martin.txt');
+    platform.reported.length = 0;
+    shown.type(1, 'Paris');
+    assert.deepEqual(platform.reported, []);  // typed, not judged yet
+    shown.key(1, 'Enter');
+    assert.deepEqual(platform.reported, ['game 1']);
+
+    const fresh = shownView(quizOf('list', CAPITALS), {platform: new StandInPlatform('Léo', null)});
+    assert.deepEqual(fresh.log.filter(([, call]) => call.startsWith('start')), [['game 1', 'start', null]]);
   });
 });
