@@ -305,7 +305,7 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
                                            "picture = \"chat.png\"\ntitel = \"x\"\n");
   const char* scenarios[] = {"", "chek", "--help", "check", "check " ZORVI_EXAMPLES "/capitales/quiz.toml",
                              "build --help", "check --help", "html --help", "play --help", "try --help",
-                             "unpack --help", "picture --help", "new --help", "new x --layout photos", "try --bad",
+                             "unpack --help", "picture --help", "new --help", "new x --layout photos", "scorm --help", "results --help", "try --bad",
                              "unpack nowhere.exe"};
   std::vector<std::string> runs(std::begin(scenarios), std::end(scenarios));
   for (const std::string& quiz : {good, bad, warned}) {
@@ -316,6 +316,8 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
     runs.push_back("html " + quiz + " -o " + folder + "/out-$$.html");
   }
   runs.push_back("new " + folder + "/started-$$ --layout pictures");
+  runs.push_back("scorm " + good + " -o " + folder + "/out-$$.zip");
+  runs.push_back("results " + good + " " + folder);
   for (const std::string& arguments : runs) {
     SCOPED_TRACE(arguments);
     const CommandRun english = runZorvi(arguments);
