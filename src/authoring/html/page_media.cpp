@@ -88,9 +88,32 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   return readConverted(scratch.file(output), media, error);
 }
 
+// Where no converter runs: false, with the file to give instead, for a file that needs one.
+bool carriedWithoutConverters(const std::vector<uint8_t>& file, std::string& why) {
+  const char* instead = nullptr;
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kMidi:
+      instead = "MP3";
+      break;
+    case MediaFormat::kAvi:
+    case MediaFormat::kMpeg:
+    case MediaFormat::kAsf:
+      instead = "MP4";
+      break;
+    case MediaFormat::kWav:
+    case MediaFormat::kMp3:
+    case MediaFormat::kUnknown:
+      break;
+  }
+  if (instead == nullptr) return true;
+  why = tr("it needs converting, and no converter runs in a browser: give an {} file instead", instead);
+  return false;
+}
+
 }  // namespace
 
 bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why) {
+  if (run == nullptr && !carriedWithoutConverters(file, why)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
     case MediaFormat::kMp3:
@@ -116,6 +139,7 @@ std::string soundFontPath() {
 }
 
 bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error) {
+  if (run == nullptr && !carriedWithoutConverters(file, error)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
       media = PageMedia{std::move(file), "audio/wav", false, ""};
