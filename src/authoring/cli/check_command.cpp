@@ -7,6 +7,7 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_media.h"
+#include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
@@ -46,7 +47,7 @@ int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(path, context.player, built, diagnostics);
-  lintQuizDescription(built.description, diagnostics);
+  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
   checkPageMedia(built, diagnostics);
   context.err << formatDiagnostics(diagnostics);
 
