@@ -7,7 +7,13 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
@@ -392,6 +398,62 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   const CommandRun unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
+}
+
+// Waits for `ready` for up to 20 seconds.
+template <typename Condition>
+bool waitUntil(Condition ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// Ctrl-C while a converter runs: the converter is stopped, its scratch folder removed, no page
+// written, and zorvi ends as interrupted.
+TEST(ZorviCommand, HtmlCleansUpWhenInterrupted) {
+  const std::string folder = makeTestFolder("zorvi-interrupted");
+  const std::string tools = folder + "/tools";
+  const std::string scratch = folder + "/tmp";
+  std::filesystem::create_directories(tools);
+  std::filesystem::create_directories(scratch);
+  const std::string pidFile = folder + "/converter.pid";
+  const std::string fake = writeTextFile(tools, "fluidsynth", "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 60\n");
+  chmod(fake.c_str(), 0755);
+  std::filesystem::copy_file(std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", folder + "/chanson.mid");
+  const std::string quiz = writeTextFile(folder, "quiz.toml", "title = \"Chansons\"\nlayout = \"audio\"\n"
+                                                              "[[question]]\nanswer = \"a\"\nmedia = \"chanson.mid\"\n");
+  const std::string page = folder + "/quiz.html";
+  const std::string path = tools + ":" + std::getenv("PATH");
+  const std::string font = writeTextFile(folder, "font.sf2", "font");
+  const pid_t zorvi = fork();
+  ASSERT_GE(zorvi, 0);
+  if (zorvi == 0) {
+    setenv("PATH", path.c_str(), 1);
+    setenv("TMPDIR", scratch.c_str(), 1);
+    setenv("ZORVI_SOUNDFONT", font.c_str(), 1);
+    unsetenv("LANG");
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    execl(ZORVI_BINARY, "zorvi", "html", quiz.c_str(), "-o", page.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const bool converting = waitUntil([&] { return std::filesystem::exists(pidFile) && fileText(pidFile).size() > 1; });
+  pid_t converter = 0;
+  if (converting) converter = std::stoi(fileText(pidFile));
+  EXPECT_FALSE(std::filesystem::is_empty(scratch));
+  kill(zorvi, SIGINT);
+  int status = 0;
+  const bool ended = waitUntil([&] { return waitpid(zorvi, &status, WNOHANG) == zorvi; });
+  if (!ended) kill(zorvi, SIGKILL);
+  ASSERT_TRUE(converting);
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+  EXPECT_FALSE(std::filesystem::exists(page));
+  EXPECT_NE(kill(converter, 0), 0) << "the converter still runs";
 }
 
 }  // namespace
