@@ -106,14 +106,13 @@ void unpackMedia(std::vector<Resource>& resources, int id, const std::string& st
 // The files that the layout and reward mode show, as zorvi packs them.
 void unpackFiles(std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
   const QuizModel& quiz = *unpacked.quiz;
-  const bool rewardPictures = quiz.rewardMode == QuizReward::picture || quiz.rewardMode == QuizReward::textAndPicture;
   unpacked.fileNames.resize(static_cast<size_t>(quiz.questionCount));
   for (int j = 1; j <= quiz.questionCount; ++j) {
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
     const std::string number = std::to_string(j);
-    if (quiz.layout == QuizLayout::pictures) {
+    if (layoutShowsPictures(quiz.layout)) {
       unpackPicture(resources, kQuestionMediaResourceBase + j, "picture" + number, unpacked, names.picture);
-      if (rewardPictures) {
+      if (layoutShowsRewardPictures(quiz.layout, quiz.rewardMode)) {
         unpackPicture(resources, kRewardPictureResourceBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }
