@@ -193,12 +193,18 @@ export class QuizView {
       this.game.edit(f, event.target.value.normalize('NFC'));
       this.keep();
     });
-    // Enter while an input method composes a character ends the composition, not the answer.
+    // Enter while an input method composes a character ends the composition, not the answer. F1,
+    // the pupils' key for help, is the game's, not the browser's help page.
     on('keydown', (event) => {
       const f = this.fieldOf(event.target);
-      if (f === null || event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
-      event.preventDefault();
-      this.judge(f);
+      if (f === null || event.isComposing || event.keyCode === 229) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.judge(f);
+      } else if (event.key === 'F1') {
+        event.preventDefault();
+        this.tryInUnsolvedFields(f);
+      }
     });
     on('change', (event) => {
       const f = this.fieldOf(event.target);
@@ -275,6 +281,17 @@ export class QuizView {
     if (verdict.textContent !== before[0]) said.push(verdict.textContent);
     if (this.score.textContent !== before[1]) said.push(`Score : ${this.score.textContent.trim()}`);
     if (said.length > 0) this.announce(said.join('. '));
+  }
+
+  // F1: the game tries the field's text in every field not yet right and keeps it only where it
+  // is right; every other field keeps its text and verdict.
+  tryInUnsolvedFields(f) {
+    const {input} = this.fields.get(f);
+    const text = input.value.normalize('NFC');
+    const score = this.score.textContent;
+    this.game.tryInUnsolvedFields(f, text);
+    this.apply();
+    if (this.score.textContent !== score) this.announce(`Score : ${this.score.textContent.trim()}`);
   }
 
   setHideSolved() {

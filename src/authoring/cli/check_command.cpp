@@ -46,7 +46,7 @@ const CommandSyntax kCheckSyntax = {"check", toTranslate("zorvi check QUIZ.toml"
 int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(path, context.player, built, diagnostics);
+  buildQuiz(path, context.player, runTool, built, diagnostics);
   lintQuizDescription(built.description, diagnostics);
   checkPageMedia(built, diagnostics);
   if (!diagnostics.hasErrors()) {

@@ -36,15 +36,15 @@ constexpr const char* kHtmlHelp = toTranslate(
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
-std::string defaultPagePath(const std::string& description) {
-  return std::filesystem::u8path(description).replace_extension(".html").u8string();
-}
-
 std::string pageName(const std::string& output) {
   return std::filesystem::u8path(output).stem().u8string();
 }
 
 }  // namespace
+
+std::string defaultPagePath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".html").u8string();
+}
 
 const CommandSyntax kHtmlSyntax = {
     "html", toTranslate("zorvi html QUIZ.toml [-o NAME.html]"), toTranslate("which quiz description?"), 1, 1, toTranslate("the name of the page to write"),
@@ -55,7 +55,15 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   const QuizDescription description = loadQuizDescription(request.description, diagnostics);
   const std::string output = request.output.empty() ? defaultPagePath(request.description) : request.output;
   PageQuiz page;
+  // Ctrl-C while a converter runs stops it and ends the command here, once its scratch folder is
+  // gone.
+  deferInterrupts();
   if (!diagnostics.hasErrors()) makePageQuiz(description, pageName(output), runTool, page, diagnostics);
+  restoreInterrupts();
+  if (interrupted()) {
+    context.err << tr("zorvi html: stopped; the page is not written\n");
+    return kExitInterrupted;
+  }
   context.err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 

@@ -1,4 +1,5 @@
 // zorvi: the authoring tool that packs a quiz description into the Windows quiz player.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
+#include "authoring/cli/without_terminal.h"
 #include "authoring/language/nearest_name.h"
 #include "authoring/language/translation.h"
 
@@ -70,6 +72,15 @@ const char* nearestCommand(const std::string& typed) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+  const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
+  const ToolContext context{player, std::cout, std::cerr};
+  // A console that Windows opened for zorvi closes with it: what zorvi says there stays until a
+  // key is pressed.
+  if (arguments.empty() && ownsItsConsole()) {
+    std::cout << startingExplanation();
+    waitForKey(std::cout);
+    return kExitUsage;
+  }
   if (arguments.empty()) {
     std::cerr << help();
     return kExitUsage;
@@ -84,10 +95,14 @@ int run(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   for (const Command& command : kCommands) {
-    if (name != command.name) continue;
-    const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
-    const ToolContext context{player, std::cout, std::cerr};
-    return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
+    if (name == command.name) {
+      return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
+    }
+  }
+  if (std::all_of(arguments.begin(), arguments.end(), isDroppedPath)) {
+    const int result = runDropped(arguments, context);
+    if (ownsItsConsole()) waitForKey(std::cout);
+    return result;
   }
   if (const char* meant = nearestCommand(name)) {
     std::cerr << tr("zorvi: there is no command \"{}\": did you mean `{}`?\n\n", name, meant) << help();

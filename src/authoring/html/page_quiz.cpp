@@ -83,7 +83,7 @@ struct QuestionFiles {
 void addFiles(const QuizDescription& description, RunTool run, std::vector<QuestionFiles>& files, PageQuiz& page,
               Diagnostics& diagnostics) {
   PackedQuiz packed;
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, run, packed, diagnostics);
   for (PackedResource& resource : packed.resources) {
     QuestionFiles& question = files[static_cast<size_t>(resource.question) - 1];
     if (resource.kind == PackedKind::kMedia) {

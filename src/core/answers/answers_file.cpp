@@ -75,6 +75,10 @@ void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   cursor.position = at;
 }
 
+size_t answersFileReadLimit(const QuizModel& quiz) {
+  return static_cast<size_t>(answersFileLineCount(quiz)) * (kTextSize - 1 + 2);
+}
+
 std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::string>& fieldTexts) {
   std::string file;
   const int lineCount = answersFileLineCount(quiz);

@@ -32,6 +32,11 @@ struct AnswersCursor {
 // alone gives its first line only.
 void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
 
+// How much of an answers file the fields can take: every slot's line at its longest as
+// answersFileBytes writes it, 259 bytes and CR LF. A reader reads no further; a file of gigabytes
+// with no line end would otherwise be read, or mapped, whole for its first line.
+size_t answersFileReadLimit(const QuizModel& quiz);
+
 // The whole file: one line for each answer slot of the quiz, the text of field f
 // (fieldTexts[f - 1]) as it holds it (at most 259 bytes, and never past a CR, which would split
 // the line), or an empty line where the layout has no field or no text is given.

@@ -46,6 +46,7 @@ class StandInGame {
   refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
+  tryInUnsolvedFields(f, text) { this.log.push([this.name, 'F1', f, text]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
@@ -332,6 +333,21 @@ describe('the view of a quiz', () => {
     await declined.open([0x50]);
     assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
     assert.deepEqual(declined.log, []);
+  });
+
+  test('F1 hands the field\'s text to the game to try in the fields not yet right, and shows what it says', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    shown.field(1).focus();
+    shown.type(1, 'Paris');
+    Object.assign(shown.game.fields[2], {text: 'Paris', verdict: 'BRAVO', colour: 'green'});
+    shown.game.score = ' 1 / 3';
+    const pressed = new shown.dom.window.KeyboardEvent('keydown', {key: 'F1', bubbles: true, cancelable: true});
+    shown.field(1).dispatchEvent(pressed);
+    assert.equal(pressed.defaultPrevented, true, 'not the browser\'s help');
+    assert.deepEqual(shown.log, [['game 1', 'edit', 1, 'Paris'], ['game 1', 'F1', 1, 'Paris']]);
+    assert.deepEqual([shown.field(3).value, shown.verdict(3).textContent], ['Paris', 'BRAVO']);
+    assert.equal(shown.document.querySelector('.announcer').textContent, 'Score : 1 / 3');
   });
 
   // The name of the file "Sauver" hands over, as the view asks the browser to download it.
