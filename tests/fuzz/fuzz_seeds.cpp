@@ -118,7 +118,7 @@ void writeQuizSeeds(SeedWriter& seeds, const fs::path& toml, const std::vector<B
   seeds.write("quiz_content", name + "-decoded-scrambled", contentInput(2, content, codes));
 
   zorvi::PackedQuiz packed;
-  zorvi::packQuiz(description, zorvi::contentKey, packed, diagnostics);
+  zorvi::packQuiz(description, zorvi::contentKey, nullptr, packed, diagnostics);
   if (diagnostics.hasErrors()) {
     std::fprintf(stderr, "%s", zorvi::formatDiagnostics(diagnostics).c_str());
     return;

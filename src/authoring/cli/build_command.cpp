@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/tool_platform.h"
 #include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
@@ -89,7 +90,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   std::ostream& err = context.err;
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(request.description, context.player, built, diagnostics);
+  buildQuiz(request.description, context.player, runTool, built, diagnostics);
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 

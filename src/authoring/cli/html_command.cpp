@@ -36,15 +36,15 @@ constexpr const char* kHtmlHelp = toTranslate(
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
-std::string defaultPagePath(const std::string& description) {
-  return std::filesystem::u8path(description).replace_extension(".html").u8string();
-}
-
 std::string pageName(const std::string& output) {
   return std::filesystem::u8path(output).stem().u8string();
 }
 
 }  // namespace
+
+std::string defaultPagePath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".html").u8string();
+}
 
 const CommandSyntax kHtmlSyntax = {
     "html", toTranslate("zorvi html QUIZ.toml [-o NAME.html]"), toTranslate("which quiz description?"), 1, 1, toTranslate("the name of the page to write"),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // Lets the console show the UTF-8 that zorvi writes.
 void useUtf8Console();
+
+// Whether zorvi has a console window of its own, which closes with it: one that Windows opened
+// for a double-click or for files dropped on zorvi.exe, with no command prompt behind it.
+bool ownsItsConsole();
+
+// Says to press a key, and waits for one.
+void waitForKey(std::ostream& out);
 
 // Whether programs with windows can be shown here; when not, what to do about it.
 bool canShowWindows(std::string& why);

@@ -34,6 +34,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 
 void useUtf8Console() {}
 
+bool ownsItsConsole() { return false; }
+
+void waitForKey(std::ostream&) {}
+
 bool canShowWindows(std::string& why) {
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr && *display != '\0') return true;

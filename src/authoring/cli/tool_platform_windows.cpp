@@ -6,10 +6,69 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <streambuf>
 
 #include "authoring/cli/quoted_argument.h"
 
 namespace zorvi {
+
+namespace {
+
+// What zorvi writes to a console, as UTF-16 through WriteConsoleW: the console shows every
+// character whatever its code page, where UTF-8 bytes written as they are would show as 'Ã©'.
+// Output redirected to a file or a pipe stays UTF-8.
+class ConsoleBuffer : public std::streambuf {
+ public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) pending_ += static_cast<char>(c);
+    if (c == '\n') sync();
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pending_.append(text, static_cast<size_t>(count));
+    if (pending_.find('\n') != std::string::npos) sync();
+    return count;
+  }
+
+  // Writes what is pending up to its last whole UTF-8 character.
+  int sync() override {
+    size_t whole = pending_.size();
+    size_t last = whole;
+    while (last > 0 && whole - last < 4 && (static_cast<uint8_t>(pending_[last - 1]) & 0xC0) == 0x80) --last;
+    if (last > 0) {
+      const uint8_t lead = static_cast<uint8_t>(pending_[--last]);
+      const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (whole - last < length) whole = last;
+    }
+    if (whole == 0) return 0;
+    const int size = static_cast<int>(whole);
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, nullptr, 0)), L' ');
+    MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, wide.data(), static_cast<int>(wide.size()));
+    DWORD written = 0;
+    WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    pending_.erase(0, whole);
+    return 0;
+  }
+
+ private:
+  HANDLE console_;
+  std::string pending_;
+};
+
+// Gives `stream` a ConsoleBuffer when the standard handle `which` is a console. The buffer is never
+// destroyed: the stream flushes into it until the very end of the program.
+void writeAsUtf16(std::ostream& stream, DWORD which) {
+  const HANDLE console = GetStdHandle(which);
+  DWORD mode = 0;
+  if (GetConsoleMode(console, &mode)) stream.rdbuf(new ConsoleBuffer(console));
+}
+
+}  // namespace
 
 Language userLanguage() {
   // Windows sets none of the four variables; a user who sets one (or Wine, which passes them
@@ -27,7 +86,33 @@ std::vector<std::string> commandLineArguments(int, char**) {
   return arguments;
 }
 
-void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+void useUtf8Console() {
+  writeAsUtf16(std::cout, STD_OUTPUT_HANDLE);
+  writeAsUtf16(std::cerr, STD_ERROR_HANDLE);
+}
+
+bool ownsItsConsole() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
+void waitForKey(std::ostream& out) {
+  out << tr("\nPress a key to close this window.\n") << std::flush;
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (!GetConsoleMode(input, &mode)) {
+    char byte = 0;
+    DWORD read = 0;
+    ReadFile(input, &byte, 1, &read, nullptr);
+    return;
+  }
+  FlushConsoleInputBuffer(input);
+  INPUT_RECORD record{};
+  DWORD read = 0;
+  while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+  }
+}
 
 bool canShowWindows(std::string&) { return true; }
 

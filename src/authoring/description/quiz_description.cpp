@@ -24,7 +24,7 @@ namespace zorvi {
 namespace {
 
 constexpr const char* kQuizKeys[] = {"title",  "author",     "explanation", "layout", "answers",  "captions", "reward",
-                                     "background", "codes", "link",     "footer", "scramble", "question"};
+                                     "background", "codes", "link",     "footer", "scramble", "mastery", "question"};
 constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward",
                                          "picture", "reward_picture", "media"};
 constexpr size_t kMaxTextBytes = kTextSize - 1;
@@ -251,6 +251,16 @@ Located<int32_t> readAnswerCount(Reader& reader, const toml::node& node) {
   }
   reader.error(position, tr("answers must be 1 or 2 (answer fields per question)"));
   return {1, position};
+}
+
+// The share of questions, in per cent, that a learning platform takes as passing.
+Located<int32_t> readMastery(Reader& reader, const toml::node& node) {
+  const SourcePosition position = positionOf(node);
+  const std::optional<int64_t> percent = node.value_exact<int64_t>();
+  if (percent && *percent >= 1 && *percent <= 100) return {static_cast<int32_t>(*percent), position};
+  reader.error(position, tr("mastery is the share of questions to get right to pass, in per cent: 1 to 100, "
+                            "as in mastery = 80"));
+  return {0, position};
 }
 
 int hexDigit(char c) {
@@ -481,6 +491,7 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
     quiz.footer = readText(reader, *node, "footer", TextKind::kLine, kFooterSize - 1);
   }
   if (const toml::node* node = root.get("scramble")) quiz.scramble = readScramble(reader, *node);
+  if (const toml::node* node = root.get("mastery")) quiz.mastery = readMastery(reader, *node);
   if (const toml::node* node = root.get("question")) readQuestions(reader, *node, quiz);
   if (!root.contains("question")) {
     reader.error({1, 1}, tr("the quiz has no question: add a [[question]] block with its answer for each"));

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
-#include <system_error>
 
+#include "authoring/files/converters.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/language/translation.h"
@@ -14,45 +13,6 @@ namespace zorvi {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for one conversion, gone with everything in it when the conversion ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::random_device entropy;
-    std::error_code failed;
-    const fs::path base = fs::temp_directory_path(failed);
-    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
-      const fs::path candidate = base / ("zorvi-page-" + std::to_string(entropy()));
-      if (fs::create_directory(candidate, failed)) path_ = candidate;
-    }
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  bool made() const { return !path_.empty(); }
-  std::string file(const char* name) const { return (path_ / name).u8string(); }
-
- private:
-  fs::path path_;
-};
-
-struct Converter {
-  const char* program;
-  const char* package;  // the Debian package that brings it
-};
-
-constexpr Converter kFfmpeg{"ffmpeg", "ffmpeg"};
-constexpr Converter kFluidSynth{"fluidsynth", "fluidsynth"};
-
-std::string missingConverter(const Converter& converter) {
-  return tr("converting it needs {}, which is not installed (on Debian: apt-get install {})", converter.program,
-            converter.package);
-}
 
 constexpr const char* kUnknownMedia =
     toTranslate("it is not a sound or video zorvi knows (WAV, MP3, MIDI, AVI, MPEG, WMV)");
@@ -65,20 +25,6 @@ std::string soundFontProblem() {
   if (chosen != nullptr && *chosen != '\0') return tr("the sound font that ZORVI_SOUNDFONT names, {}, is not there", font);
   return tr("rendering MIDI needs a General MIDI sound font, which is not installed (on Debian: apt-get install "
             "fluid-soundfont-gm; or name one in ZORVI_SOUNDFONT)");
-}
-
-bool runConverter(const Converter& converter, const std::vector<std::string>& arguments, RunTool run,
-                  std::string& error) {
-  std::vector<std::string> command{converter.program};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  const int code = run(command);
-  if (code == 0) return true;
-  if (code == kNotInstalled) {
-    error = missingConverter(converter);
-  } else {
-    error = tr("{} could not convert it", converter.program);
-  }
-  return false;
 }
 
 // ffmpeg's output formats for a page: MP3 sound, H.264 and AAC video in MP4, which every current
@@ -140,12 +86,6 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   media.video = keepPicture;
   media.converted = keepPicture ? tr("{} converted to MP4", from) : tr("{} sound converted to MP3", from);
   return readConverted(scratch.file(output), media, error);
-}
-
-bool installed(const Converter& converter, RunTool run, std::string& why) {
-  if (run({converter.program, "-version"}) != kNotInstalled) return true;
-  why = missingConverter(converter);
-  return false;
 }
 
 }  // namespace

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zorvi {
+#include "authoring/files/converters.h"
 
-// Runs a program with its arguments and gives its exit code: kNotInstalled when there is no such
-// program, as shells say it.
-using RunTool = int (*)(const std::vector<std::string>& arguments);
-constexpr int kNotInstalled = 127;
+namespace zorvi {
 
 struct PageMedia {
   std::vector<uint8_t> bytes;

@@ -83,7 +83,7 @@ struct QuestionFiles {
 void addFiles(const QuizDescription& description, RunTool run, std::vector<QuestionFiles>& files, PageQuiz& page,
               Diagnostics& diagnostics) {
   PackedQuiz packed;
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, run, packed, diagnostics);
   for (PackedResource& resource : packed.resources) {
     QuestionFiles& question = files[static_cast<size_t>(resource.question) - 1];
     if (resource.kind == PackedKind::kMedia) {
@@ -137,7 +137,7 @@ std::string colourText(const Colour& colour) {
 }  // namespace
 
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
-                  Diagnostics& diagnostics) {
+                  Diagnostics& diagnostics, bool platform) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -178,6 +178,8 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   json += ",\"layout\":" + jsonString(layoutName(description.layout.value));
   json += ",\"answers\":" + std::to_string(description.answersPerQuestion.value);
   json += ",\"captions\":[" + text(description.answerCaption1.value) + "," + text(description.answerCaption2.value) + "]";
+  json += ",\"mastery\":" + std::to_string(description.mastery.value);
+  json += std::string(",\"platform\":") + (platform ? "true" : "false");
   json += ",\"questions\":[";
   for (size_t q = 0; q < description.questions.size(); ++q) {
     if (q > 0) json += ',';

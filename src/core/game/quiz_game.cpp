@@ -128,6 +128,8 @@ std::string QuizGame::answersFileText() const {
   return answersFileBytes(quiz_, std::vector<std::string>(texts_.begin() + 1, texts_.end()));
 }
 
+std::string QuizGame::progressText() const { return compactAnswers(answersFileText()); }
+
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
 
 const char* QuizGame::fieldText(int field) const {

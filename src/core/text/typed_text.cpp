@@ -46,6 +46,13 @@ std::string typedTextFromUtf8(std::string_view utf8) {
   return text;
 }
 
+std::string cp1252FromUtf8(std::string_view utf8) {
+  std::string text;
+  size_t at = 0;
+  while (at < utf8.size()) text += cp1252BestFit(nextUtf8Character(utf8, at));
+  return text;
+}
+
 std::string typedTextFromUtf16(std::u16string_view utf16) {
   std::string text;
   for (size_t at = 0; at < utf16.size() && !full(text); ++at) {

@@ -22,5 +22,8 @@ std::string typedTextFromUtf8(std::string_view utf8);
 // The same from UTF-16; a surrogate pair is one character, a lone surrogate one '?'.
 std::string typedTextFromUtf16(std::u16string_view utf16);
 
+// A whole text of several lines, as the fields' texts were before they left as UTF-8: converted
+// character by character, never cut.
+std::string cp1252FromUtf8(std::string_view utf8);
 
 }  // namespace zorvi

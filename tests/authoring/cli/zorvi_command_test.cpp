@@ -61,7 +61,12 @@ TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
       writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
   const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
   const std::string big = writeTextFile(folder, "big.toml", audio + twice);
-  const CommandRun built = runZorvi("build " + compressed);
+  // Converted to PCM by the ffmpeg that scripts/setup installs; where neither ffmpeg nor sox is
+  // within reach, stored as it is, and the author is told.
+  const CommandRun converted = runZorvi("build " + compressed);
+  EXPECT_EQ(converted.exitCode, kExitOk);
+  EXPECT_EQ(converted.err, "");
+  const CommandRun built = runZorvi("build " + compressed, "PATH=" + folder + "/no-programs");
   EXPECT_EQ(built.exitCode, kExitOk);
   EXPECT_EQ(built.err, compressed +
                            ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
@@ -365,7 +370,7 @@ namespace zorvi {
 namespace {
 
 // zorvi new starts a quiz of every layout that checks without a problem and builds, and never
-// writes over a file.
+// writes over a file; dropped on zorvi, such a quiz becomes its program and its page.
 TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   const std::string folder = makeTestFolder("zorvi-new");
   for (const char* layout : {"list", "pictures", "audio", "video"}) {
@@ -389,6 +394,24 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   }
   EXPECT_EQ(runZorvi("new " + folder + "/default").exitCode, kExitOk);
   EXPECT_NE(fileText(folder + "/default/quiz.toml").find("layout = \"list\""), std::string::npos);
+  // A description or its folder given alone, as a file dropped on zorvi.exe: checked, then
+  // written as its program and its page next to it.
+  for (const std::string& dropped : {folder + "/list", folder + "/pictures/quiz.toml"}) {
+    SCOPED_TRACE(dropped);
+    const CommandRun ran = runZorvi("\"" + dropped + "\"");
+    EXPECT_EQ(ran.exitCode, kExitOk) << ran.err;
+    EXPECT_NE(ran.out.find("Done: quiz.exe and quiz.html are next to "), std::string::npos) << ran.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder + "/list/quiz.html"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/quiz.html"));
+  writeTextFile(folder + "/audio", "quiz.toml", "title = \"Q\n");
+  std::filesystem::remove(folder + "/audio/quiz.exe");
+  const CommandRun mistaken = runZorvi(folder + "/audio");
+  EXPECT_EQ(mistaken.exitCode, kExitBadInput);
+  EXPECT_NE(mistaken.out.find("Nothing is written while the description has errors"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/audio/quiz.exe"));
+  EXPECT_EQ(runZorvi(folder).err, folder + ": error: this folder holds no quiz.toml: drop the quiz's .toml file "
+                                           "itself\n");
   const CommandRun unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
