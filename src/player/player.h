@@ -37,6 +37,10 @@ struct QuestionPanelState {
   int rowHeights[kMaxCardRows] = {};
   // The vertical position asked of the panel with scroll request 502.
   int scrollTarget = 0;
+  // What the wheel has turned and no request has scrolled yet: under a pixel, in 120ths of one,
+  // and the pixels that request 503, posted, is to scroll.
+  int wheelRemainder = 0;
+  int wheelPixels = 0;
 };
 
 struct HeaderPanelState {
@@ -75,6 +79,7 @@ struct SavingState {
   bool failureTold = false;
   bool failurePending = false;
   char pendingName[kTextSize] = "";
+  bool pendingDiskFull = false;  // the pending failure was for want of room
 };
 
 struct Player {

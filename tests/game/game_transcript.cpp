@@ -57,7 +57,7 @@ TranscriptGame fromTable(const GameCase& game) {
                      game.answersFile != nullptr ? game.answersFile : "", {}};
   writeStreams(*quiz, out);
   for (int row = 0; row < kRowHeightCount; ++row) out.rowHeights.push_back(tableRowHeight(row));
-  for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, utf8FromCp1252(step.text)});
+  for (const GameStep& step : game.steps) out.steps.push_back({step.action, step.field, cp1252ToUtf8(step.text)});
   return out;
 }
 
@@ -87,7 +87,7 @@ TranscriptGame fromExample(const std::filesystem::path& description) {
     const std::string answer = acceptedAnswer(*quiz, f);
     std::vector<AnswerVariant> slips = nearMisses(answer);
     slips.push_back({"the answer", answer});
-    for (const AnswerVariant& slip : slips) out.steps.push_back({GameAction::type, f, utf8FromCp1252(slip.text)});
+    for (const AnswerVariant& slip : slips) out.steps.push_back({GameAction::type, f, cp1252ToUtf8(slip.text)});
   }
   return out;
 }

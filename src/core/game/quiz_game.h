@@ -53,6 +53,8 @@ class QuizGame {
 
   // The answers file as the player writes it: one CR LF line per answer slot, code page 1252.
   std::string answersFileText() const;
+  // The same, compacted (compactAnswers): what a learning platform keeps.
+  std::string progressText() const;
   // Whether every field of the quiz was made: saving a game that lacks some (or has none) would
   // blank the answers an earlier run kept, so the player keeps the old file then.
   bool holdsEveryField() const { return createdFields_ > 0 && createdFields_ == fieldCount(); }

@@ -97,7 +97,7 @@ PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stri
   auto dibRowLength = static_cast<size_t>(rowBytes(decoder.width, format.dibBits));
   if (stride < dibRowLength) return PngResult::kStrideTooSmall;
 
-  // rawSize fits 32 bits, so a raw row does too.
+  // The raw data's size fits 32 bits, so a raw row does too.
   auto lineLength = static_cast<size_t>(rowBytes(decoder.width, format.pngBits));
   bool interlaced = decoder.interlace == 1;
   auto* buffers = static_cast<uint8_t*>(
@@ -112,7 +112,7 @@ PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stri
                    interlaced ? buffers + 2 * lineLength : nullptr,
                    pixels,
                    stride,
-                   decoder.rawData};
+                   decoder.raw.data()};
   PassList list = passesOf(decoder.interlace);
   bool written = true;
   for (int i = 0; i < list.count && written; i++) {

@@ -364,7 +364,7 @@ BOOL onInitDialog(Player& player, HWND panel) {
   player.panel.contentHeight = 0;
   PanelBuilder builder(player, panel);
   if (isMediaLayout(quiz.layout)) loadMediaIcons(builder);
-  loadAnswers(builder.answers);
+  loadAnswers(builder.answers, answersFileReadLimit(quiz));
   quiz.questionFont = createQuestionFont();
   const bool complete = buildQuestions(builder);
   if (builder.lastVerdict != nullptr) SetFocus(builder.lastVerdict);

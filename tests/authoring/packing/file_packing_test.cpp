@@ -9,6 +9,7 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/pictures/png_picture.h"
+#include "core/content/wav_format.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
@@ -43,14 +44,15 @@ struct Packed {
 };
 
 // Packs the question files of a description whose files lie in a fresh folder.
-Packed packFiles(const std::string& document, const std::vector<std::pair<std::string, Bytes>>& files) {
+Packed packFiles(const std::string& document, const std::vector<std::pair<std::string, Bytes>>& files,
+                 RunTool convert = nullptr) {
   const std::string folder = makeTestFolder("files");
   for (const auto& [name, bytes] : files) EXPECT_TRUE(writeFileBytes(folder + "/" + name, bytes));
   Diagnostics diagnostics;
   diagnostics.file = "quiz.toml";
   const QuizDescription description = parseQuizDescription(document, folder, diagnostics);
   Packed packed;
-  if (!diagnostics.hasErrors()) packQuestionFiles(description, packed.quiz, diagnostics);
+  if (!diagnostics.hasErrors()) packQuestionFiles(description, convert, packed.quiz, diagnostics);
   packed.diagnostics = formatDiagnostics(diagnostics);
   return packed;
 }
@@ -219,6 +221,44 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
   }
 }
 
+// Stand-ins for the converters: each call is kept; a converter of `installedConverter` writes a
+// PCM WAV where its last argument says, the other is not installed.
+std::vector<std::vector<std::string>> converterCalls;
+std::string installedConverter;
+
+int fakeConverter(const std::vector<std::string>& arguments) {
+  converterCalls.push_back(arguments);
+  if (arguments[0] != installedConverter) return kNotInstalled;
+  return writeFileBytes(arguments.back(), wavWith(fmtChunk(1))) ? 0 : 1;
+}
+
+TEST(FilePacking, ACompressedWavIsConvertedToPcmByFfmpegOrElseSox) {
+  const std::string quiz = "title = \"T\"\nlayout = \"audio\"\n[[question]]\nanswer = \"la\"\nmedia = \"la.wav\"\n";
+  Bytes adpcm;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", adpcm));
+  for (const std::string converter : {"ffmpeg", "sox"}) {
+    SCOPED_TRACE(converter);
+    converterCalls.clear();
+    installedConverter = converter;
+    const Packed packed = packFiles(quiz, {{"la.wav", adpcm}}, fakeConverter);
+    EXPECT_EQ(packed.diagnostics, "");
+    ASSERT_EQ(packed.quiz.resources.size(), 1u);
+    EXPECT_EQ(packed.quiz.resources[0].resource.data, wavWith(fmtChunk(1)));
+    EXPECT_EQ(packed.quiz.resources[0].format, "a WAV sound, MS ADPCM converted to PCM by " + converter);
+    ASSERT_FALSE(converterCalls.empty());
+    EXPECT_EQ(converterCalls[0][0], "ffmpeg") << "tried first";
+    EXPECT_EQ(converterCalls.back()[0], converter);
+  }
+  // Neither is installed: the sound is stored as it is, and the author is told.
+  installedConverter = "";
+  const Packed kept = packFiles(quiz, {{"la.wav", adpcm}}, fakeConverter);
+  ASSERT_EQ(kept.quiz.resources.size(), 1u);
+  EXPECT_EQ(kept.quiz.resources[0].resource.data, adpcm);
+  EXPECT_NE(kept.diagnostics.find("is a WAV sound encoded as MS ADPCM, which the player may fail to play"),
+            std::string::npos)
+      << kept.diagnostics;
+}
+
 // A WAV header as the start of a file of `size` bytes, which stays sparse: no disk, no memory.
 std::string sparseWav(const std::string& folder, const std::string& name, uint64_t size) {
   const std::string path = folder + "/" + name;
@@ -243,7 +283,7 @@ TEST(FilePacking, RefusesMoreThanAQuizCarries) {
                            folder, diagnostics);
   ASSERT_FALSE(diagnostics.hasErrors());
   PackedQuiz packed;
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, nullptr, packed, diagnostics);
   EXPECT_EQ(formatDiagnostics(diagnostics),
             "quiz.toml:5:9: error: question 1: media big.wav is larger than the 100.0 MB that a quiz carries in all "
             "its pictures and media: " + kShrinkMedia + "\n"
