@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/files/file_bytes.h"
+#include "core/content/wav_format.h"
 #include "file_samples.h"
 
 namespace zorvi {

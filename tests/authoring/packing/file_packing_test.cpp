@@ -9,7 +9,6 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/pictures/png_picture.h"
-#include "core/content/wav_format.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
