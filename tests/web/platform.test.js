@@ -207,6 +207,28 @@ describe('the quiz on a learning platform', () => {
     });
   }
 
+  for (const [version, words] of Object.entries(VERSIONS)) {
+    test(`SCORM ${version}: without the platform's mastery score, the quiz's own is the bar`, async (t) => {
+      const {tab, faults} = await opened(t);
+      const data = version === '1.2' ? {cmi: {core: {student_name: 'Martin, Camille', entry: 'ab-initio'}}}
+                                     : {cmi: {learner_name: 'Camille Martin', entry: 'ab-initio'}};
+      const frame = await onPlatform(tab, version, data);
+      for (const [f, text] of [[1, 'Paris'], [2, 'Rome'], [3, 'Madrid']]) await typeIn(frame, f, text);
+      await frame.waitForFunction(() => document.getElementById('verdict-3').textContent === 'BRAVO', null,
+                                  {timeout: kWait});
+      assert.equal(await frame.locator('.notice').isHidden(), true, 'no failure to tell');
+      await leave(tab);
+      // 3 of 5 is below the quiz's mastery = 80: failed once the pupil leaves.
+      const left = words.read(await tab.evaluate(() => window.platformData()));
+      assert.deepEqual(left.status, version === '1.2' ? ['failed'] : ['incomplete', 'failed']);
+      const calls = await tab.evaluate(() => window.platformCalls);
+      // SCORM 2004 answers "not initialized" when asked for a passing score the platform never set.
+      assert.deepEqual(calls.filter(([, element, code]) => code !== '0' &&
+                                    !(element === 'cmi.scaled_passing_score' && code === '403')), []);
+      assert.deepEqual(faults, []);
+    });
+  }
+
   test('with no platform the package\'s page plays as the plain page, the first name typed naming its file',
        async (t) => {
     const {tab, faults} = await opened(t);
