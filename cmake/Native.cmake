@@ -19,7 +19,7 @@ add_subdirectory(tests/bench)
 # The Windows player, cross-compiled with mingw-w64 from the same sources. Its built-in block is
 # made here first, by the native encoder, from the linkText and footerText settings.
 include(ExternalProject)
-set(builtInBlock ${CMAKE_BINARY_DIR}/generated/builtin_block.inc)
+set(builtInBlock ${ZORVI_BUILTIN_BLOCK_INC})
 add_custom_command(
   OUTPUT ${builtInBlock}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
@@ -28,6 +28,7 @@ add_custom_command(
   VERBATIM
   COMMENT "Encoding the built-in block")
 add_custom_target(zorvi_builtin_block DEPENDS ${builtInBlock})
+add_dependencies(zorvi_content_builtin_block zorvi_builtin_block)
 
 set(windowsBuild ${CMAKE_BINARY_DIR}/windows)
 set(ZORVI_PLAYER_EXE ${windowsBuild}/bin/zorvi-player.exe)

@@ -6,6 +6,12 @@ set(linkText "https://example.org" CACHE STRING
 set(footerText "Fait avec Zorvi" CACHE STRING
     "Default footer caption (at most 42 characters)")
 
+# The built-in block as encoded from linkText and footerText: the native build makes it
+# (cmake/Native.cmake) and hands it to the Windows build, which is given its path.
+if(NOT WIN32 AND NOT ZORVI_BUILTIN_BLOCK_INC)
+  set(ZORVI_BUILTIN_BLOCK_INC ${CMAKE_BINARY_DIR}/generated/builtin_block.inc)
+endif()
+
 string(LENGTH "${contentKey}" keyLength)
 if(NOT keyLength EQUAL 21 OR NOT contentKey MATCHES "^[ -~]+$")
   message(FATAL_ERROR "contentKey must be exactly 21 printable ASCII characters; "

@@ -37,6 +37,10 @@ struct QuestionPanelState {
   int rowHeights[kMaxCardRows] = {};
   // The vertical position asked of the panel with scroll request 502.
   int scrollTarget = 0;
+  // What the wheel has turned and no request has scrolled yet: under a pixel, in 120ths of one,
+  // and the pixels that request 503, posted, is to scroll.
+  int wheelRemainder = 0;
+  int wheelPixels = 0;
 };
 
 struct HeaderPanelState {
@@ -60,6 +64,9 @@ struct MediaState {
   AttachControl attachControl = nullptr;
   ComInitialisation com;
   Slot slots[kMaxQuestions];
+  // Put before the names of the temporary media files: empty, so that they go into the working
+  // directory.
+  char folder[512] = "";
   int current = 0;  // question number of the media started last; 0 before the first play
   char fileName[MAX_PATH] = "";
   // The temporary files this run created and could not delete yet (the media player may still
@@ -75,6 +82,7 @@ struct SavingState {
   bool failureTold = false;
   bool failurePending = false;
   char pendingName[kTextSize] = "";
+  bool pendingDiskFull = false;  // the pending failure was for want of room
 };
 
 struct Player {

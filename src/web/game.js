@@ -80,6 +80,19 @@ export class PlayedGame {
     return this.json(this.module._zorvi_game_state(this.game));
   }
 
+  // The fields made from a progress that progress() gave, as from an answers file: the changes.
+  startProgress(text) {
+    const progress = this.stringIn(text);
+    const changes = this.json(this.module._zorvi_game_start_progress(this.game, progress));
+    this.module._free(progress);
+    return changes;
+  }
+
+  // The answers in as few characters as start again the same: what a learning platform keeps.
+  progress() {
+    return this.module.UTF8ToString(this.module._zorvi_game_progress(this.game));
+  }
+
   // {width, height}: a card picture of this natural size as the Windows player draws it.
   fittedPicture(width, height) {
     return this.json(this.module._zorvi_game_fitted_picture(this.game, width, height));

@@ -1,6 +1,7 @@
 // The page's start: reads the quiz and the module the page carries, loads the module once and
 // hands the view its game. ZorviGame, the module's loader, comes first in the same module script.
 import {PlayedGame} from './game.js';
+import {openPlatform} from './platform.js';
 import {Progress, base64Bytes, pageAddress} from './progress.js';
 import {QuizView} from './view.js';
 
@@ -13,10 +14,16 @@ async function openQuiz() {
   const wasmBinary = base64Bytes(document.getElementById('zorvi-game-binary').textContent);
   const module = await ZorviGame({wasmBinary});
   const newGame = () => new PlayedGame(module, quiz);
+  // Only a page of a SCORM package looks for a learning platform.
+  const platform = quiz.platform ? openPlatform(window, quiz) : null;
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game: newGame(), progress: new Progress(window, pageAddress(location)), newGame});
+                            {game: newGame(), progress: new Progress(window, pageAddress(location)), newGame, platform});
   view.build();
   view.start();
+  if (platform) {
+    platform.tellFailuresWith((text) => view.tell(text));
+    window.addEventListener('pagehide', () => platform.finish(view.game));
+  }
   document.body.dataset.ready = 'true';
 }
 

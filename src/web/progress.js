@@ -46,6 +46,19 @@ export class Progress {
     return this.attempt((storage) => storage.setItem(this.key, base64Text(bytes)));
   }
 
+  // The pupil's first name, typed once in the header, kept beside the answers.
+  loadName() {
+    try {
+      return this.host.localStorage.getItem(`${this.key}:prenom`) ?? '';
+    } catch (refused) {
+      return '';
+    }
+  }
+
+  saveName(name) {
+    return this.attempt((storage) => storage.setItem(`${this.key}:prenom`, name));
+  }
+
   clear() {
     return this.attempt((storage) => storage.removeItem(this.key));
   }

@@ -10,18 +10,21 @@ const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
 const kReplaceQuestion = 'Remplacer vos réponses par celles de ce fichier ?';
 const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
 const kPlayText = '▶ Lecture';
+const kNameLength = 40;
 const kStopText = '■ Arrêt';
 
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
 // gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes or "Recommencer".
 export class QuizView {
-  constructor(quiz, root, {game, progress, newGame}) {
+  // `platform`, a learning platform's session (platform.js), or none.
+  constructor(quiz, root, {game, progress, newGame, platform = null}) {
     this.quiz = quiz;
     this.root = root;
     this.document = root.ownerDocument;
     this.game = game;
     this.progress = progress;
     this.newGame = newGame;
+    this.platform = platform;
     this.fields = new Map();    // f → {input, verdict, line}
     this.cards = new Map();     // j → {card, picture, label}
     this.players = [];          // the cards' <audio> and <video>
@@ -60,8 +63,25 @@ export class QuizView {
     // What a screen reader is told of a change: one message at a time, from one live region.
     this.announcer = this.element('p', {class: 'announcer', role: 'status'});
     this.notice = this.element('p', {class: 'notice', role: 'alert', hidden: ''});
-    return this.element('header', {}, scoreBlock, titles, this.buildActions(), this.buildAbout(), this.notice,
-                        this.announcer);
+    return this.element('header', {}, scoreBlock, titles, this.buildPupil(), this.buildActions(), this.buildAbout(),
+                        this.notice, this.announcer);
+  }
+
+  // Who plays: typed once and kept with the progress, or, inside a learning platform, its name for the pupil.
+  buildPupil() {
+    if (this.platform && this.platform.learner) {
+      return this.element('p', {class: 'pupil', text: `Élève : ${this.platform.learner}`});
+    }
+    this.pupilName = this.element('input', {type: 'text', id: 'pupil-name', maxlength: String(kNameLength),
+                                            autocomplete: 'given-name', spellcheck: 'false'});
+    return this.element('label', {class: 'pupil'}, 'Prénom ', this.pupilName);
+  }
+
+  // What "Sauver" adds to the file's name: "capitales - Camille.txt". Characters that Windows
+  // refuses in a file name are left out.
+  pupilForFileName() {
+    const name = this.platform && this.platform.learner ? this.platform.learner : this.pupilName.value;
+    return name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').replace(/\s+/g, ' ').trim();
   }
 
   buildActions() {
@@ -164,17 +184,27 @@ export class QuizView {
     const on = (kind, handler, capture = false) => this.root.addEventListener(kind, handler, capture);
     // Typed and not yet judged is kept too, as the Windows player keeps it on closing.
     on('input', (event) => {
+      if (event.target === this.pupilName) {
+        if (!this.progress.saveName(this.pupilName.value)) this.storageRefused();
+        return;
+      }
       const f = this.fieldOf(event.target);
       if (f === null) return;
       this.game.edit(f, event.target.value.normalize('NFC'));
       this.keep();
     });
-    // Enter while an input method composes a character ends the composition, not the answer.
+    // Enter while an input method composes a character ends the composition, not the answer. F1,
+    // the pupils' key for help, is the game's, not the browser's help page.
     on('keydown', (event) => {
       const f = this.fieldOf(event.target);
-      if (f === null || event.key !== 'Enter' || event.isComposing || event.keyCode === 229) return;
-      event.preventDefault();
-      this.judge(f);
+      if (f === null || event.isComposing || event.keyCode === 229) return;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        this.judge(f);
+      } else if (event.key === 'F1') {
+        event.preventDefault();
+        this.tryInUnsolvedFields(f);
+      }
     });
     on('change', (event) => {
       const f = this.fieldOf(event.target);
@@ -253,6 +283,17 @@ export class QuizView {
     if (said.length > 0) this.announce(said.join('. '));
   }
 
+  // F1: the game tries the field's text in every field not yet right and keeps it only where it
+  // is right; every other field keeps its text and verdict.
+  tryInUnsolvedFields(f) {
+    const {input} = this.fields.get(f);
+    const text = input.value.normalize('NFC');
+    const score = this.score.textContent;
+    this.game.tryInUnsolvedFields(f, text);
+    this.apply();
+    if (this.score.textContent !== score) this.announce(`Score : ${this.score.textContent.trim()}`);
+  }
+
   setHideSolved() {
     this.game.setHideSolved(this.hideSolved.checked);
     this.apply();
@@ -263,6 +304,7 @@ export class QuizView {
   apply() {
     this.show(this.game.state());
     this.keep();
+    if (this.platform) this.platform.report(this.game);
   }
 
   keep() {
@@ -321,11 +363,15 @@ export class QuizView {
   }
 
   // The progress kept, judged again; said once when the browser keeps nothing. What is kept at
-  // this address and cannot be this quiz's (another quiz was here) is not read.
+  // this address and cannot be this quiz's (another quiz was here) is not read. Inside a
+  // platform, what it kept of a resumed attempt comes first.
   start() {
     const {bytes, kept} = this.progress.load();
     if (!kept) this.storageRefused();
-    this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
+    const platformProgress = this.platform ? this.platform.keptProgress() : null;
+    if (platformProgress !== null) this.game.startProgress(platformProgress);
+    else this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
+    if (this.pupilName) this.pupilName.value = this.progress.loadName();
     this.apply();
   }
 
@@ -344,7 +390,9 @@ export class QuizView {
   download() {
     const window = this.document.defaultView;
     const blob = new window.Blob([this.game.answersFile()], {type: kAnswersMime});
-    const link = this.element('a', {href: window.URL.createObjectURL(blob), download: `${this.quiz.name}.txt`});
+    const pupil = this.pupilForFileName();
+    const name = pupil ? `${this.quiz.name} - ${pupil}.txt` : `${this.quiz.name}.txt`;
+    const link = this.element('a', {href: window.URL.createObjectURL(blob), download: name});
     this.document.body.append(link);
     link.click();
     link.remove();

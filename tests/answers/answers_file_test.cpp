@@ -166,5 +166,24 @@ TEST(AnswersFile, EveryFieldGetsItsOwnTextBack) {
   }
 }
 
+// What a learning platform keeps: smaller, and read back to the very same fields.
+TEST(CompactAnswers, DropsCrsAndTheEmptyLinesAtTheEndAndReadsBackTheSame) {
+  struct Case {
+    const char* file;
+    const char* compact;
+  } cases[] = {
+      {"Paris\r\n\r\n Rome \r\n\r\n\r\n", "Paris\n\n Rome "},
+      {"\r\n\r\n", ""},
+      {"", ""},
+      {"Paris\r\n", "Paris"},
+  };
+  for (const Case& c : cases) {
+    const std::string compact = compactAnswers(c.file);
+    EXPECT_EQ(compact, c.compact) << c.file;
+    const Lines full = readLines(c.file, 5);
+    EXPECT_EQ(readLines(compact, 5), full) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace zorvi

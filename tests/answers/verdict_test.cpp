@@ -45,8 +45,8 @@ TEST(ChooseVerdict, FollowsTheRulesInOrder) {
   const std::vector<VerdictCase> cases = verdictCases();
   ASSERT_GT(cases.size(), 50U) << ZORVI_VERDICT_CASES;
   for (const VerdictCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "accepted \"" << utf8FromCp1252(c.accepted) << "\", typed \""
-                                    << utf8FromCp1252(c.typed) << "\"");
+    SCOPED_TRACE(testing::Message() << "accepted \"" << cp1252ToUtf8(c.accepted) << "\", typed \""
+                                    << cp1252ToUtf8(c.typed) << "\"");
     const VerdictChoice choice = chooseVerdictExplained(c.accepted.c_str(), c.typed.c_str());
     EXPECT_EQ(verdictText(choice.verdict), c.verdict) << choice.rule;
     EXPECT_EQ(chooseVerdict(c.accepted.c_str(), c.typed.c_str()), choice.verdict);

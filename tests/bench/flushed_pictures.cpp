@@ -97,15 +97,12 @@ std::vector<NamedPng> flatPictures() {
 
 std::vector<NamedPng> flushedPictures(const NamedPng& original) {
   PngDecoder decoder;
-  reset(decoder);
   if (loadFromBytes(decoder, original.file.data(), static_cast<uint32_t>(original.file.size())) != PngResult::kOk ||
       decoder.interlace != 0 || inflate(decoder) != PngResult::kOk) {
-    release(decoder);
     return {};
   }
-  const Bytes raw(decoder.rawData, decoder.rawData + decoder.rawSize);
-  const size_t row = decoder.rawSize / decoder.height;
-  release(decoder);
+  const Bytes raw(decoder.raw.data(), decoder.raw.data() + decoder.raw.size());
+  const size_t row = decoder.raw.size() / decoder.height;
   return {
       {original.name + "-flush37", pngOf(original.file, zlibStream(raw, 6, Z_DEFAULT_STRATEGY, 37))},
       {original.name + "-flush1k", pngOf(original.file, zlibStream(raw, 6, Z_DEFAULT_STRATEGY, 1024))},

@@ -1,6 +1,7 @@
 // The page zorvi html writes against a plain page, in one headless Chromium: the time to the
-// first screen of a 96-card picture quiz and of a static page showing the same 96 pictures, and
-// the time to judge one answer. Runs alternate between the two pages, each in a fresh context,
+// first screen (and the first contentful paint) of a 96-card picture quiz and of a static page
+// showing the same 96 pictures, on a desktop and on a phone whose CPU is slowed 4 times, and the
+// time to judge one answer. Runs alternate between the two pages, each in a fresh context,
 // so that load elsewhere on the machine touches both alike; the fastest run of each and the
 // medians are printed with their ratios.
 // Usage: node tests/bench/page_bench.js BUILD_FOLDER WORK_FOLDER
@@ -17,6 +18,12 @@ if (!build || !work) {
 }
 process.env.ZORVI_BUILD_DIR = path.resolve(build);
 const {DESKTOP, launchBrowser, quizToml} = require('../web/support');
+
+// [viewport, CPU slowed by, goal]: a phone as issue figures give it, and a desktop.
+const kScreens = {
+  'phone 390 x 844, CPU / 4': [{width: 390, height: 844}, 4, 1.5],
+  'desktop 1280 x 900': [DESKTOP, 1, 1.2],
+};
 
 const kCards = 96;
 const kRuns = 15;
@@ -75,14 +82,17 @@ const kFirstScreen = `
     watch();
   });`;
 
-async function firstScreen(browser, page) {
-  const context = await browser.newContext({viewport: DESKTOP});
+// {screen, paint}: the first screen as above and the first contentful paint, in ms.
+async function firstScreen(browser, page, [viewport, slowdown]) {
+  const context = await browser.newContext({viewport});
   await context.addInitScript(kFirstScreen);
   const tab = await context.newPage();
+  if (slowdown > 1) await (await context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', {rate: slowdown});
   await tab.goto(`file://${page}`);
-  const time = await tab.evaluate(() => window.__firstScreen);
+  const screen = await tab.evaluate(() => window.__firstScreen);
+  const paint = await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
   await context.close();
-  return time;
+  return {screen, paint};
 }
 
 // The time the page takes to judge one answer and show the result: the change event's handler,
@@ -98,7 +108,7 @@ async function judging(browser, page) {
     for (let i = 0; i < count; ++i) {
       field.value = i % 2 ? 'carte 48' : 'carte 84';
       const start = performance.now();
-      field.dispatchEvent(new Event('change'));
+      field.dispatchEvent(new Event('change', {bubbles: true}));  // as a browser's own, to the root's listener
       times.push(performance.now() - start);
       await new Promise((resolve) => requestAnimationFrame(resolve));
     }
@@ -119,25 +129,31 @@ async function main() {
   const {page: staticPage, pictureBytes} = writeStaticPage(work, quizPage);
   const browser = await launchBrowser();
   try {
-    const quizTimes = [];
-    const staticTimes = [];
-    await firstScreen(browser, quizPage);  // the first run of each warms the browser's own caches
-    await firstScreen(browser, staticPage);
-    for (let run = 0; run < kRuns; ++run) {
-      quizTimes.push(await firstScreen(browser, quizPage));
-      staticTimes.push(await firstScreen(browser, staticPage));
+    const row = (what, quiz, plain) => console.log(`  ${what.padEnd(32)} quiz ${quiz.toFixed(1).padStart(7)} ms` +
+      `   static ${plain.toFixed(1).padStart(7)} ms   ratio ${(quiz / plain).toFixed(2)}`);
+    console.log(`page: ${kCards} picture cards, ${kRuns} runs of each page in Chromium ${await browser.version()}`);
+    for (const [name, screen] of Object.entries(kScreens)) {
+      const quizRuns = [];
+      const staticRuns = [];
+      await firstScreen(browser, quizPage, screen);  // the first run of each warms the browser's own caches
+      await firstScreen(browser, staticPage, screen);
+      for (let run = 0; run < kRuns; ++run) {
+        quizRuns.push(await firstScreen(browser, quizPage, screen));
+        staticRuns.push(await firstScreen(browser, staticPage, screen));
+      }
+      console.log(`  first screen, ${name} (goal: ratio <= ${screen[2]})`);
+      for (const [what, of] of [['', 'screen'], ['first contentful paint, ', 'paint']]) {
+        const quiz = quizRuns.map((run) => run[of]);
+        const plain = staticRuns.map((run) => run[of]);
+        row(`${what}fastest`, Math.min(...quiz), Math.min(...plain));
+        row(`${what}median`, median(quiz), median(plain));
+      }
     }
     const {times, verdict} = await judging(browser, quizPage);
     const pageBytes = fs.statSync(quizPage).size;
-    const row = (what, quiz, plain) => console.log(`  ${what.padEnd(28)} quiz ${quiz.toFixed(1).padStart(7)} ms` +
-      `   static ${plain.toFixed(1).padStart(7)} ms   ratio ${(quiz / plain).toFixed(2)}`);
-    console.log(`page: ${kCards} picture cards, ${kRuns} runs of each page in Chromium ${await browser.version()}`);
-    console.log('  first screen (goal: ratio <= 1.5)');
-    row('fastest', Math.min(...quizTimes), Math.min(...staticTimes));
-    row('median', median(quizTimes), median(staticTimes));
-    console.log(`  judging one answer           ${median(times).toFixed(2).padStart(7)} ms` +
+    console.log(`  judging one answer               ${median(times).toFixed(2).padStart(7)} ms` +
                 `   (median of ${kJudgements}, the last "${verdict}")`);
-    console.log(`  page weight                  ${(pageBytes / 1024).toFixed(0).padStart(7)} KB` +
+    console.log(`  page weight                      ${(pageBytes / 1024).toFixed(0).padStart(7)} KB` +
                 `   (pictures in base64 ${(pictureBytes / 1024).toFixed(0)} KB: ` +
                 `${((pageBytes - pictureBytes) / 1024).toFixed(0)} KB more; goal <= 200 KB more)`);
   } finally {

@@ -42,16 +42,14 @@ bool readFile(const std::filesystem::path& path, Bytes& bytes) {
 
 bool prepare(Picture& picture) {
   PngDecoder decoder;
-  reset(decoder);
   if (loadFromBytes(decoder, picture.file.data(), static_cast<uint32_t>(picture.file.size())) != PngResult::kOk ||
       inflate(decoder) != PngResult::kOk || describeDib(decoder, picture.format) != PngResult::kOk) {
     return false;
   }
   picture.firstImageData = decoder.firstImageData;
-  picture.raw.resize(decoder.rawSize);
+  picture.raw.resize(decoder.raw.size());
   picture.pixels.resize(picture.format.imageSize);
   bool written = writeDibPixels(decoder, picture.pixels.data(), picture.format.stride) == PngResult::kOk;
-  release(decoder);
   ImageDataSource source(picture.firstImageData, picture.file.data() + picture.file.size());
   for (uint8_t byte; source.nextByte(byte);) picture.imageData.push_back(byte);
   return written;
@@ -79,13 +77,11 @@ void inflateWithZlib(benchmark::State& state, Picture* picture) {
 
 PngResult decodeWithZorvi(const Picture& picture, uint8_t* pixels) {
   PngDecoder decoder;
-  reset(decoder);
   PngResult result = loadFromBytes(decoder, picture.file.data(), static_cast<uint32_t>(picture.file.size()));
   DibFormat format;
   if (result == PngResult::kOk) result = inflate(decoder);
   if (result == PngResult::kOk) result = describeDib(decoder, format);
   if (result == PngResult::kOk) result = writeDibPixels(decoder, pixels, format.stride);
-  release(decoder);
   return result;
 }
 

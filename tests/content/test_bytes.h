@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/content/byte_buffer.h"
+#include "core/byte_buffer.h"
 #include "core/content/content_faults.h"
 
 namespace zorvi::test {

@@ -105,11 +105,12 @@ def screenshot(wine_session: WineSession, artefacts: Artefacts,
 
 @pytest.fixture
 def build_quiz(artefacts: Artefacts, workdir: Path) -> Callable[..., Path]:
-    """build_quiz(toml_text, name="quiz", files={}) writes quiz.toml (and the named files, text
-    or bytes) into the working directory and packs it with `zorvi build quiz.toml -o NAME.exe`;
-    returns the program's path. Fails the test with the packer's output if it refuses."""
+    """build_quiz(toml_text, name="quiz", files={}, converters=True) writes quiz.toml (and the
+    named files, text or bytes) into the working directory and packs it with `zorvi build quiz.toml
+    -o NAME.exe`, with no converter of media within its reach unless `converters`; returns the
+    program's path. Fails the test with the packer's output if it refuses."""
     def build(toml_text: str, name: str = "quiz",
-              files: Optional[dict[str, str | bytes]] = None) -> Path:
+              files: Optional[dict[str, str | bytes]] = None, converters: bool = True) -> Path:
         for file_name, content in (files or {}).items():
             target = workdir / file_name
             target.parent.mkdir(parents=True, exist_ok=True)
@@ -119,9 +120,10 @@ def build_quiz(artefacts: Artefacts, workdir: Path) -> Callable[..., Path]:
                 target.write_text(content, encoding="utf-8")
         (workdir / "quiz.toml").write_text(toml_text, encoding="utf-8")
         program = workdir / f"{name}.exe"
+        environment = dict(os.environ) if converters else {**os.environ, "PATH": str(workdir / "no-programs")}
         done = subprocess.run([str(artefacts.tool), "build", "quiz.toml", "-o", program.name],
                               cwd=workdir, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                              timeout=120)
+                              timeout=120, env=environment)
         if done.returncode != 0:
             pytest.fail(f"zorvi build failed ({done.returncode}):\n{done.stdout}{done.stderr}")
         return program

@@ -1,8 +1,10 @@
 """The answers file as the player's safety net: every judged answer is on disk at once, so that a
 killed player loses none; start-up restores without writing; the temporary file of a save is
-always a new one, never a file or link that was there; and a save that fails says so, in French,
-with the file's place: at once for F2 and "Sauver", once for the saves after judged answers, and
-on close while the answers are still on screen."""
+always a new one, never a file or link that was there; a save is on the disk (the file flushed,
+renamed over the old one, the folder flushed) before it counts as done; and a save that fails says
+so, in French, with the file's place and why (a full disk is said as one): at once for F2 and
+"Sauver", once for the saves after judged answers, and on close while the answers are still on
+screen."""
 
 from __future__ import annotations
 
@@ -221,3 +223,126 @@ def test_a_folder_made_unwritable_while_playing(launch, capitals, lockable):
     player.close()
     assert player.wait_exit() == 0
     assert sorted(os.listdir(lockable)) == ["quiz.exe", "quiz.toml", "quiz.txt"]
+
+
+@pytest.fixture
+def full_disk(capitals, tmp_path):
+    """A small file system of its own holding the quiz, then filled up: (folder, program, filler).
+    Unmounted at the end."""
+    if os.geteuid() != 0 or shutil.which("mount") is None:
+        pytest.skip("mounting a small file system needs root")
+    folder = tmp_path / "plein"
+    folder.mkdir()
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", str(folder)],
+                             capture_output=True)
+    if mounted.returncode != 0:
+        pytest.skip(f"this machine mounts no file system here: {mounted.stderr!r}")
+    program = folder / capitals.name
+    shutil.copyfile(capitals, program)
+    filler = folder / "rempli.bin"
+    with open(filler, "wb", buffering=0) as out:
+        for block in (65536, 4096, 1):
+            try:
+                while out.write(b"\0" * block):
+                    pass
+            except OSError:
+                pass
+    yield folder, program, filler
+    subprocess.run(["umount", "-l", str(folder)], check=False)
+
+
+def test_a_full_disk_is_said_as_a_full_disk_and_the_next_save_after_room_is_made_works(launch, full_disk):
+    folder, program, filler = full_disk
+    answers_file = folder / "quiz.txt"
+    path = wine_path(answers_file)
+    full = ("Les réponses n'ont pas pu être enregistrées dans {path}.\n\n"
+            "Le disque est plein : il faut y libérer de la place.").format(path=path)
+    player = start(launch, program, directory=folder)
+
+    answer(player, 1, "Paris", "Tab")
+    take_box(player, full + " Vos réponses restent affichées ; Zorvi réessaiera après chaque réponse, "
+                            "sans répéter ce message.")
+    click_field(player, ANSWER_FIELD + 2)
+    player.press("F2")
+    take_box(player, full + " Vos réponses restent affichées.")
+    assert sorted(os.listdir(folder)) == ["quiz.exe", "rempli.bin"], "no temporary file is left"
+
+    filler.unlink()
+    player.click(SAVE_BUTTON, wait=False)
+    wait_bytes(answers_file, lines("Paris", "", ""))
+    no_box(player)
+    player.close()
+    assert player.wait_exit() == 0
+    assert sorted(os.listdir(folder)) == ["quiz.exe", "quiz.txt"]
+
+
+def wine_processes(player) -> list[int]:
+    """The player's own Linux process and the session's wineserver, which carries out renames."""
+    prefix = f"WINEPREFIX={player.session.env['WINEPREFIX']}".encode()
+    found = [unix_process(player)]
+    for entry in Path("/proc").iterdir():
+        try:
+            command = (entry / "cmdline").read_bytes().split(b"\0")[0]
+            environment = (entry / "environ").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if command.rsplit(b"/", 1)[-1].startswith(b"wineserver") and prefix in environment:
+            found.append(int(entry.name))
+    return found
+
+
+@pytest.mark.skipif(shutil.which("strace") is None, reason="watching the system calls needs strace")
+def test_a_save_is_on_the_disk_before_it_counts_as_done(launch, capitals, tmp_path):
+    answers_file = capitals.with_suffix(".txt")
+    player = start(launch, capitals)
+    trace = tmp_path / "calls"
+    watched = [str(pid) for pid in wine_processes(player)]
+    strace = subprocess.Popen(["strace", "-f", "-y", "-o", str(trace),
+                               "-e", "trace=fsync,fdatasync,rename,renameat,renameat2",
+                               *[argument for pid in watched for argument in ("-p", pid)]],
+                              stderr=subprocess.PIPE, text=True)
+    attached = 0
+    while attached < len(watched):
+        line = strace.stderr.readline()
+        assert line, "strace ended"
+        attached += "attached" in line
+    judged_to(player, 1, "Paris", "Tab", "BRAVO")
+    wait_bytes(answers_file, lines("Paris", "", ""))
+    player.sync()
+    strace.send_signal(signal.SIGINT)
+    strace.wait(timeout=30)
+    # Each call as "name(arguments)", from the line strace writes for it; its fds carry their paths.
+    calls = [line.split(" ", 1)[1].strip() for line in trace.read_text().splitlines()
+             if " = 0" in line and ("fsync(" in line or "rename" in line)]
+    folder = str(capitals.parent)
+    moments = [("the temporary file flushed", lambda call: call.startswith("fsync(") and
+                call.endswith("quiz.txt.tmp>) = 0")),
+               ("renamed over the answers file", lambda call: call.startswith("rename") and
+                '/quiz.txt.tmp", ' in call and call.endswith('/quiz.txt") = 0')),
+               ("the folder flushed", lambda call: call.startswith("fsync(") and call.endswith(f"<{folder}>) = 0"))]
+    at = 0
+    for what, happened in moments:
+        while at < len(calls) and not happened(calls[at]):
+            at += 1
+        assert at < len(calls), f"{what}, in this order, is not among {calls}"
+
+
+def peak_resident_memory(pid: int) -> int:
+    """The most memory the process has held in RAM at once, in bytes."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) * 1024
+    raise LookupError("no VmHWM")
+
+
+def test_an_answers_file_of_gigabytes_without_a_line_end_is_read_only_as_far_as_the_fields_go(launch, capitals):
+    answers_file = capitals.with_suffix(".txt")
+    with open(answers_file, "wb") as out:
+        out.write(b"Paris")
+        out.truncate(3 << 30)  # 3 GB, most of it a hole, with no CR nor LF
+    player = start(launch, capitals)
+    assert [player.text(VERDICT_LABEL + f) for f in (1, 2, 3)] == ["BRAVO", "?", "?"]
+    assert peak_resident_memory(unix_process(player)) < 300 << 20
+    player.close()
+    assert player.wait_exit() == 0
+    assert answers_file.read_bytes() == lines("Paris", "", "")

@@ -37,6 +37,7 @@ from typing import Callable, Optional, TypeVar
 DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.05
 IDOK = 1
+SC_MINIMIZE = 0xF020
 SC_MAXIMIZE = 0xF030
 SC_RESTORE = 0xF120
 WS_VSCROLL = 0x00200000
@@ -373,6 +374,10 @@ class Player:
         """The control with the keyboard focus in the program, or None."""
         focus = self.driver.request("focus")["focus"]
         return Control.from_reply(focus) if focus else None
+
+    def foreground(self) -> int:
+        """The window in front of the whole desktop, whichever program it belongs to."""
+        return self.driver.request("focus")["foreground"]
 
     def wait_focus(self, id: int, index: int = 0, timeout: float = DEFAULT_TIMEOUT) -> Control:
         """Waits until the control has the keyboard focus; returns it then."""

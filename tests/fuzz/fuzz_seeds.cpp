@@ -118,7 +118,7 @@ void writeQuizSeeds(SeedWriter& seeds, const fs::path& toml, const std::vector<B
   seeds.write("quiz_content", name + "-decoded-scrambled", contentInput(2, content, codes));
 
   zorvi::PackedQuiz packed;
-  zorvi::packQuiz(description, zorvi::contentKey, packed, diagnostics);
+  zorvi::packQuiz(description, zorvi::contentKey, nullptr, packed, diagnostics);
   if (diagnostics.hasErrors()) {
     std::fprintf(stderr, "%s", zorvi::formatDiagnostics(diagnostics).c_str());
     return;
@@ -155,7 +155,6 @@ void writeImageDataSeed(SeedWriter& seeds, const fs::path& png) {
   Bytes file;
   zorvi::readFileBytes(png.string(), file);
   zorvi::PngDecoder decoder;
-  zorvi::reset(decoder);
   if (zorvi::loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size())) != zorvi::PngResult::kOk ||
       decoder.firstImageData == nullptr) {
     return;

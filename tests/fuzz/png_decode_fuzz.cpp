@@ -48,10 +48,9 @@ PngResult decode(PngDecoder& decoder, const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > UINT32_MAX) return 0;
   PngDecoder decoder;
-  reset(decoder);
   PngResult result = decode(decoder, data, size);
   require(isPngResult(result), "every decoder step gives one of its results");
-  release(decoder);
-  require(decoder.state == kPngEmpty && decoder.rawData == nullptr, "release empties the decoder");
+  reset(decoder);
+  require(decoder.state == kPngEmpty && decoder.raw.data() == nullptr, "reset empties the decoder");
   return 0;
 }

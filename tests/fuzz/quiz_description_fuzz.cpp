@@ -54,7 +54,7 @@ bool sameTexts(const QuizModel& a, const QuizModel& b) {
 void requirePackedLoads(const QuizDescription& description) {
   PackedQuiz packed;
   Diagnostics diagnostics;
-  packQuiz(description, contentKey, packed, diagnostics);
+  packQuiz(description, contentKey, nullptr, packed, diagnostics);
   if (diagnostics.hasErrors()) return;
   const Bytes* content = findData(packed, PackedKind::kQuizContent);
   const Bytes* codes = findData(packed, PackedKind::kCodeList);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "core/game/game_json.h"
+#include "core/text/cp1252.h"
+#include "core/text/typed_text.h"
 #include "game_table.h"
 
 namespace zorvi {
@@ -40,28 +44,56 @@ TEST_P(GameTable, EveryStepChangesWhatItShould) {
   EXPECT_EQ(played.answersFileText(), game.answersText);
 }
 
-// What one run saves, the next run restores: the same texts, verdicts and score.
-TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
-  const GameCase& game = GetParam();
-  auto quiz = makeGameQuiz(game.quiz);
-  QuizGame played(*quiz);
-  layOutTableRows(played);
-  startFrom(played, game.answersFile);
-  for (const GameStep& step : game.steps) play(played, step);
-  for (int f = 1; f <= played.fieldCount(); ++f) played.judgeField(f);  // as on leaving each field
-  const std::string saved = played.answersFileText();
+// A game of a case's quiz with its rows laid out; the quiz lives as long as the game.
+struct TableGame {
+  std::unique_ptr<QuizModel> quiz;
+  std::unique_ptr<QuizGame> game;
+};
 
-  auto nextQuiz = makeGameQuiz(game.quiz);
-  QuizGame restored(*nextQuiz);
-  layOutTableRows(restored);
-  restored.start(saved.data(), saved.size());
+TableGame tableGame(const GameCase& game) {
+  TableGame made{makeGameQuiz(game.quiz), nullptr};
+  made.game = std::make_unique<QuizGame>(*made.quiz);
+  layOutTableRows(*made.game);
+  return made;
+}
+
+// The case played through, every field then judged as on leaving it.
+TableGame playedThrough(const GameCase& game) {
+  TableGame played = tableGame(game);
+  startFrom(*played.game, game.answersFile);
+  for (const GameStep& step : game.steps) play(*played.game, step);
+  for (int f = 1; f <= played.game->fieldCount(); ++f) played.game->judgeField(f);
+  return played;
+}
+
+void expectSameGame(const QuizGame& restored, const QuizGame& played) {
   ASSERT_EQ(restored.fieldCount(), played.fieldCount());
   for (int f = 1; f <= played.fieldCount(); ++f) {
     EXPECT_STREQ(restored.fieldText(f), played.fieldText(f)) << "field " << f;
     EXPECT_EQ(restored.verdict(f), played.verdict(f)) << "field " << f;
   }
   EXPECT_EQ(restored.score(), played.score());
-  EXPECT_EQ(restored.answersFileText(), saved);
+  EXPECT_EQ(restored.answersFileText(), played.answersFileText());
+}
+
+// What one run saves, the next run restores: the same texts, verdicts and score.
+TEST_P(GameTable, SavedAnswersRestoreTheSameVerdicts) {
+  const TableGame played = playedThrough(GetParam());
+  const std::string saved = played.game->answersFileText();
+  const TableGame restored = tableGame(GetParam());
+  restored.game->start(saved.data(), saved.size());
+  expectSameGame(*restored.game, *played.game);
+}
+
+// What a learning platform keeps, as the page hands it over (UTF-8) and back: the same texts,
+// verdicts and score as the answers file, in no more characters than the file has bytes.
+TEST_P(GameTable, WhatAPlatformKeepsRestoresTheSameVerdicts) {
+  const TableGame played = playedThrough(GetParam());
+  EXPECT_LE(played.game->progressText().size(), played.game->answersFileText().size());
+  const std::string progress = cp1252FromUtf8(cp1252ToUtf8(played.game->progressText()));
+  const TableGame restored = tableGame(GetParam());
+  restored.game->start(progress.data(), progress.size());
+  expectSameGame(*restored.game, *played.game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameTable, testing::ValuesIn(gameTable()),
@@ -113,6 +145,17 @@ TEST(QuizGameState, NeitherTheListNorTheLowRewardModesHaveRewardLabels) {
   EXPECT_FALSE(QuizGame(*list).hasRewardLabel(1));
   auto pictureReward = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::picture, 1));
   EXPECT_FALSE(QuizGame(*pictureReward).hasRewardLabel(1));
+}
+
+// What the page builds by: its text colour on the quiz's background (the default blue-grey takes
+// white), how much a field holds, and each card's fields.
+TEST(QuizGameState, TellsThePageItsTextColourFieldLengthAndFields) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
+  const std::string blueGrey = gameStateJson(QuizGame(*quiz));
+  EXPECT_NE(blueGrey.find("\"textColour\":\"#ffffff\",\"fieldLength\":55,"), std::string::npos) << blueGrey;
+  EXPECT_NE(blueGrey.find("{\"field\":3,\"question\":2,"), std::string::npos) << blueGrey;
+  quiz->backgroundRed = quiz->backgroundGreen = quiz->backgroundBlue = 255;
+  EXPECT_NE(gameStateJson(QuizGame(*quiz)).find("\"textColour\":\"#000000\""), std::string::npos);
 }
 
 TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {

@@ -222,11 +222,9 @@ TEST(PngDecoderOutput, InterlacedColumnOfThreeUsesPassesOneFiveAndSeven) {
   // Raw rows in pass order: pass 1 gives row 0, pass 5 row 2, pass 7 row 1.
   Bytes file = simplePng(headerData(1, 3, 8, kGrey, 1), {0, 11, 0, 33, 0, 22});
   PngDecoder decoder;
-  reset(decoder);
   ASSERT_EQ(loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size())), PngResult::kOk);
   ASSERT_EQ(inflate(decoder), PngResult::kOk);
-  EXPECT_EQ(decoder.rawSize, 6u);
-  release(decoder);
+  EXPECT_EQ(decoder.raw.size(), 6u);
 
   Decoded decoded = decodePng(file);
   ASSERT_EQ(decoded.failedStep, Step::kDone);
@@ -241,20 +239,17 @@ TEST(PngDecoderOutput, InterlacedSubBytePixelsIgnoreWhatTheMemoryHeld) {
     Decoded clean = decodePng(file);
     ASSERT_EQ(clean.failedStep, Step::kDone) << name;
     PngDecoder decoder;
-    reset(decoder);
     ASSERT_EQ(loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size())), PngResult::kOk);
     ASSERT_EQ(inflate(decoder), PngResult::kOk);
     Bytes dirty(clean.format.imageSize, 0xFF);
     EXPECT_EQ(writeDibPixels(decoder, dirty.data(), clean.format.stride), PngResult::kOk);
     EXPECT_EQ(dirty, clean.pixels) << name;
-    release(decoder);
   }
 }
 
 TEST(PngDecoderState, CallsInTheWrongStateFailAndChangeNothing) {
   Bytes file = simplePng(kGreyHeader, kGreyRows);
   PngDecoder decoder;
-  reset(decoder);
   DibFormat format;
   uint8_t pixels[16] = {};
   EXPECT_EQ(inflate(decoder), PngResult::kWrongState);
@@ -273,16 +268,15 @@ TEST(PngDecoderState, CallsInTheWrongStateFailAndChangeNothing) {
   EXPECT_EQ(writeDibPixels(decoder, pixels, 2), PngResult::kOk);
   EXPECT_EQ(Bytes(pixels, pixels + 4), (Bytes{10, 20, 30, 40}));
 
-  release(decoder);
+  reset(decoder);
   EXPECT_EQ(decoder.state, kPngEmpty);
-  EXPECT_EQ(decoder.rawData, nullptr);
+  EXPECT_EQ(decoder.raw.data(), nullptr);
   EXPECT_EQ(decoder.data, nullptr);
 }
 
 TEST(PngDecoderState, AFailedLoadLeavesTheDecoderEmpty) {
   Bytes file = greyWith({chunk("ZORV", {})});
   PngDecoder decoder;
-  reset(decoder);
   ASSERT_EQ(loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size())),
             PngResult::kUnknownCriticalChunk);
   EXPECT_EQ(decoder.state, kPngEmpty);

@@ -70,11 +70,9 @@ Bytes simplePng(const Bytes& header, const Bytes& rows) {
 Decoded decodePng(const Bytes& file) {
   Decoded decoded;
   PngDecoder decoder;
-  reset(decoder);
   auto fail = [&](Step step, PngResult result) {
     decoded.failedStep = step;
     decoded.result = result;
-    release(decoder);
     return decoded;
   };
   PngResult result = loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size()));
@@ -86,7 +84,6 @@ Decoded decodePng(const Bytes& file) {
   decoded.pixels.assign(decoded.format.imageSize, 0);
   result = writeDibPixels(decoder, decoded.pixels.data(), decoded.format.stride);
   if (result != PngResult::kOk) return fail(Step::kWrite, result);
-  release(decoder);
   return decoded;
 }
 

@@ -59,9 +59,9 @@ TEST(TypedTextLimits, MalformedInputBecomesQuestionMarks) {
 TEST(TypedTextLimits, EveryByteShownInUnicodeTypesBackTheSame) {
   for (int byte = 1; byte < 256; ++byte) {
     const std::string field(1, static_cast<char>(byte));
-    EXPECT_EQ(typedTextFromUtf8(utf8FromCp1252(field)), field) << "byte " << byte;
+    EXPECT_EQ(typedTextFromUtf8(cp1252ToUtf8(field)), field) << "byte " << byte;
   }
-  EXPECT_EQ(utf8FromCp1252("\x80\xE9"), "\u20ac\u00e9");
+  EXPECT_EQ(cp1252ToUtf8("\x80\xE9"), "\u20ac\u00e9");
 }
 
 }  // namespace

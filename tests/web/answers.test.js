@@ -215,4 +215,19 @@ describe('answers in the page', () => {
     await screenshot(tab, 'page-accepted-answers');
     check();
   });
+
+  test('F1 puts the field\'s text only where it is right; every other field keeps its text and verdict', async (t) => {
+    const questions = [...CAPITALS.slice(0, 2), {prompt: 'Capitale de la France', answer: 'Paris'},
+      {prompt: 'Ville des Papes', answer: 'Avignon'}];
+    const {tab, check} = await opened(packQuiz(quizToml(questions, {layout: 'list'})), t);
+    await answer(tab, 2, 'Rom', 'Tab');
+    await answer(tab, 4, 'Lyon', 'Tab');
+    await waitVerdicts(tab, ['?', 'Quasiment', '?', 'FAUX']);
+    await answer(tab, 1, 'Paris', 'F1');
+    await waitVerdicts(tab, ['BRAVO', 'Quasiment', 'BRAVO', 'FAUX']);
+    assert.deepEqual(await fieldTexts(tab, 4), ['Paris', 'Rom', 'Paris', 'Lyon']);
+    assert.equal(await focusedId(tab), 'field-1');
+    assert.equal((await header(tab))[0], ' 2 / 4');
+    check();
+  });
 });

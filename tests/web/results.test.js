@@ -67,12 +67,14 @@ describe('the class report', () => {
     await answer(played.tab, 2, 'Rmoe', 'Tab');
     await answer(played.tab, 3, 'Barcelone', 'Tab');
     await waitVerdicts(played.tab, ['BRAVO', 'Anagramme', 'FAUX', '?']);
+    await played.tab.locator('#pupil-name').fill('Camille');
     const download = played.tab.waitForEvent('download');
     await played.tab.getByRole('button', {name: 'Sauver'}).click();
     const saved = await download;
+    assert.equal(saved.suggestedFilename(), 'capitales - Camille.txt');
     const classFolder = path.join(folder, '6B');
-    fs.mkdirSync(path.join(classFolder, 'Camille'), {recursive: true});
-    await saved.saveAs(path.join(classFolder, 'Camille', saved.suggestedFilename()));
+    fs.mkdirSync(classFolder, {recursive: true});
+    await saved.saveAs(path.join(classFolder, saved.suggestedFilename()));
     fs.writeFileSync(path.join(classFolder, 'capitales - Léo.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlni']));
     fs.writeFileSync(path.join(classFolder, 'capitales - Zoé.txt'), cp1252Lines(['Paris', 'rmoe', '', 'Berlni']));
     fs.writeFileSync(path.join(classFolder, 'capitales - Ana.txt'), Buffer.from('Paris\r\nR\u00f4me\r\n', 'utf8'));
@@ -118,7 +120,7 @@ describe('the class report', () => {
 
     const csv = fs.readFileSync(path.join(folder, 'classe.csv'), 'utf8');
     assert.ok(csv.startsWith('\ufeffÉlève;Score;Questions;Code;Fichier;Q1;Q1 réponse;'));
-    assert.match(csv, /\r\nCamille;1;4;C;[^;]*6B\/Camille\/capitales\.txt;BRAVO; paris ;Anagramme;Rmoe;FAUX;Barcelone;\?;\r\n/);
+    assert.match(csv, /\r\nCamille;1;4;C;[^;]*6B\/capitales - Camille\.txt;BRAVO; paris ;Anagramme;Rmoe;FAUX;Barcelone;\?;\r\n/);
 
     const book = readWorkbook(path.join(folder, 'capitales-resultats.xlsx'));
     assert.deepEqual(Object.keys(book), ['Classe', 'Réponses fausses']);

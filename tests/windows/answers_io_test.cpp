@@ -212,6 +212,32 @@ TEST_F(AnswersFileTest, TakenTemporaryNamesAreLeftAsTheyWere) {
   DeleteFileA(alsoTaken.c_str());
 }
 
+// A save killed before its rename leaves its temporary file; nine of them hold every name tried
+// first, and the next save takes a name no run repeats.
+TEST_F(AnswersFileTest, NineTemporaryFilesLeftByKilledSavesNeverStopASave) {
+  openCapitals();
+  answer(panel(), 1, "Paris");
+  std::vector<std::string> left{answersFilePath() + ".tmp"};
+  for (int n = 2; n <= 9; ++n) left.push_back(answersFilePath() + "-" + std::to_string(n) + ".tmp");
+  for (const std::string& name : left) {
+    std::ofstream(name, std::ios::binary) << "Lyon\r\n";
+  }
+  MessageBoxAnswerer boxes;
+  saveAnswers(quiz());
+  EXPECT_EQ(readAnswersFile(), "Paris\r\n\r\n\r\n");
+  EXPECT_TRUE(boxes.take().empty());
+  for (const std::string& name : left) {
+    std::ifstream kept(name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "Lyon\r\n") << name;
+    kept.close();
+    DeleteFileA(name.c_str());
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((answersFilePath() + "*.tmp").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "nothing else is left: " << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
 TEST_F(AnswersFileTest, APanelThatStoppedEarlyDoesNotBlankTheFile) {
   // No player can be created without initMedia, so construction stops before the first field.
   open([](QuizState& quiz) {

@@ -20,6 +20,10 @@ PICTURES = {
 # Far beyond the cards of the tests: the other storage forms, for the loader's own tests.
 PNG_PICTURE = (480, 300, 200, (90, 60, 30))  # raw data for the program's decoder: 260 x 173
 GIF_PICTURE = 481  # 1 x 1, through OLE
+# Larger than any card can need, as a crafted program would hold them: a PNG that decodes to
+# 5000 x 5000 and a BMP whose header alone says so.
+HUGE_PNG = (482, 5000, 5000, (10, 20, 30))
+HUGE_BMP_HEADER = 483
 ONE_PIXEL_GIF = (b"GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00"
                  b"\x01\x00\x01\x00\x00\x02\x02D\x01\x00;")
 
@@ -61,6 +65,11 @@ def main(out):
     identifier, width, height, colour = PNG_PICTURE
     (out / f"picture{identifier}.png").write_bytes(png(width, height, colour))
     lines.append(f'{identifier} RCDATA "picture{identifier}.png"\n')
+    identifier, width, height, colour = HUGE_PNG
+    (out / f"picture{identifier}.png").write_bytes(png(width, height, colour))
+    lines.append(f'{identifier} RCDATA "picture{identifier}.png"\n')
+    (out / f"picture{HUGE_BMP_HEADER}.bmp").write_bytes(bmp(5000, 5000, (1, 2, 3))[:4096])
+    lines.append(f'{HUGE_BMP_HEADER} IMG "picture{HUGE_BMP_HEADER}.bmp"\n')
     (out / f"picture{GIF_PICTURE}.gif").write_bytes(ONE_PIXEL_GIF)
     lines.append(f'{GIF_PICTURE} IMG "picture{GIF_PICTURE}.gif"\n')
     (out / "test_pictures.rc").write_text("".join(lines))

@@ -139,12 +139,35 @@ TEST_F(PanelScrollingTest, EachWheelNotchScrollsFiftyPixelsWhereverItArrives) {
   SendMessageA(panel(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
   pumpMessages();
   EXPECT_EQ(vertical(), 100);
-  for (int delta : {240, -240, 60, -1}) {
-    SendMessageA(panel(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
-    pumpMessages();
-    EXPECT_EQ(vertical(), 100) << delta;
-  }
   expectContentAt(0, 100);
+}
+
+// A high-resolution wheel or a touchpad sends deltas smaller than a notch, or several notches in
+// one message: they are added up, 50 pixels for each 120.
+TEST_F(PanelScrollingTest, WheelDeltasAddUpToFiftyPixelsFor120) {
+  openRows();
+  struct Turn {
+    std::vector<int> deltas;
+    bool toMainWindow;  // else to the panel
+    int position;
+  };
+  auto wheel = [this](HWND window, int delta) {
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+  };
+  const Turn turns[] = {
+      {{-240}, false, 100},
+      {{-30, -30, -30, -30}, false, 150},
+      {{-12, -12, -12, -12, -12}, true, 175},
+      {{-1, -1}, false, 175},  // under a pixel: kept for the next turn
+      {{-1}, false, 176},
+      {{60}, false, 152},  // 24.75 up: the rest waits
+  };
+  for (const Turn& turn : turns) {
+    for (int delta : turn.deltas) wheel(turn.toMainWindow ? mainWindow() : panel(), delta);
+    pumpMessages();
+    EXPECT_EQ(vertical(), turn.position);
+  }
+  expectContentAt(0, 152);
 }
 
 TEST_F(PanelScrollingTest, PageKeysInAFieldScrollThePanelByAPage) {

@@ -3,6 +3,7 @@
 // where only decoding could tell.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <psapi.h>
 
 #include "player/pictures/picture_loader.h"
 
@@ -36,6 +37,25 @@ TEST(PeekPicture, TellsWhatItCannotKnow) {
       << "a scrambled picture";
   EXPECT_EQ(untouched.cx, -1);
   EXPECT_EQ(untouched.cy, -1);
+}
+
+// The memory the process has had at its peak; Wine reads it from the system's own count.
+SIZE_T peakMemory() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize;
+}
+
+TEST(PeekPicture, APictureLargerThanACardCanNeedIsRefusedBeforeItIsDecoded) {
+  const SIZE_T before = peakMemory();
+  for (int id : {482, 483}) {
+    SIZE untouched{-1, -1};
+    EXPECT_EQ(peekPicture(ownModule(), id, "IMG", kBox, kBox, untouched), PeekedPicture::kNone) << id;
+    EXPECT_FALSE(loadPicture(nullptr, ownModule(), id, "IMG", kBox, kBox)) << id;
+    EXPECT_EQ(untouched.cx, -1);
+  }
+  EXPECT_LT(peakMemory() - before, SIZE_T{50} << 20) << "5000 x 5000 pixels take some 100 MB";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "player/panel/scroll_rules.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace zorvi {
@@ -64,11 +66,40 @@ TEST(ScrollBarFit, ContentThatFitsGivesAPageOverTheWholeRange) {
   }
 }
 
-TEST(Wheel, OnlyExactNotchesScroll) {
-  EXPECT_EQ(wheelRequest(120), kScrollWheelStepUp);
-  EXPECT_EQ(wheelRequest(65416), kScrollWheelStepDown);
-  for (unsigned delta : {0u, 60u, 119u, 121u, 240u, 65296u, 65476u}) {
-    EXPECT_EQ(wheelRequest(delta), 0) << delta;
+TEST(Wheel, FiftyPixelsForEach120OfTheDeltasAddedUp) {
+  struct Case {
+    const char* name;
+    std::vector<int> deltas;
+    int notches;  // added up over the turns
+    int pixels;
+    int remainder;
+  };
+  const Case cases[] = {
+      {"one notch away", {120}, -1, 0, 0},
+      {"one notch towards", {-120}, 1, 0, 0},
+      {"two notches in one message", {-240}, 2, 0, 0},
+      {"half a notch", {60}, 0, -25, 0},
+      {"two halves", {60, 60}, 0, -50, 0},
+      {"a touchpad's small steps", {-10, -10, -10, -10, -10, -10}, 0, 25, 0},
+      {"a step under a pixel is kept for the next", {-1}, 0, 0, 50},
+      {"three such steps make one", {-1, -1, -1}, 0, 1, 30},
+      {"back and forth", {-60, 60}, 0, 0, 0},
+      {"a notch and a half", {-180}, 1, 25, 0},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    int remainder = 0;
+    int notches = 0;
+    int pixels = 0;
+    for (int delta : entry.deltas) {
+      const WheelScroll scroll = wheelScroll(remainder, delta);
+      EXPECT_LT(scroll.pixels < 0 ? -scroll.pixels : scroll.pixels, 50);
+      notches += scroll.notches;
+      pixels += scroll.pixels;
+    }
+    EXPECT_EQ(notches, entry.notches);
+    EXPECT_EQ(pixels, entry.pixels);
+    EXPECT_EQ(remainder, entry.remainder);
   }
 }
 

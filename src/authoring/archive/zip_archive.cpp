@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/language/translation.h"
 
 namespace zorvi {

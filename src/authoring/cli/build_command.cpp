@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "authoring/cli/exit_codes.h"
-#include "authoring/description/cp1252.h"
+#include "authoring/cli/tool_platform.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
@@ -89,7 +90,15 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   std::ostream& err = context.err;
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(request.description, context.player, built, diagnostics);
+  // Ctrl-C while a compressed sound is converted stops the converter and ends the command here,
+  // once its scratch folder is gone.
+  deferInterrupts();
+  buildQuiz(request.description, context.player, runTool, built, diagnostics);
+  restoreInterrupts();
+  if (interrupted()) {
+    err << tr("zorvi build: stopped; the program is not written\n");
+    return kExitInterrupted;
+  }
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
@@ -99,7 +108,7 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   inputs.push_back(request.description);
   int exitCode = kExitOk;
   if (!isNoInput(named.output, inputs, context, exitCode)) return exitCode;
-  exitCode = writeOutput(named.output, built.image.data(), built.image.size(), context);
+  exitCode = writeOutput(named.output, {asPiece(built.image)}, context);
   if (exitCode != kExitOk) return exitCode;
   reportSummary(named, built.description, built.packed, built.image.size(), context.out);
   return kExitOk;

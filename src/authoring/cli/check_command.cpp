@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/scorm_command.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
@@ -46,9 +47,13 @@ const CommandSyntax kCheckSyntax = {"check", toTranslate("zorvi check QUIZ.toml"
 int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(path, context.player, built, diagnostics);
+  buildQuiz(path, context.player, runTool, built, diagnostics);
   lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
   checkPageMedia(built, diagnostics);
+  if (!diagnostics.hasErrors()) {
+    const std::string progress = scormProgressNote(built.description, ScormVersion::k12);
+    if (!progress.empty()) diagnostics.warning({}, progress);
+  }
   context.err << formatDiagnostics(diagnostics);
 
   const size_t errors = static_cast<size_t>(std::count_if(diagnostics.entries.begin(), diagnostics.entries.end(),

@@ -116,8 +116,12 @@ int writeNewFiles(const std::vector<NewFile>& files, const char* existsMessage, 
   return kExitOk;
 }
 
-int writeOutput(const std::string& output, const uint8_t* bytes, size_t size, const ToolContext& context) {
-  const std::error_code failure = replaceFile(output, bytes, size);
+std::string_view asPiece(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+int writeOutput(const std::string& output, const std::vector<std::string_view>& pieces, const ToolContext& context) {
+  const std::error_code failure = replaceFile(output, pieces);
   return failure ? reportUnwritable(output, failure, context) : kExitOk;
 }
 

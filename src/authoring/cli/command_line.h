@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 #include <string>
 #include <vector>
@@ -78,9 +79,12 @@ struct NewFile {
 // meanwhile; kExitOk or kExitBadInput.
 int writeNewFiles(const std::vector<NewFile>& files, const char* existsMessage, const ToolContext& context);
 
-// Writes a command's output whole in place of the old file (replaceFile), or says why it cannot;
-// kExitOk or kExitBadInput.
-int writeOutput(const std::string& output, const uint8_t* bytes, size_t size, const ToolContext& context);
+// Writes a command's output whole, in pieces, in place of the old file (replaceFile), or says why
+// it cannot; kExitOk or kExitBadInput.
+int writeOutput(const std::string& output, const std::vector<std::string_view>& pieces, const ToolContext& context);
+
+// The bytes as one piece for writeOutput.
+std::string_view asPiece(const std::vector<uint8_t>& bytes);
 
 // Help and usage errors (exit code 2) as every command has them, then the body.
 int runCommand(const CommandSyntax& syntax, const std::vector<std::string>& arguments, const ToolContext& context,

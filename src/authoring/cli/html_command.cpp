@@ -5,10 +5,11 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
+#include "authoring/html/page_quiz.h"
 
 namespace zorvi {
 
@@ -35,15 +36,15 @@ constexpr const char* kHtmlHelp = toTranslate(
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
-std::string defaultPagePath(const std::string& description) {
-  return std::filesystem::u8path(description).replace_extension(".html").u8string();
-}
-
 std::string pageName(const std::string& output) {
   return std::filesystem::u8path(output).stem().u8string();
 }
 
 }  // namespace
+
+std::string defaultPagePath(const std::string& description) {
+  return std::filesystem::u8path(description).replace_extension(".html").u8string();
+}
 
 const CommandSyntax kHtmlSyntax = {
     "html", toTranslate("zorvi html QUIZ.toml [-o NAME.html]"), toTranslate("which quiz description?"), 1, 1, toTranslate("the name of the page to write"),
@@ -54,7 +55,15 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   const QuizDescription description = loadQuizDescription(request.description, diagnostics);
   const std::string output = request.output.empty() ? defaultPagePath(request.description) : request.output;
   PageQuiz page;
+  // Ctrl-C while a converter runs stops it and ends the command here, once its scratch folder is
+  // gone.
+  deferInterrupts();
   if (!diagnostics.hasErrors()) makePageQuiz(description, pageName(output), runTool, page, diagnostics);
+  restoreInterrupts();
+  if (interrupted()) {
+    context.err << tr("zorvi html: stopped; the page is not written\n");
+    return kExitInterrupted;
+  }
   context.err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 
@@ -62,11 +71,12 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   inputs.push_back(request.description);
   int exitCode = kExitOk;
   if (!isNoInput(output, inputs, context, exitCode)) return exitCode;
-  const std::string html = htmlPage(page, cp1252ToUtf8(description.title.value), builtInWebAssets());
-  exitCode = writeOutput(output, reinterpret_cast<const uint8_t*>(html.data()), html.size(), context);
+  const HtmlPage html = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
+  exitCode = writeOutput(output, {html.beforeQuiz, page.json, html.afterQuiz}, context);
   if (exitCode != kExitOk) return exitCode;
+  const size_t pageSize = html.beforeQuiz.size() + page.json.size() + html.afterQuiz.size();
   context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
-                    trPlural("{} byte", "{} bytes", html.size()),
+                    trPlural("{} byte", "{} bytes", pageSize),
                     trPlural("{} question", "{} questions", description.questions.size()),
                     trPlural("{} byte", "{} bytes", page.fileBytes));
   for (const std::string& note : page.notes) context.out << "  " << note << "\n";

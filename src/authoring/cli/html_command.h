@@ -15,6 +15,9 @@ struct HtmlRequest {
   std::string output;  // empty: named after the description, next to it
 };
 
+// QUIZ.html next to QUIZ.toml.
+std::string defaultPagePath(const std::string& description);
+
 int runHtml(const HtmlRequest& request, const ToolContext& context);
 
 int htmlCommand(const std::vector<std::string>& arguments, const ToolContext& context);

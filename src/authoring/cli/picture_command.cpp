@@ -55,7 +55,7 @@ int runPicture(const std::string& png, const std::string& bmp, const ToolContext
   if (result != PngResult::kOk) {
     return reportError(png, tr("the player cannot show it: {}", tr(pngResultText(result))), context);
   }
-  exitCode = writeOutput(bmp, bmpFile.data(), bmpFile.size(), context);
+  exitCode = writeOutput(bmp, {asPiece(bmpFile)}, context);
   if (exitCode != kExitOk) return exitCode;
 
   const int32_t height = std::abs(dib.height);

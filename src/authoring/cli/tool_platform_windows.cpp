@@ -6,10 +6,69 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <streambuf>
 
 #include "authoring/cli/quoted_argument.h"
 
 namespace zorvi {
+
+namespace {
+
+// What zorvi writes to a console, as UTF-16 through WriteConsoleW: the console shows every
+// character whatever its code page, where UTF-8 bytes written as they are would show as 'Ã©'.
+// Output redirected to a file or a pipe stays UTF-8.
+class ConsoleBuffer : public std::streambuf {
+ public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) pending_ += static_cast<char>(c);
+    if (c == '\n') sync();
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pending_.append(text, static_cast<size_t>(count));
+    if (pending_.find('\n') != std::string::npos) sync();
+    return count;
+  }
+
+  // Writes what is pending up to its last whole UTF-8 character.
+  int sync() override {
+    size_t whole = pending_.size();
+    size_t last = whole;
+    while (last > 0 && whole - last < 4 && (static_cast<uint8_t>(pending_[last - 1]) & 0xC0) == 0x80) --last;
+    if (last > 0) {
+      const uint8_t lead = static_cast<uint8_t>(pending_[--last]);
+      const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (whole - last < length) whole = last;
+    }
+    if (whole == 0) return 0;
+    const int size = static_cast<int>(whole);
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, nullptr, 0)), L' ');
+    MultiByteToWideChar(CP_UTF8, 0, pending_.data(), size, wide.data(), static_cast<int>(wide.size()));
+    DWORD written = 0;
+    WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    pending_.erase(0, whole);
+    return 0;
+  }
+
+ private:
+  HANDLE console_;
+  std::string pending_;
+};
+
+// Gives `stream` a ConsoleBuffer when the standard handle `which` is a console. The buffer is never
+// destroyed: the stream flushes into it until the very end of the program.
+void writeAsUtf16(std::ostream& stream, DWORD which) {
+  const HANDLE console = GetStdHandle(which);
+  DWORD mode = 0;
+  if (GetConsoleMode(console, &mode)) stream.rdbuf(new ConsoleBuffer(console));
+}
+
+}  // namespace
 
 Language userLanguage() {
   // Windows sets none of the four variables; a user who sets one (or Wine, which passes them
@@ -27,7 +86,33 @@ std::vector<std::string> commandLineArguments(int, char**) {
   return arguments;
 }
 
-void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+void useUtf8Console() {
+  writeAsUtf16(std::cout, STD_OUTPUT_HANDLE);
+  writeAsUtf16(std::cerr, STD_ERROR_HANDLE);
+}
+
+bool ownsItsConsole() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
+void waitForKey(std::ostream& out) {
+  out << tr("\nPress a key to close this window.\n") << std::flush;
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (!GetConsoleMode(input, &mode)) {
+    char byte = 0;
+    DWORD read = 0;
+    ReadFile(input, &byte, 1, &read, nullptr);
+    return;
+  }
+  FlushConsoleInputBuffer(input);
+  INPUT_RECORD record{};
+  DWORD read = 0;
+  while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+  }
+}
 
 bool canShowWindows(std::string&) { return true; }
 
@@ -75,25 +160,77 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   return true;
 }
 
-int runTool(const std::vector<std::string>& arguments) {
+namespace {
+
+volatile LONG noted = 0;
+
+BOOL WINAPI noteInterrupt(DWORD) {
+  InterlockedExchange(&noted, 1);
+  return TRUE;
+}
+
+// A job that ends the converter and all it started once closed, within the memory limit.
+HANDLE limitingJob(const ToolLimits& limits) {
+  const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION information{};
+  information.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  information.ProcessMemoryLimit = static_cast<SIZE_T>(limits.memoryBytes);
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &information, sizeof information)) {
+    CloseHandle(job);
+    return nullptr;
+  }
+  return job;
+}
+
+}  // namespace
+
+void deferInterrupts() { SetConsoleCtrlHandler(noteInterrupt, TRUE); }
+
+void restoreInterrupts() { SetConsoleCtrlHandler(noteInterrupt, FALSE); }
+
+bool interrupted() { return noted != 0; }
+
+int runToolWithin(const std::vector<std::string>& arguments, const ToolLimits& limits) {
+  if (interrupted()) return -1;
   std::wstring commandLine;
   for (const std::string& argument : arguments) {
     if (!commandLine.empty()) commandLine += L' ';
     commandLine += quotedArgument(std::filesystem::u8path(argument).wstring());
   }
+  const HANDLE job = limitingJob(limits);
+  if (job == nullptr) return -1;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &process)) {
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? kToolMissing : -1;
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
+                      nullptr, nullptr, &startup, &process)) {
+    const DWORD error = GetLastError();
+    CloseHandle(job);
+    return error == ERROR_FILE_NOT_FOUND ? kToolMissing : -1;
+  }
+  const bool limited = AssignProcessToJobObject(job, process.hProcess) != 0;
+  if (limited) {
+    ResumeThread(process.hThread);
+  } else {
+    TerminateProcess(process.hProcess, 1);  // never started: no converter runs unbounded
   }
   CloseHandle(process.hThread);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limits.seconds) * 1000;
+  bool ended = false;
+  while (limited && !interrupted() && GetTickCount64() < deadline) {
+    if (WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0) {
+      ended = true;
+      break;
+    }
+  }
   DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
+  if (ended) GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
-  return static_cast<int>(code);
+  CloseHandle(job);  // ends whatever is left of it
+  return ended ? static_cast<int>(code) : -1;
 }
+
+int runTool(const std::vector<std::string>& arguments) { return runToolWithin(arguments, kConverterLimits); }
 
 }  // namespace zorvi

@@ -11,7 +11,7 @@
 #include "core/answers/verdict.h"
 #include "core/answers/word_count.h"
 #include "authoring/cli/answer_variants.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/diagnostics.h"
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"

@@ -1,4 +1,5 @@
 // zorvi: the authoring tool that packs a quiz description into the Windows quiz player.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <iterator>
@@ -14,9 +15,11 @@
 #include "authoring/cli/play_command.h"
 #include "authoring/packing/player_image.h"
 #include "authoring/cli/results_command.h"
+#include "authoring/cli/scorm_command.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/cli/try_command.h"
 #include "authoring/cli/unpack_command.h"
+#include "authoring/cli/without_terminal.h"
 #include "authoring/language/nearest_name.h"
 #include "authoring/language/translation.h"
 
@@ -34,6 +37,7 @@ std::string help() {
             "  zorvi play QUIZ.toml                  build the quiz and open it, to see it as players will\n"
             "  zorvi try QUIZ.toml N [TEXT]          how question N judges what a player types\n"
             "  zorvi results QUIZ.toml PATH...       the class report from the pupils' answers files\n"
+            "  zorvi scorm QUIZ.toml [-o NAME.zip]   the quiz as a package for a learning platform (SCORM)\n"
             "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
             "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
             "  zorvi COMMAND --help                  help on one command\n"
@@ -55,6 +59,7 @@ const Command kCommands[] = {
     {"picture", pictureCommand},
     {"play", playCommand},
     {"results", resultsCommand},
+    {"scorm", scormCommand},
     {"try", tryCommand},
     {"unpack", unpackCommand},
 };
@@ -67,6 +72,15 @@ const char* nearestCommand(const std::string& typed) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+  const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
+  const ToolContext context{player, std::cout, std::cerr};
+  // A console that Windows opened for zorvi closes with it: what zorvi says there stays until a
+  // key is pressed.
+  if (arguments.empty() && ownsItsConsole()) {
+    std::cout << startingExplanation();
+    waitForKey(std::cout);
+    return kExitUsage;
+  }
   if (arguments.empty()) {
     std::cerr << help();
     return kExitUsage;
@@ -81,10 +95,14 @@ int run(const std::vector<std::string>& arguments) {
     return kExitOk;
   }
   for (const Command& command : kCommands) {
-    if (name != command.name) continue;
-    const Bytes player(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize);
-    const ToolContext context{player, std::cout, std::cerr};
-    return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
+    if (name == command.name) {
+      return command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), context);
+    }
+  }
+  if (std::all_of(arguments.begin(), arguments.end(), isDroppedPath)) {
+    const int result = runDropped(arguments, context);
+    if (ownsItsConsole()) waitForKey(std::cout);
+    return result;
   }
   if (const char* meant = nearestCommand(name)) {
     std::cerr << tr("zorvi: there is no command \"{}\": did you mean `{}`?\n\n", name, meant) << help();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/toml_mistakes.h"
 #include "authoring/language/translation.h"
 

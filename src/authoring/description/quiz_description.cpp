@@ -11,7 +11,7 @@
 
 #include "core/content/link_rule.h"
 #include "core/answers/normalise.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/description_screening.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/description/string_locator.h"
@@ -24,14 +24,15 @@ namespace zorvi {
 namespace {
 
 constexpr const char* kQuizKeys[] = {"title",  "author",     "explanation", "layout", "answers",  "captions", "reward",
-                                     "background", "codes", "link",     "footer", "scramble", "question"};
+                                     "background", "codes", "link",     "footer", "scramble", "mastery", "question"};
 constexpr const char* kQuestionKeys[] = {"answer",  "answer2", "prompt", "reward",
                                          "picture", "reward_picture", "media"};
 constexpr size_t kMaxTextBytes = kTextSize - 1;
 constexpr size_t kMaxCaptions = 2;
 constexpr char kHiddenAnswer[] = "-";
-// Far more than 96 questions of 259-character texts with their comments.
-constexpr uintmax_t kMaxDescriptionBytes = 16u << 20;
+// Far more than 96 questions of 259-character texts with their comments, and little enough that
+// toml++ reads the largest in some 80 MB.
+constexpr uintmax_t kMaxDescriptionBytes = 2u << 20;
 
 struct Reader {
   std::string_view document;
@@ -250,6 +251,16 @@ Located<int32_t> readAnswerCount(Reader& reader, const toml::node& node) {
   }
   reader.error(position, tr("answers must be 1 or 2 (answer fields per question)"));
   return {1, position};
+}
+
+// The share of questions, in per cent, that a learning platform takes as passing.
+Located<int32_t> readMastery(Reader& reader, const toml::node& node) {
+  const SourcePosition position = positionOf(node);
+  const std::optional<int64_t> percent = node.value_exact<int64_t>();
+  if (percent && *percent >= 1 && *percent <= 100) return {static_cast<int32_t>(*percent), position};
+  reader.error(position, tr("mastery is the share of questions to get right to pass, in per cent: 1 to 100, "
+                            "as in mastery = 80"));
+  return {0, position};
 }
 
 int hexDigit(char c) {
@@ -480,6 +491,7 @@ QuizDescription readDescription(Reader& reader, const toml::table& root) {
     quiz.footer = readText(reader, *node, "footer", TextKind::kLine, kFooterSize - 1);
   }
   if (const toml::node* node = root.get("scramble")) quiz.scramble = readScramble(reader, *node);
+  if (const toml::node* node = root.get("mastery")) quiz.mastery = readMastery(reader, *node);
   if (const toml::node* node = root.get("question")) readQuestions(reader, *node, quiz);
   if (!root.contains("question")) {
     reader.error({1, 1}, tr("the quiz has no question: add a [[question]] block with its answer for each"));

@@ -67,6 +67,7 @@ struct QuizDescription {
   LocatedText link;    // not given: the player's own
   LocatedText footer;  // not given: the player's own
   Located<bool> scramble{true};
+  Located<int32_t> mastery{0};  // per cent of the questions right to pass on a learning platform; 0: not given
   std::vector<QuestionDescription> questions;
 };
 

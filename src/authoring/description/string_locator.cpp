@@ -1,6 +1,6 @@
 #include "authoring/description/string_locator.h"
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 
 namespace zorvi {
 

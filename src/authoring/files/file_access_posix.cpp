@@ -27,10 +27,10 @@ bool readWhole(int file, uint8_t* bytes, size_t size) {
   return true;
 }
 
-std::error_code writeWhole(int file, const uint8_t* bytes, size_t size) {
+std::error_code writeWhole(int file, std::string_view bytes) {
   size_t done = 0;
-  while (done < size) {
-    const ssize_t count = write(file, bytes + done, size - done);
+  while (done < bytes.size()) {
+    const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return lastError();
     if (count == 0) return std::make_error_code(std::errc::no_space_on_device);
@@ -76,7 +76,7 @@ ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uin
   return result;
 }
 
-std::error_code replaceFile(const std::string& path, const uint8_t* bytes, size_t size) {
+std::error_code replaceFile(const std::string& path, const std::vector<std::string_view>& pieces) {
   struct stat existing;
   const bool exists = lstat(path.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return std::make_error_code(std::errc::is_a_directory);
@@ -89,7 +89,8 @@ std::error_code replaceFile(const std::string& path, const uint8_t* bytes, size_
   if (file < 0) return lastError();
   // A file replaced keeps its permissions; a link is replaced by the file, its target untouched.
   const mode_t mode = exists && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : newFileMode();
-  std::error_code failure = writeWhole(file, bytes, size);
+  std::error_code failure;
+  for (size_t i = 0; i < pieces.size() && !failure; ++i) failure = writeWhole(file, pieces[i]);
   if (!failure && fchmod(file, mode) != 0) failure = lastError();
   if (!failure && fsync(file) != 0) failure = lastError();
   if (close(file) != 0 && !failure) failure = lastError();

@@ -25,10 +25,11 @@ std::error_code lastError() {
 // At most this much per call of ReadFile or WriteFile, whose counts are 32 bits.
 constexpr size_t kLargestTransfer = size_t{1} << 30;
 
-std::error_code writeWhole(HANDLE file, const uint8_t* bytes, size_t size) {
-  for (size_t done = 0; done < size;) {
+std::error_code writeWhole(HANDLE file, std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
     DWORD count = 0;
-    if (!WriteFile(file, bytes + done, static_cast<DWORD>(std::min(size - done, kLargestTransfer)), &count, nullptr)) {
+    const DWORD wanted = static_cast<DWORD>(std::min(bytes.size() - done, kLargestTransfer));
+    if (!WriteFile(file, bytes.data() + done, wanted, &count, nullptr)) {
       return lastError();
     }
     if (count == 0) return std::make_error_code(std::errc::no_space_on_device);
@@ -77,7 +78,7 @@ ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uin
   return result;
 }
 
-std::error_code replaceFile(const std::string& path, const uint8_t* bytes, size_t size) {
+std::error_code replaceFile(const std::string& path, const std::vector<std::string_view>& pieces) {
   const std::wstring name = std::filesystem::u8path(path).wstring();
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -92,7 +93,8 @@ std::error_code replaceFile(const std::string& path, const uint8_t* bytes, size_
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return lastError();
   }
   if (file == INVALID_HANDLE_VALUE) return lastError();
-  std::error_code failure = writeWhole(file, bytes, size);
+  std::error_code failure;
+  for (size_t i = 0; i < pieces.size() && !failure; ++i) failure = writeWhole(file, pieces[i]);
   if (!failure && !FlushFileBuffers(file)) failure = lastError();
   if (!CloseHandle(file) && !failure) failure = lastError();
   // A link at the name is replaced by the file, its target untouched.

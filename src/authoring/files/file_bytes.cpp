@@ -57,7 +57,7 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  return !replaceFile(path, bytes.data(), bytes.size());
+  return !replaceFile(path, {std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())});
 }
 
 std::string megabytes(uint64_t bytes) {

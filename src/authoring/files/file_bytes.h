@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -31,11 +32,11 @@ ReadResult readFileUpTo(const std::string& path, uint64_t limit, std::vector<uin
 // Reads a regular file of any size; false when it cannot be read.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// Writes the bytes to a new file in the same folder and renames it over `path` only once it is
-// whole and on the disk: when anything fails (a full disk), the old file is left as it was and
-// nothing else remains. A link standing at `path` is replaced by the file, never written through.
-// The failure, or none.
-std::error_code replaceFile(const std::string& path, const uint8_t* bytes, size_t size);
+// Writes the pieces, one after the other, to a new file in the same folder and renames it over
+// `path` only once it is whole and on the disk: when anything fails (a full disk), the old file is
+// left as it was and nothing else remains. A link standing at `path` is replaced by the file,
+// never written through. The failure, or none.
+std::error_code replaceFile(const std::string& path, const std::vector<std::string_view>& pieces);
 
 // replaceFile; false when it fails.
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/content/media_type.h"
+#include "core/content/wav_format.h"
 #include "authoring/language/translation.h"
 #include "core/pictures/png_chunks.h"
 
@@ -51,14 +52,6 @@ const MediaFormatInfo kMediaFormats[] = {
     {toTranslate("a MIDI tune"), MediaKind::midi, false},
 };
 
-constexpr uint16_t kWavePcm = 1;
-constexpr uint16_t kWaveIeeeFloat = 3;
-constexpr uint16_t kWaveALaw = 6;
-constexpr uint16_t kWaveMuLaw = 7;
-constexpr uint16_t kWaveExtensible = 0xFFFE;
-constexpr size_t kRiffHeaderSize = 12;
-constexpr size_t kChunkHeaderSize = 8;
-constexpr size_t kSubFormatField = 24;  // in an extensible "fmt " chunk
 
 struct WavEncodingName {
   uint16_t encoding;
@@ -115,26 +108,7 @@ MediaFormat mediaFormatOf(const Bytes& file) {
 
 const MediaFormatInfo& mediaFormatInfo(MediaFormat format) { return kMediaFormats[static_cast<int>(format)]; }
 
-uint16_t wavEncodingOf(const Bytes& file) {
-  if (mediaFormatOf(file) != MediaFormat::kWav) return 0;
-  uint64_t chunk = kRiffHeaderSize;
-  while (chunk + kChunkHeaderSize + 2 <= file.size()) {
-    const uint32_t size = readLe32(file, static_cast<size_t>(chunk) + 4);
-    const size_t body = static_cast<size_t>(chunk) + kChunkHeaderSize;
-    if (startsWith(file, "fmt ", 4, static_cast<size_t>(chunk))) {
-      const uint16_t tag = readLe16(file, body);
-      const bool extensible = tag == kWaveExtensible && size >= kSubFormatField + 2;
-      if (!extensible) return tag;
-      return body + kSubFormatField + 2 <= file.size() ? readLe16(file, body + kSubFormatField) : 0;
-    }
-    chunk += kChunkHeaderSize + uint64_t{size} + (size & 1);  // chunks are padded to even sizes
-  }
-  return 0;
-}
-
-bool isPlainWavEncoding(uint16_t encoding) {
-  return encoding == kWavePcm || encoding == kWaveIeeeFloat || encoding == kWaveALaw || encoding == kWaveMuLaw;
-}
+uint16_t wavEncodingOf(const Bytes& file) { return zorvi::wavEncodingOf(file.data(), file.size()); }
 
 std::string wavEncodingName(uint16_t encoding) {
   for (const WavEncodingName& known : kWavEncodingNames) {

@@ -28,13 +28,8 @@ struct MediaFormatInfo {
 
 const MediaFormatInfo& mediaFormatInfo(MediaFormat format);
 
-// The encoding of a WAV sound: the format tag of its "fmt " chunk, or the sub-format's of an
-// extensible one; 0 when no such chunk is found.
+// The encoding of a WAV sound, as the core reads it (core/content/wav_format.h).
 uint16_t wavEncodingOf(const Bytes& file);
-
-// PCM, IEEE float, A-law and µ-law play everywhere; other encodings need a codec that Windows
-// (or Wine) may lack.
-bool isPlainWavEncoding(uint16_t encoding);
 
 // "MS ADPCM", or "encoding 0x0055" for one without a name here.
 std::string wavEncodingName(uint16_t encoding);

@@ -2,10 +2,11 @@
 
 namespace zorvi {
 
-std::string base64Encode(const std::vector<uint8_t>& bytes) {
+size_t base64Size(size_t size) { return (size + 2) / 3 * 4; }
+
+void appendBase64(std::string& out, const std::vector<uint8_t>& bytes) {
   static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  out.reserve(out.size() + base64Size(bytes.size()));
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     const uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
@@ -22,6 +23,11 @@ std::string base64Encode(const std::vector<uint8_t>& bytes) {
     out += left == 2 ? kDigits[group >> 6 & 63] : '=';
     out += '=';
   }
+}
+
+std::string base64Encode(const std::vector<uint8_t>& bytes) {
+  std::string out;
+  appendBase64(out, bytes);
   return out;
 }
 

@@ -28,7 +28,7 @@ std::string pageScript(const WebAssets& assets) {
 
 }  // namespace
 
-std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAssets& assets) {
+HtmlPage htmlPage(const std::string& title, const WebAssets& assets) {
   const std::string script = pageScript(assets);
   const std::string style(assets.style);
   // WebAssembly needs 'wasm-unsafe-eval' to compile; data: and blob: are the page's own files and
@@ -37,19 +37,20 @@ std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAs
                              " 'wasm-unsafe-eval'; style-src " + policySourceHash(style) +
                              "; img-src data:; media-src data:; connect-src 'none'; base-uri 'none'; "
                              "form-action 'none'";
-  std::string page;
-  page.reserve(quiz.json.size() + script.size() + style.size() + 1024);
-  page += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  page += "<meta name=\"generator\" content=\"zorvi\">\n";
-  page += "<title>" + escapedHtml(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
-  page += "<div id=\"zorvi\"></div>\n";
-  page += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
-  page += "<script type=\"application/json\" id=\"zorvi-quiz\">" + quiz.json + "</script>\n";
-  page += "<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
+  HtmlPage page;
+  std::string& before = page.beforeQuiz;
+  before += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
+  before += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
+  before += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  before += "<meta name=\"generator\" content=\"zorvi\">\n";
+  before += "<title>" + escapedHtml(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
+  before += "<div id=\"zorvi\"></div>\n";
+  before += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
+  before += "<script type=\"application/json\" id=\"zorvi-quiz\">";
+  std::string& after = page.afterQuiz;
+  after += "</script>\n<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
           base64Encode(std::vector<uint8_t>(assets.gameBinary.begin(), assets.gameBinary.end())) + "</script>\n";
-  page += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
+  after += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
   return page;
 }
 

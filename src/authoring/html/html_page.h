@@ -5,12 +5,18 @@
 
 #include <string>
 
-#include "authoring/html/page_quiz.h"
 #include "authoring/html/web_assets.h"
 
 namespace zorvi {
 
+// The page is `beforeQuiz`, the quiz's JSON, then `afterQuiz`: written in these three pieces, a
+// page of large files is never copied whole.
+struct HtmlPage {
+  std::string beforeQuiz;
+  std::string afterQuiz;
+};
+
 // `title` is UTF-8, for the browser's tab until the script has run.
-std::string htmlPage(const PageQuiz& quiz, const std::string& title, const WebAssets& assets);
+HtmlPage htmlPage(const std::string& title, const WebAssets& assets);
 
 }  // namespace zorvi

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zorvi {
+#include "authoring/files/converters.h"
 
-// Runs a program with its arguments and gives its exit code: kNotInstalled when there is no such
-// program, as shells say it.
-using RunTool = int (*)(const std::vector<std::string>& arguments);
-constexpr int kNotInstalled = 127;
+namespace zorvi {
 
 struct PageMedia {
   std::vector<uint8_t> bytes;
@@ -24,8 +21,7 @@ struct PageMedia {
 // The media of one card for a page; a card of the audio layout plays only the sound of a video, as
 // in the Windows player. False, with the reason (which names the program and the Debian package to
 // install when a converter is missing), when it cannot be had.
-bool mediaForPage(const std::vector<uint8_t>& file, bool videoLayout, RunTool run, PageMedia& media,
-                  std::string& error);
+bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error);
 
 // Whether mediaForPage can convert this file here: the converters it needs are installed. False,
 // with the same reason mediaForPage would give.

@@ -17,9 +17,10 @@ struct PageQuiz {
   size_t fileBytes = 0;            // the pictures' and media's bytes, before base64
 };
 
-// `name` is the page's own (the answers file it saves is NAME.txt). Problems land in
-// `diagnostics`; the page is usable when no error was added.
+// `name` is the page's own (the answers file it saves is NAME.txt). With `platform`, the page
+// looks for a learning platform's SCORM API and reports to it. Problems land in `diagnostics`;
+// the page is usable when no error was added.
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
-                  Diagnostics& diagnostics);
+                  Diagnostics& diagnostics, bool platform = false);
 
 }  // namespace zorvi

@@ -14,6 +14,8 @@ extern "C" const char zorviGameScript[];
 extern "C" const uint64_t zorviGameScriptSize;
 extern "C" const char zorviProgressScript[];
 extern "C" const uint64_t zorviProgressScriptSize;
+extern "C" const char zorviPlatformScript[];
+extern "C" const uint64_t zorviPlatformScriptSize;
 extern "C" const char zorviViewScript[];
 extern "C" const uint64_t zorviViewScriptSize;
 extern "C" const char zorviStartScript[];
@@ -35,6 +37,7 @@ inline WebAssets builtInWebAssets() {
           {zorviGameBinary, zorviGameBinarySize},
           {{zorviGameScript, zorviGameScriptSize},
            {zorviProgressScript, zorviProgressScriptSize},
+           {zorviPlatformScript, zorviPlatformScriptSize},
            {zorviViewScript, zorviViewScriptSize},
            {zorviStartScript, zorviStartScriptSize}},
           {zorviPageStyle, zorviPageStyleSize}};

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
@@ -9,6 +11,7 @@
 #include "authoring/pictures/png_fitting.h"
 #include "authoring/pictures/png_picture.h"
 #include "authoring/language/translation.h"
+#include "core/content/wav_format.h"
 #include "core/panel/card_geometry.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
@@ -206,17 +209,44 @@ void warnAboutMedia(const QuestionFile& file, const Bytes& bytes, QuizLayout lay
   }
 }
 
-void packMedia(const QuestionFile& file, QuizLayout layout, PackedQuiz& packed, Diagnostics& diagnostics) {
+// A WAV of 16-bit PCM samples from a compressed one, by the first of ffmpeg and sox that does it.
+bool convertedToPcm(const Bytes& wav, RunTool convert, Bytes& pcm, const char*& converter) {
+  ScratchFolder scratch;
+  if (convert == nullptr || !scratch.made() || !writeFileBytes(scratch.file("sound.wav"), wav)) return false;
+  const std::string in = scratch.file("sound.wav");
+  const std::string out = scratch.file("pcm.wav");
+  const std::vector<std::string> ffmpeg{"-nostdin", "-loglevel", "error", "-y", "-i", in, "-codec:a", "pcm_s16le", out};
+  const std::vector<std::string> sox{"-q", in, "-e", "signed-integer", "-b", "16", out};
+  std::string error;
+  for (const auto& [tool, arguments] : {std::make_pair(kFfmpeg, ffmpeg), std::make_pair(kSox, sox)}) {
+    if (runConverter(tool, arguments, convert, error) && readFileBytes(out, pcm) &&
+        wavEncodingOf(pcm.data(), pcm.size()) != 0 && !isCompressedWav(pcm.data(), pcm.size())) {
+      converter = tool.program;
+      return true;
+    }
+  }
+  return false;
+}
+
+void packMedia(const QuestionFile& file, QuizLayout layout, RunTool convert, PackedQuiz& packed,
+               Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
+  std::string format = tr(mediaFormatInfo(mediaFormatOf(bytes)).name);
+  Bytes pcm;
+  const char* converter = nullptr;
+  if (isCompressedWav(bytes.data(), bytes.size()) && convertedToPcm(bytes, convert, pcm, converter)) {
+    format = tr("a WAV sound, {} converted to PCM by {}", wavEncodingName(wavEncodingOf(bytes)), converter);
+    bytes = std::move(pcm);
+  }
   warnAboutMedia(file, bytes, layout, diagnostics);
-  const std::string format = tr(mediaFormatInfo(mediaFormatOf(bytes)).name);
   addResource(file, ResourceName::named(kMediaResourceType), std::move(bytes), format, packed, diagnostics);
 }
 
 }  // namespace
 
-void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packQuestionFiles(const QuizDescription& description, RunTool convert, PackedQuiz& packed,
+                       Diagnostics& diagnostics) {
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
@@ -238,7 +268,7 @@ void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, D
     }
     if (isMediaLayout(description.layout.value) && question.media.given()) {
       packMedia({j, toTranslate("media"), question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j},
-                description.layout.value, packed, diagnostics);
+                description.layout.value, convert, packed, diagnostics);
     }
   }
 }

@@ -13,7 +13,11 @@ namespace zorvi {
 // builds one, and a .exe to hand out to pupils has no use for more.
 constexpr uint64_t kMaxQuizFileBytes = 100'000'000;
 
-// Adds the files that the layout and reward mode use; files they do not use are left out.
-void packQuestionFiles(const QuizDescription& description, PackedQuiz& packed, Diagnostics& diagnostics);
+// Adds the files that the layout and reward mode use; files they do not use are left out. A WAV
+// in a compressed encoding, which the player refuses to play, is converted to PCM with ffmpeg or
+// sox through `convert`; where neither is installed (or `convert` is null) it is stored as it is,
+// with a warning.
+void packQuestionFiles(const QuizDescription& description, RunTool convert, PackedQuiz& packed,
+                       Diagnostics& diagnostics);
 
 }  // namespace zorvi

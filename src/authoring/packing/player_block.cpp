@@ -47,12 +47,12 @@ bool readLinkAndFooter(const uint8_t* block, size_t size, LinkAndFooter& texts) 
 
 LinkAndFooter defaultLinkAndFooter() {
   LinkAndFooter texts;
-  readLinkAndFooter(kDefaultBuiltInBlock, kBuiltInBlockSize, texts);
+  readLinkAndFooter(kBuiltInBlock, kBuiltInBlockSize, texts);
   return texts;
 }
 
 size_t findDefaultBuiltInBlock(const Bytes& image) {
-  const Bytes block(kDefaultBuiltInBlock, kDefaultBuiltInBlock + kBuiltInBlockSize);
+  const Bytes block(kBuiltInBlock, kBuiltInBlock + kBuiltInBlockSize);
   const size_t first = findBytes(image, block);
   if (first == std::string::npos || findBytes(image, block, first + 1) != std::string::npos) return std::string::npos;
   return first;

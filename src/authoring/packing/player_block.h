@@ -10,9 +10,6 @@
 
 namespace zorvi {
 
-// The block that this build's player carries (the linkText and footerText settings).
-extern const uint8_t kDefaultBuiltInBlock[kBuiltInBlockSize];
-
 // Code page 1252 texts, as the player holds them.
 struct LinkAndFooter {
   std::string link;
@@ -22,7 +19,8 @@ struct LinkAndFooter {
 // The texts of a block; false when it does not decode.
 bool readLinkAndFooter(const uint8_t* block, size_t size, LinkAndFooter& texts);
 
-// The texts of kDefaultBuiltInBlock.
+// The texts of kBuiltInBlock, the block this build's player carries (the linkText and footerText
+// settings).
 LinkAndFooter defaultLinkAndFooter();
 
 // Where the default block stands in a player image: its offset, or npos when the image does not

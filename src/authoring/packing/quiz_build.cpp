@@ -28,10 +28,11 @@ bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& di
 
 }  // namespace
 
-void buildQuiz(const std::string& path, const Bytes& player, BuiltQuiz& built, Diagnostics& diagnostics) {
+void buildQuiz(const std::string& path, const Bytes& player, RunTool convert, BuiltQuiz& built,
+               Diagnostics& diagnostics) {
   built.description = loadQuizDescription(path, diagnostics);
   if (diagnostics.hasErrors()) return;
-  packQuiz(built.description, contentKey, built.packed, diagnostics);
+  packQuiz(built.description, contentKey, convert, built.packed, diagnostics);
   if (diagnostics.hasErrors()) return;
   packIntoPlayer(player, built.packed, built.image, diagnostics);
 }

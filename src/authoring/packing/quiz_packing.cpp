@@ -82,7 +82,8 @@ size_t PackedQuiz::count(PackedKind kind) const {
                                            [kind](const PackedResource& resource) { return resource.kind == kind; }));
 }
 
-void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packQuiz(const QuizDescription& description, const char* key, RunTool convert, PackedQuiz& packed,
+              Diagnostics& diagnostics) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -96,7 +97,7 @@ void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& p
     packStream(*quiz, writeAnswerLists, kAnswerListsResource, PackedKind::kAnswerLists,
                toTranslate("the accepted answers"), streamKey, packed, diagnostics);
   }
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, convert, packed, diagnostics);
   packBuiltInBlock(description, packed, diagnostics);
 }
 

@@ -7,6 +7,7 @@
 #include "authoring/description/diagnostics.h"
 #include "authoring/pe/pe_resources.h"
 #include "authoring/description/quiz_description.h"
+#include "authoring/files/converters.h"
 #include "core/content/builtin_block.h"
 #include "core/content/quiz_model.h"
 #include "core/quiz_facts.h"
@@ -41,6 +42,9 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz);
 // and, when the description asks for it, scrambled with `key`; the pictures and media that the layout and reward mode show; the built-in block
 // when the quiz sets a link or footer (the other text stays the player's own). Every problem
 // lands in `diagnostics` (warnings too); the result is usable when no error was added.
-void packQuiz(const QuizDescription& description, const char* key, PackedQuiz& packed, Diagnostics& diagnostics);
+// `convert` runs the converters that turn a compressed WAV into PCM (packQuestionFiles); null
+// runs none.
+void packQuiz(const QuizDescription& description, const char* key, RunTool convert, PackedQuiz& packed,
+              Diagnostics& diagnostics);
 
 }  // namespace zorvi

@@ -1,5 +1,7 @@
 #include "authoring/packing/quiz_unpacking.h"
 
+#include <optional>
+
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/language/translation.h"
@@ -64,16 +66,26 @@ bool describable(const QuizModel& quiz, std::string& error) {
   return false;
 }
 
+// The data of the resource (any language), moved out of the list, where each file is unpacked
+// once: a quiz of 100 MB of files is not held twice.
+std::optional<Bytes> takeById(std::vector<Resource>& resources, const ResourceName& type, int id) {
+  const ResourceName name = ResourceName::number(static_cast<uint16_t>(id));
+  for (Resource& resource : resources) {
+    if (resource.type == type && resource.name == name) return std::move(resource.data);
+  }
+  return std::nullopt;
+}
+
 // A picture of question j: "IMG" (scrambled above 10000) before a PNG of the same identifier, as
 // the player looks for them.
-void unpackPicture(const std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
+void unpackPicture(std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
                    std::string& name) {
   Bytes bytes;
-  if (const Resource* picture = findById(resources, kImg, id)) {
-    bytes = picture->data;
+  if (std::optional<Bytes> picture = takeById(resources, kImg, id)) {
+    bytes = std::move(*picture);
     if (id > kScrambledPictureThreshold) unscramblePicture(bytes.data(), bytes.size());
-  } else if (const Resource* png = findById(resources, kRcData, id)) {
-    bytes = png->data;
+  } else if (std::optional<Bytes> png = takeById(resources, kRcData, id)) {
+    bytes = std::move(*png);
   } else {
     return;
   }
@@ -83,25 +95,24 @@ void unpackPicture(const std::vector<Resource>& resources, int id, const std::st
   unpacked.files.push_back({name, std::move(bytes)});
 }
 
-void unpackMedia(const std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
+void unpackMedia(std::vector<Resource>& resources, int id, const std::string& stem, UnpackedQuiz& unpacked,
                  std::string& name) {
-  const Resource* media = findById(resources, kImg, id);
-  if (media == nullptr) return;
-  name = stem + "." + mediaExtension(media->data);
-  unpacked.files.push_back({name, media->data});
+  std::optional<Bytes> media = takeById(resources, kImg, id);
+  if (!media.has_value()) return;
+  name = stem + "." + mediaExtension(*media);
+  unpacked.files.push_back({name, std::move(*media)});
 }
 
 // The files that the layout and reward mode show, as zorvi packs them.
-void unpackFiles(const std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
+void unpackFiles(std::vector<Resource>& resources, UnpackedQuiz& unpacked) {
   const QuizModel& quiz = *unpacked.quiz;
-  const bool rewardPictures = quiz.rewardMode == QuizReward::picture || quiz.rewardMode == QuizReward::textAndPicture;
   unpacked.fileNames.resize(static_cast<size_t>(quiz.questionCount));
   for (int j = 1; j <= quiz.questionCount; ++j) {
     QuestionFileNames& names = unpacked.fileNames[static_cast<size_t>(j - 1)];
     const std::string number = std::to_string(j);
-    if (quiz.layout == QuizLayout::pictures) {
+    if (layoutShowsPictures(quiz.layout)) {
       unpackPicture(resources, kQuestionMediaResourceBase + j, "picture" + number, unpacked, names.picture);
-      if (rewardPictures) {
+      if (layoutShowsRewardPictures(quiz.layout, quiz.rewardMode)) {
         unpackPicture(resources, kRewardPictureResourceBase + j, "reward" + number, unpacked, names.rewardPicture);
       }
     }

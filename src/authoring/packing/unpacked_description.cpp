@@ -2,7 +2,7 @@
 // list and one boolean ever appear.
 #include <cstdio>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/packing/quiz_unpacking.h"
 

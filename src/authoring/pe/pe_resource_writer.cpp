@@ -51,9 +51,12 @@ size_t directorySize(size_t entries) { return kDirectoryHeaderSize + entries * k
 size_t stringSize(const ResourceName& name) { return name.text.empty() ? 0 : 2 + 2 * name.text.size(); }
 
 // Lays the tree out as: directories, data entries, name strings, then the data, each item of
-// data 8-byte aligned. The data entries hold RVAs, hence the section's address.
+// data 8-byte aligned. The data entries hold RVAs, hence the section's address. The tree is
+// written at the end of `tree`, from `base` on (a multiple of 8), so that it can be the image
+// itself: a quiz of 100 MB of pictures and sounds is then not held once more in a tree of its own.
 struct TreeWriter {
   Bytes tree;
+  size_t base = 0;
   uint32_t sectionRva = 0;
   size_t nextDirectory = 0;
   size_t nextDataEntry = 0;
@@ -66,15 +69,15 @@ struct TreeWriter {
   }
 
   void writeDirectoryHeader(size_t offset, size_t namedEntries, size_t numberedEntries) {
-    writeLe16(tree, offset + 12, static_cast<uint16_t>(namedEntries));
-    writeLe16(tree, offset + 14, static_cast<uint16_t>(numberedEntries));
+    writeLe16(tree, base + offset + 12, static_cast<uint16_t>(namedEntries));
+    writeLe16(tree, base + offset + 14, static_cast<uint16_t>(numberedEntries));
   }
 
   uint32_t nameField(const ResourceName& name) {
     if (name.text.empty()) return name.id;
     const size_t offset = nextString;
-    writeLe16(tree, offset, static_cast<uint16_t>(name.text.size()));
-    for (size_t i = 0; i < name.text.size(); ++i) writeLe16(tree, offset + 2 + 2 * i, name.text[i]);
+    writeLe16(tree, base + offset, static_cast<uint16_t>(name.text.size()));
+    for (size_t i = 0; i < name.text.size(); ++i) writeLe16(tree, base + offset + 2 + 2 * i, name.text[i]);
     nextString += stringSize(name);
     return kHighBit | static_cast<uint32_t>(offset);
   }
@@ -82,10 +85,10 @@ struct TreeWriter {
   uint32_t dataEntry(const Resource& resource) {
     const size_t entry = nextDataEntry;
     nextDataEntry += kDataEntrySize;
-    tree.resize(alignUp(static_cast<uint32_t>(tree.size()), kDataAlignment));
-    writeLe32(tree, entry, sectionRva + static_cast<uint32_t>(tree.size()));
-    writeLe32(tree, entry + 4, static_cast<uint32_t>(resource.data.size()));
-    writeLe32(tree, entry + 8, resource.codePage);
+    tree.resize(base + alignUp(static_cast<uint32_t>(tree.size() - base), kDataAlignment));
+    writeLe32(tree, base + entry, sectionRva + static_cast<uint32_t>(tree.size() - base));
+    writeLe32(tree, base + entry + 4, static_cast<uint32_t>(resource.data.size()));
+    writeLe32(tree, base + entry + 8, resource.codePage);
     tree.insert(tree.end(), resource.data.begin(), resource.data.end());
     return static_cast<uint32_t>(entry);
   }
@@ -97,29 +100,52 @@ struct TreeWriter {
     writeDirectoryHeader(offset, named, children.size() - named);
     for (size_t i = 0; i < children.size(); ++i) {
       const size_t entry = offset + kDirectoryHeaderSize + i * kEntrySize;
-      writeLe32(tree, entry, nameField(nameOf(children[i])));
-      writeLe32(tree, entry + 4, writeChild(children[i]));
+      writeLe32(tree, base + entry, nameField(nameOf(children[i])));
+      writeLe32(tree, base + entry + 4, writeChild(children[i]));
     }
   }
 };
 
-Bytes buildResourceTree(const std::vector<Resource>& resources, uint32_t sectionRva) {
-  const std::vector<TypeNode> types = groupResources(resources);
-  size_t directories = directorySize(types.size());
+// The sizes of the tree's directories and of its name strings.
+struct TreeHead {
+  size_t directories = 0;
   size_t strings = 0;
+};
+
+TreeHead treeHeadOf(const std::vector<TypeNode>& types) {
+  TreeHead head{directorySize(types.size()), 0};
   for (const TypeNode& type : types) {
-    directories += directorySize(type.names.size());
-    strings += stringSize(*type.type);
+    head.directories += directorySize(type.names.size());
+    head.strings += stringSize(*type.type);
     for (const NameNode& name : type.names) {
-      directories += directorySize(name.languages.size());
-      strings += stringSize(*name.name);
+      head.directories += directorySize(name.languages.size());
+      head.strings += stringSize(*name.name);
     }
   }
+  return head;
+}
+
+// At least the size of the whole tree: its head and each item of data, aligned.
+size_t resourceTreeSizeBound(const std::vector<Resource>& resources) {
+  const TreeHead head = treeHeadOf(groupResources(resources));
+  size_t size = head.directories + resources.size() * kDataEntrySize + head.strings + kDataAlignment;
+  for (const Resource& resource : resources) size += resource.data.size() + kDataAlignment;
+  return size;
+}
+
+// Writes the tree onto the end of `image` (whose size is a multiple of 8), to lie at `sectionRva`
+// in memory; `reserve` is room to keep for it, so that the image grows once.
+void appendResourceTree(Bytes& image, const std::vector<Resource>& resources, uint32_t sectionRva, size_t reserve) {
+  const std::vector<TypeNode> types = groupResources(resources);
+  const TreeHead head = treeHeadOf(types);
   TreeWriter writer;
+  writer.tree = std::move(image);
+  writer.base = writer.tree.size();
   writer.sectionRva = sectionRva;
-  writer.nextDataEntry = directories;
-  writer.nextString = directories + resources.size() * kDataEntrySize;
-  writer.tree.assign(writer.nextString + strings, 0);
+  writer.nextDataEntry = head.directories;
+  writer.nextString = head.directories + resources.size() * kDataEntrySize;
+  writer.tree.reserve(writer.base + reserve);
+  writer.tree.resize(writer.base + writer.nextString + head.strings, 0);
 
   const auto languageName = [&](const Resource* r) { return ResourceName::number(r->language); };
   const auto writeLanguages = [&](const NameNode& name) {
@@ -136,7 +162,7 @@ Bytes buildResourceTree(const std::vector<Resource>& resources, uint32_t section
   };
   const size_t root = writer.allocateDirectory(types.size());
   writer.writeDirectory(root, types, [](const TypeNode& t) -> const ResourceName& { return *t.type; }, writeNames);
-  return std::move(writer.tree);
+  image = std::move(writer.tree);
 }
 
 uint64_t sectionEnd(const PeSection& section) {
@@ -220,20 +246,19 @@ PeStatus writeResources(Bytes& image, const std::vector<Resource>& resources) {
     addsSection = true;
   }
 
-  const Bytes tree = buildResourceTree(resources, section.virtualAddress);
+  const size_t treeBound = resourceTreeSizeBound(resources);
   // Room for the tree rounded up to the file alignment, and for SizeOfImage after it.
-  if (!fitsAddressSpace(section.virtualAddress, tree.size() + layout.fileAlignment, layout.sectionAlignment)) {
+  if (!fitsAddressSpace(section.virtualAddress, treeBound + layout.fileAlignment, layout.sectionAlignment)) {
     return PeStatus::kBadHeaders;
   }
   if (addsSection) {
     writeLe16(image, layout.coffHeaderOffset + kNumberOfSectionsField,
               static_cast<uint16_t>(layout.sections.size() + 1));
   }
-  section.virtualSize = static_cast<uint32_t>(tree.size());
-  section.rawSize = alignUp(section.virtualSize, layout.fileAlignment);
   image.resize(section.rawOffset);
-  image.reserve(section.rawOffset + size_t{section.rawSize});  // one allocation for a large tree
-  image.insert(image.end(), tree.begin(), tree.end());
+  appendResourceTree(image, resources, section.virtualAddress, treeBound + layout.fileAlignment);
+  section.virtualSize = static_cast<uint32_t>(image.size() - section.rawOffset);
+  section.rawSize = alignUp(section.virtualSize, layout.fileAlignment);
   image.resize(section.rawOffset + size_t{section.rawSize}, 0);
   writeSectionHeader(image, section);
 

@@ -37,7 +37,7 @@ std::string inspectPicture(const Bytes& file, PictureFormat format, DecodedPictu
 // The pixels of a picture that inspectPicture has passed; the same texts.
 std::string decodePixels(const Bytes& file, DecodedPicture& decoded);
 
-// Both.
+// inspectPicture, then decodePixels when it passed.
 std::string decodePicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded);
 
 }  // namespace zorvi

@@ -36,12 +36,10 @@ template <typename Write>
 PngResult decodeWith(const Bytes& file, DibFormat& format, Write write) {
   if (file.size() > std::numeric_limits<uint32_t>::max()) return PngResult::kTooLarge;
   PngDecoder decoder;
-  reset(decoder);
   PngResult result = loadFromBytes(decoder, file.data(), static_cast<uint32_t>(file.size()));
   if (result == PngResult::kOk) result = inflate(decoder);
   if (result == PngResult::kOk) result = describeDib(decoder, format);
   if (result == PngResult::kOk) result = write(decoder);
-  release(decoder);
   return result;
 }
 

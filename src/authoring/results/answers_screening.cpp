@@ -1,7 +1,7 @@
 #include "authoring/results/answers_screening.h"
 
 #include "authoring/language/translation.h"
-#include "core/answers/field_map.h"
+#include "core/answers/answers_file_check.h"
 
 namespace zorvi {
 
@@ -69,24 +69,6 @@ bool looksLikeUtf8(const Bytes& bytes) {
   return anySequence;
 }
 
-bool isUnassignedIn1252(uint8_t byte) {
-  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
-bool holdsControlBytes(const Bytes& bytes) {
-  for (const uint8_t byte : bytes) {
-    if ((byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t') || byte == 0x7F) return true;
-  }
-  return false;
-}
-
-// Lines as the player reads them: each runs to the next LF, and what follows the last LF is one more.
-int lineCount(const Bytes& bytes) {
-  int lines = 0;
-  for (const uint8_t byte : bytes) lines += byte == '\n' ? 1 : 0;
-  return lines + (bytes.back() != '\n' ? 1 : 0);
-}
-
 }  // namespace
 
 const char* rejectionReason(FileRejection rejection) { return reasonOf(rejection).english; }
@@ -95,16 +77,19 @@ const char* rejectionReasonFrench(FileRejection rejection) { return reasonOf(rej
 
 FileRejection screenAnswersFile(const QuizModel& quiz, const Bytes& bytes) {
   if (bytes.empty()) return FileRejection::kEmpty;
-  if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}) || startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
+  // A text saved again by an editor: the player's own check would take some UTF-8 for 1252.
+  if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}) || startsWith(bytes, {0xEF, 0xBB, 0xBF}) ||
+      looksLikeUtf8(bytes)) {
     return FileRejection::kNotCp1252;
   }
-  if (holdsControlBytes(bytes)) return FileRejection::kBinary;
-  for (const uint8_t byte : bytes) {
-    if (isUnassignedIn1252(byte)) return FileRejection::kNotCp1252;
+  // What the players refuse to open, refused here too.
+  switch (answersFileFault(quiz, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+    case AnswersFileFault::kNone: return FileRejection::kNone;
+    case AnswersFileFault::kTooLarge: return FileRejection::kTooLarge;
+    case AnswersFileFault::kNotText: return FileRejection::kBinary;
+    case AnswersFileFault::kTooManyLines: return FileRejection::kTooManyLines;
   }
-  if (looksLikeUtf8(bytes)) return FileRejection::kNotCp1252;
-  if (lineCount(bytes) > answersFileLineCount(quiz)) return FileRejection::kTooManyLines;
-  return FileRejection::kNone;
+  return FileRejection::kBinary;
 }
 
 }  // namespace zorvi

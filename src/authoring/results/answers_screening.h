@@ -1,6 +1,7 @@
 // Whether a file can be a pupil's answers file of a quiz at all: what the player writes is code
-// page 1252 text with one CR LF line per answer slot. A file that cannot be is listed with its
-// reason, never counted.
+// page 1252 text with one CR LF line per answer slot. The players' own check (answers_file_check)
+// decides, after a look for text that an editor saved again in UTF-8. A file that cannot be is
+// listed with its reason, never counted.
 #pragma once
 
 #include "authoring/files/bytes.h"
@@ -15,8 +16,8 @@ enum class FileRejection {
   kUnreadable,
   kTooLarge,
   kEmpty,
-  kBinary,         // control bytes no typed text holds
-  kNotCp1252,      // UTF-8 or UTF-16 text, or bytes code page 1252 leaves unassigned
+  kBinary,         // control bytes no typed text holds, or bytes code page 1252 leaves unassigned
+  kNotCp1252,      // UTF-8 or UTF-16 text
   kTooManyLines,   // more lines than the quiz has answer slots: another quiz's answers
 };
 

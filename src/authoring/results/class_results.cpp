@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/packing/quiz_packing.h"
 #include "authoring/results/pupil_name.h"
 #include "core/answers/field_map.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/html/html_text.h"
 #include "authoring/results/report_tables.h"
 #include "core/game/game_changes.h"

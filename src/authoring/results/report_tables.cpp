@@ -1,6 +1,6 @@
 #include "authoring/results/report_tables.h"
 
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "core/game/game_changes.h"
 
 namespace zorvi {

@@ -75,6 +75,10 @@ void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]) {
   cursor.position = at;
 }
 
+size_t answersFileReadLimit(const QuizModel& quiz) {
+  return static_cast<size_t>(answersFileLineCount(quiz)) * (kTextSize - 1 + 2);
+}
+
 std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::string>& fieldTexts) {
   std::string file;
   const int lineCount = answersFileLineCount(quiz);
@@ -87,6 +91,17 @@ std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::strin
     file += "\r\n";
   }
   return file;
+}
+
+std::string compactAnswers(std::string_view answersFile) {
+  std::string compact;
+  compact.reserve(answersFile.size());
+  for (size_t at = 0; at < answersFile.size(); ++at) {
+    if (answersFile[at] == '\r' && at + 1 < answersFile.size() && answersFile[at + 1] == '\n') continue;
+    compact += answersFile[at];
+  }
+  while (!compact.empty() && compact.back() == '\n') compact.pop_back();
+  return compact;
 }
 
 }  // namespace zorvi

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/content/quiz_model.h"
@@ -31,9 +32,18 @@ struct AnswersCursor {
 // alone gives its first line only.
 void readAnswerLine(AnswersCursor& cursor, char (&line)[kTextSize]);
 
+// How much of an answers file the fields can take: every slot's line at its longest as
+// answersFileBytes writes it, 259 bytes and CR LF. A reader reads no further; a file of gigabytes
+// with no line end would otherwise be read, or mapped, whole for its first line.
+size_t answersFileReadLimit(const QuizModel& quiz);
+
 // The whole file: one line for each answer slot of the quiz, the text of field f
 // (fieldTexts[f - 1]) as it holds it (at most 259 bytes, and never past a CR, which would split
 // the line), or an empty line where the layout has no field or no text is given.
 std::string answersFileBytes(const QuizModel& quiz, const std::vector<std::string>& fieldTexts);
+
+// The answers file in as few bytes as read back the same: LF alone between lines, and no empty
+// lines at its end. What a learning platform keeps of a pupil's progress, which may be short.
+std::string compactAnswers(std::string_view answersFile);
 
 }  // namespace zorvi

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/content/byte_buffer.h"
+#include "core/byte_buffer.h"
 #include "core/content/content_faults.h"
 #include "core/content/quiz_model.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/content/byte_buffer.h"
+#include "core/byte_buffer.h"
 
 namespace zorvi {
 

@@ -47,10 +47,19 @@ const char* zorvi_game_start(ZorviGame* game, const uint8_t* answersFile, size_t
   return reply(game, zorvi::changesJson(game->game->start(bytes, size)));
 }
 
+const char* zorvi_game_progress(ZorviGame* game) {
+  return reply(game, zorvi::cp1252ToUtf8(game->game->progressText()));
+}
+
+const char* zorvi_game_start_progress(ZorviGame* game, const char* utf8) {
+  const std::string progress = zorvi::cp1252FromUtf8(utf8 != nullptr ? utf8 : "");
+  return reply(game, zorvi::changesJson(game->game->start(progress.data(), progress.size())));
+}
+
 const char* zorvi_game_answers_file_refusal(ZorviGame* game, const uint8_t* answersFile, size_t size) {
   const char* refusal =
       zorvi::answersFileFaultText(zorvi::answersFileFault(game->quiz, reinterpret_cast<const char*>(answersFile), size));
-  return reply(game, refusal != nullptr ? zorvi::utf8FromCp1252(refusal) : std::string());
+  return reply(game, refusal != nullptr ? zorvi::cp1252ToUtf8(refusal) : std::string());
 }
 
 const char* zorvi_game_type(ZorviGame* game, int field, const char* utf8) {

@@ -44,6 +44,11 @@ const char* zorvi_game_state(ZorviGame* game);
 /* JSON of the size a card picture of this natural size is drawn at. */
 const char* zorvi_game_fitted_picture(ZorviGame* game, int width, int height);
 
+/* The progress a learning platform keeps: the answers file compacted, in UTF-8. */
+const char* zorvi_game_progress(ZorviGame* game);
+/* Makes the fields from such a progress (UTF-8) as from an answers file: JSON of the changes. */
+const char* zorvi_game_start_progress(ZorviGame* game, const char* utf8);
+
 /* The answers file as the player saves it; its size in bytes follows from
    zorvi_game_answers_file_size. */
 const uint8_t* zorvi_game_answers_file(ZorviGame* game);

@@ -13,7 +13,7 @@ namespace zorvi {
 namespace {
 
 // A code page 1252 text as a JSON string.
-std::string quoted(std::string_view cp1252) { return jsonString(utf8FromCp1252(cp1252)); }
+std::string quoted(std::string_view cp1252) { return jsonString(cp1252ToUtf8(cp1252)); }
 
 const char* boolean(bool value) { return value ? "true" : "false"; }
 
@@ -101,6 +101,7 @@ void writeQuestions(std::string& out, const QuizGame& game) {
     JsonList item(list.item(), '{');
     item.member("question") += std::to_string(j);
     item.member("solved") += boolean(game.solved(j));
+    item.member("right") += boolean(game.questionRight(j));
     item.member("rewardLabel") += game.hasRewardLabel(j) ? quoted(game.rewardLabelText(j)) : "null";
     item.member("rewardLabelShown") += boolean(game.rewardLabelShown(j));
     item.member("rewardPicture") += boolean(game.rewardPictureShown(j));
@@ -170,6 +171,8 @@ std::string gameStateJson(const QuizGame& game) {
     writeFields(object.member("fields"), game);
     writeQuestions(object.member("questions"), game);
     object.member("score") += quoted(game.score());
+    object.member("solvedCount") += std::to_string(game.solvedCount());
+    object.member("questionCount") += std::to_string(game.quiz().questionCount);
     object.member("code") += quoted(game.code());
     object.member("contentHeight") += std::to_string(game.contentHeight());
   }

@@ -128,6 +128,8 @@ std::string QuizGame::answersFileText() const {
   return answersFileBytes(quiz_, std::vector<std::string>(texts_.begin() + 1, texts_.end()));
 }
 
+std::string QuizGame::progressText() const { return compactAnswers(answersFileText()); }
+
 int QuizGame::fieldCount() const { return static_cast<int>(texts_.size()) - 1; }
 
 const char* QuizGame::fieldText(int field) const {
@@ -230,9 +232,8 @@ void QuizGame::rewardSolvedQuestion(int question, GameChanges& changes) {
     changes.solvedQuestions.push_back(question);
   }
   if (reward_ == QuizReward::text || reward_ == QuizReward::textAndPicture) showRewardLabel(question);
-  // Only the picture cards have pictures to replace; once replaced, a picture stays.
-  const bool pictureReward = reward_ == QuizReward::picture || reward_ == QuizReward::textAndPicture;
-  if (pictureReward && layout_ == QuizLayout::pictures && !rewardPictureShown_[question]) {
+  // Once replaced, a picture stays.
+  if (layoutShowsRewardPictures(layout_, reward_) && !rewardPictureShown_[question]) {
     rewardPictureShown_[question] = true;
     changes.rewardPictures.push_back(question);
   }

@@ -41,7 +41,7 @@ class QuizGame {
   void typeText(int field, const char* text);
   // Judges field f with the text it holds: Enter, or the field losing the focus.
   GameChanges judgeField(int field);
-  // Both: the text a field holds when it is judged.
+  // typeText and judgeField at once: the field holds `text` and is judged with it.
   GameChanges setFieldText(int field, const char* text);
   // F1 in field f holding `text`: f is judged with it, then the text is tried in every other
   // field that is not yet right, and goes into a field, which is judged, only where it is right
@@ -53,6 +53,8 @@ class QuizGame {
 
   // The answers file as the player writes it: one CR LF line per answer slot, code page 1252.
   std::string answersFileText() const;
+  // The same, compacted (compactAnswers): what a learning platform keeps.
+  std::string progressText() const;
   // Whether every field of the quiz was made: saving a game that lacks some (or has none) would
   // blank the answers an earlier run kept, so the player keeps the old file then.
   bool holdsEveryField() const { return createdFields_ > 0 && createdFields_ == fieldCount(); }

@@ -14,6 +14,11 @@ constexpr int kRewardLabelHeight = 65;
 
 }  // namespace
 
+bool cardCanNeedPicture(int64_t width, int64_t height) {
+  const auto fits = [](int64_t side) { return side >= -kLargestCardPictureSide && side <= kLargestCardPictureSide; };
+  return fits(width) && fits(height);
+}
+
 int panelQuestionCount(const QuizModel& quiz) {
   if (quiz.questionCount < 0) return 0;
   return quiz.questionCount > kMaxQuestions ? kMaxQuestions : quiz.questionCount;

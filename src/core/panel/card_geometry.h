@@ -17,6 +17,13 @@ constexpr int kCardWidth = 260;  // also the box every card picture is fitted in
 constexpr int kVideoHeight = 200;
 constexpr int kFieldHeight = 20;
 
+// zorvi stores every card and reward picture fitted to the card's box, but for one whose fitted
+// size the player's own fitting would change, which keeps its size; four card sides leave room for
+// those and for pictures of older quizzes. A larger picture serves only to take the player's
+// memory (a crafted 5000 x 5000 PNG takes some 700 MB): it is refused before it is decoded.
+constexpr int64_t kLargestCardPictureSide = 4 * kCardWidth;
+bool cardCanNeedPicture(int64_t width, int64_t height);
+
 // The questions the panel builds: the stored count, kept within the record's per-question tables.
 int panelQuestionCount(const QuizModel& quiz);
 

@@ -1,7 +1,7 @@
 #include "core/pictures/png_decoder.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/pictures/inflater.h"
 #include "core/pictures/png_chunks.h"
@@ -101,7 +101,7 @@ PngResult loadFromBytes(PngDecoder& decoder, const uint8_t* data, uint32_t size)
   if (result == PngResult::kOk) result = checkFormat(loaded);
   if (result != PngResult::kOk) return result;
   loaded.state = kPngHeaderParsed;
-  decoder = loaded;
+  decoder = std::move(loaded);
   return PngResult::kOk;
 }
 
@@ -114,27 +114,18 @@ PngResult inflate(PngDecoder& decoder) {
       size + dibImageBytes(decoder.width, decoder.height, format.dibBits) > kMaxDecodedBytes) {
     return PngResult::kTooLarge;
   }
-  auto* raw = static_cast<uint8_t*>(std::malloc(size));
-  if (raw == nullptr) return PngResult::kOutOfMemory;
+  ByteBuffer raw(static_cast<uint8_t*>(heapAllocate(size)), size);
+  if (raw.data() == nullptr) return PngResult::kOutOfMemory;
 
   ImageDataSource source(decoder.firstImageData, decoder.data + decoder.dataSize);
   size_t produced;
-  if (inflateImageData(source, raw, size, produced) != InflateResult::kOk) {
-    std::free(raw);
-    return PngResult::kBadImageData;
-  }
+  if (inflateImageData(source, raw.data(), size, produced) != InflateResult::kOk) return PngResult::kBadImageData;
   // Short data leaves rows the stream never gave: make them zero rather than leave them unknown
   // (zero bytes are rows of filter 0 and pixel value 0).
-  std::memset(raw + produced, 0, size - produced);
-  decoder.rawData = raw;
-  decoder.rawSize = size;
+  std::memset(raw.data() + produced, 0, size - produced);
+  decoder.raw = std::move(raw);
   decoder.state = kPngInflated;
   return PngResult::kOk;
-}
-
-void release(PngDecoder& decoder) {
-  if (decoder.state == kPngInflated) std::free(decoder.rawData);
-  reset(decoder);
 }
 
 }  // namespace zorvi

@@ -3,13 +3,14 @@
 // whose memory the caller provides. The Windows side finds the resource, creates the DIB section
 // from `describeDib` and lets `writeDibPixels` fill it.
 //
-// Use: reset, loadFromBytes, inflate, describeDib, writeDibPixels (into describeDib's imageSize
-// bytes), release. CRCs and ancillary chunks are ignored: no transparency, gamma or background.
+// Use: loadFromBytes, inflate, describeDib, writeDibPixels (into describeDib's imageSize bytes);
+// the decoder frees what it inflated when it goes, or on reset. CRCs and ancillary chunks are ignored: no transparency, gamma or background.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "core/byte_buffer.h"
 #include "core/pictures/dib_format.h"
 
 namespace zorvi {
@@ -41,26 +42,25 @@ const char* pngResultText(PngResult result);
 // megapixels (for example 6000 × 5600).
 constexpr uint64_t kMaxDecodedBytes = uint64_t{200} << 20;
 
-// One decode; the caller holds it and clears it with `reset`.
+// One decode; the caller holds it (it owns the inflated data, and moves but does not copy).
 struct PngDecoder {
-  uint32_t width;
-  uint32_t height;
-  uint32_t paletteCount;  // PLTE length / 3; 0 without PLTE
-  uint8_t colourType;
-  uint8_t bitDepth;
-  uint8_t interlace;
-  const uint8_t* data;  // the whole file, not owned
-  uint32_t dataSize;
-  const uint8_t* cursor;  // position of the chunk walk
-  uint8_t* rawData;       // the inflated image data, owned (malloc) in state kPngInflated
-  uint32_t rawSize;
-  const uint8_t* palette;         // data of the first PLTE chunk, or null
-  const uint8_t* header;          // data of the IHDR chunk
-  const uint8_t* firstImageData;  // start (length field) of the first IDAT chunk, or null
-  uint32_t state;                 // PngState
+  uint32_t width = 0;
+  uint32_t height = 0;
+  uint32_t paletteCount = 0;  // PLTE length / 3; 0 without PLTE
+  uint8_t colourType = 0;
+  uint8_t bitDepth = 0;
+  uint8_t interlace = 0;
+  const uint8_t* data = nullptr;  // the whole file, not owned
+  uint32_t dataSize = 0;
+  const uint8_t* cursor = nullptr;  // position of the chunk walk
+  ByteBuffer raw;                   // the inflated image data, in state kPngInflated
+  const uint8_t* palette = nullptr;         // data of the first PLTE chunk, or null
+  const uint8_t* header = nullptr;          // data of the IHDR chunk
+  const uint8_t* firstImageData = nullptr;  // start (length field) of the first IDAT chunk, or null
+  uint32_t state = kPngEmpty;               // PngState
 };
 
-// Clears every field.
+// Clears every field and frees the inflated data; the file bytes are not touched.
 void reset(PngDecoder& decoder);
 
 // Walks the chunks of the file `data` (kept, not copied: it must outlive the decoder's use).
@@ -68,7 +68,7 @@ void reset(PngDecoder& decoder);
 // left as it was.
 PngResult loadFromBytes(PngDecoder& decoder, const uint8_t* data, uint32_t size);
 
-// Inflates the image data into rawData. Needs kPngHeaderParsed; on success the state is
+// Inflates the image data into raw. Needs kPngHeaderParsed; on success the state is
 // kPngInflated. If the data ends short of the size the header implies, the rest is zero. A
 // picture above kMaxDecodedBytes fails with kTooLarge before any allocation.
 PngResult inflate(PngDecoder& decoder);
@@ -83,7 +83,5 @@ PngResult describeDib(const PngDecoder& decoder, DibFormat& format);
 // the pixels are partly written.
 PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stride);
 
-// Frees rawData if the decoder holds it and clears the record. The file bytes are not touched.
-void release(PngDecoder& decoder);
 
 }  // namespace zorvi

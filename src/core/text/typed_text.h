@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/cp1252.h"
+
 namespace zorvi {
 
 // The code page 1252 byte Windows makes of one character: its own byte where 1252 has it, a
@@ -20,8 +22,8 @@ std::string typedTextFromUtf8(std::string_view utf8);
 // The same from UTF-16; a surrogate pair is one character, a lone surrogate one '?'.
 std::string typedTextFromUtf16(std::u16string_view utf16);
 
-// The other way, for showing a field's or a quiz's text: every 1252 byte has a character (the
-// five bytes 1252 leaves unassigned stand for the C1 controls of the same number).
-std::string utf8FromCp1252(std::string_view text);
+// A whole text of several lines, as the fields' texts were before they left as UTF-8: converted
+// character by character, never cut.
+std::string cp1252FromUtf8(std::string_view utf8);
 
 }  // namespace zorvi

@@ -15,14 +15,6 @@ namespace {
 constexpr char kCaption[] = "Zorvi";
 constexpr char kTemporarySuffix[] = ".tmp";
 
-// The answers file's name for this program, in the working directory.
-bool ownAnswersFileName(char (&name)[kTextSize]) {
-  char modulePath[MAX_PATH] = "";
-  const DWORD length = GetModuleFileNameA(nullptr, modulePath, sizeof modulePath);
-  if (length == 0 || length >= sizeof modulePath) return false;  // none, or cut short
-  return answersFileName(modulePath, name);
-}
-
 // A panel whose construction stopped early lacks fields, one of a quiz that did not load has
 // none, and one that has closed has none left: saving any of them would blank the answers.
 bool panelHasEveryField(const QuizState& quiz) {
@@ -47,38 +39,67 @@ bool isReadOnly(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool writeAndFlush(ScopedHandle& file, const std::string& contents) {
-  const bool complete = writeWhole(file, contents.data(), static_cast<DWORD>(contents.size()));
-  const bool flushed = complete && FlushFileBuffers(file.get()) != 0;
-  return file.close() && flushed;
+// The error of the first step that failed; 0 once the bytes are on the disk and the file closed.
+DWORD writeAndFlush(ScopedHandle& file, const std::string& contents) {
+  SetLastError(ERROR_WRITE_FAULT);  // what a short write without an error of its own counts as
+  if (!writeWhole(file, contents.data(), static_cast<DWORD>(contents.size()))) return GetLastError();
+  if (FlushFileBuffers(file.get()) == 0) return GetLastError();
+  return file.close() ? 0 : GetLastError();
+}
+
+// A rename is a change of the folder, which some systems keep on the disk apart from the file:
+// the folder is flushed too where it can be opened for it. Where it cannot, the rename's own
+// write-through is all there is.
+void flushFolderOf(const char* name) {
+  char folder[MAX_PATH];
+  char* fileName = nullptr;
+  const DWORD length = GetFullPathNameA(name, sizeof folder, folder, &fileName);
+  if (length == 0 || length >= sizeof folder || fileName == nullptr) return;
+  *fileName = '\0';
+  const ScopedHandle handle(CreateFileA(folder, GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (handle) FlushFileBuffers(handle.get());
 }
 
 // Writes the whole file beside the answers file first, under a name that was free (never a
-// file or link that was there), and renames it over the answers file once it is complete.
-bool replaceAnswersFile(const char* name, const std::string& contents) {
-  char temporary[kTextSize + 8];
+// file or link that was there), and renames it over the answers file once it is complete and on
+// the disk. The save counts as done only once the rename is too. Returns the error of the step
+// that failed, 0 when none did.
+DWORD replaceAnswersFile(const char* name, const std::string& contents) {
+  char temporary[kTextSize + 16];
   ScopedHandle file(createFreshFile(name, kTemporarySuffix, temporary, sizeof temporary));
-  if (!file) return false;
-  if (writeAndFlush(file, contents) &&
-      MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
-    return true;
+  if (!file) return GetLastError();
+  DWORD error = writeAndFlush(file, contents);
+  if (error == 0 && MoveFileExA(temporary, name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    error = GetLastError();
   }
+  if (error == 0) {
+    flushFolderOf(name);
+    return 0;
+  }
+  file.reset();
   DeleteFileA(temporary);
-  return false;
+  return error;
 }
+
+bool isDiskFull(DWORD error) { return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL; }
 
 enum class SaveOutcome {
   kSaved,
   kNothingToSave,  // no answers file name, or a panel without all its fields
   kFailed,         // the previous file, if any, stays as it was
+  kDiskFull,       // the same, for want of room
 };
 
 SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
   if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
   takeTypedTexts(quiz);
   const std::string contents = quiz.game->answersFileText();
-  if (isReadOnly(name) || !replaceAnswersFile(name, contents)) return SaveOutcome::kFailed;
-  return SaveOutcome::kSaved;
+  if (isReadOnly(name)) return SaveOutcome::kFailed;
+  const DWORD error = replaceAnswersFile(name, contents);
+  if (error == 0) return SaveOutcome::kSaved;
+  return isDiskFull(error) ? SaveOutcome::kDiskFull : SaveOutcome::kFailed;
 }
 
 // Typing sets an edit control's modification flag; a written file holds every field's text.
@@ -94,9 +115,10 @@ void markFieldsSaved(const QuizState& quiz) {
 enum class SaveMoment { kAsked, kJudged, kClosing };
 
 // Code page 1252, as escapes: this library is built without the player's execution character set.
-constexpr char kSaveFailedText[] =
-    "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans %s.\n\n"
-    "Le fichier est peut-\xEAtre en lecture seule, ou son dossier prot\xE9g\xE9 en \xE9" "criture.%s";
+constexpr char kSaveFailedText[] = "Les r\xE9ponses n'ont pas pu \xEAtre enregistr\xE9" "es dans %s.\n\n%s%s";
+constexpr char kReadOnlyText[] =
+    "Le fichier est peut-\xEAtre en lecture seule, ou son dossier prot\xE9g\xE9 en \xE9" "criture.";
+constexpr char kDiskFullText[] = "Le disque est plein : il faut y lib\xE9rer de la place.";
 constexpr char kStillShownText[] = " Vos r\xE9ponses restent affich\xE9" "es.";
 constexpr char kRetriedText[] =
     " Vos r\xE9ponses restent affich\xE9" "es ; Zorvi r\xE9" "essaiera apr\xE8s chaque r\xE9ponse, sans "
@@ -105,7 +127,7 @@ constexpr char kClosingText[] =
     "\n\nLa fen\xEAtre se fermera quand vous cliquerez sur OK : recopiez d'abord vos r\xE9ponses si vous "
     "voulez les garder.";
 
-void tellSaveFailed(HWND mainWindow, const char* name, SaveMoment moment) {
+void tellSaveFailed(HWND mainWindow, const char* name, bool diskFull, SaveMoment moment) {
   char path[MAX_PATH];
   const DWORD length = GetFullPathNameA(name, sizeof path, path, nullptr);
   if (length == 0 || length >= sizeof path) lstrcpynA(path, name, sizeof path);
@@ -113,7 +135,7 @@ void tellSaveFailed(HWND mainWindow, const char* name, SaveMoment moment) {
                       : moment == SaveMoment::kClosing ? kClosingText
                                                        : kStillShownText;
   char text[1024];
-  std::snprintf(text, sizeof text, kSaveFailedText, path, after);
+  std::snprintf(text, sizeof text, kSaveFailedText, path, diskFull ? kDiskFullText : kReadOnlyText, after);
   showPlayerMessage(mainWindow, text, kCaption, MB_OK);
 }
 
@@ -130,7 +152,7 @@ void cancelPendingFailure(SavingState& saving, HWND mainWindow) {
 void CALLBACK tellPendingFailure(HWND mainWindow, UINT, UINT_PTR, DWORD) {
   SavingState& saving = playerOf(mainWindow).saving;
   cancelPendingFailure(saving, mainWindow);
-  tellSaveFailed(mainWindow, saving.pendingName, SaveMoment::kJudged);
+  tellSaveFailed(mainWindow, saving.pendingName, saving.pendingDiskFull, SaveMoment::kJudged);
 }
 
 void saveAndTell(const QuizState& quiz, SaveMoment moment) {
@@ -150,16 +172,24 @@ void saveAndTell(const QuizState& quiz, SaveMoment moment) {
     if (saving.failureTold) return;
     saving.failureTold = true;
     lstrcpynA(saving.pendingName, name, sizeof saving.pendingName);
+    saving.pendingDiskFull = outcome == SaveOutcome::kDiskFull;
     saving.failurePending = SetTimer(mainWindow, kPendingFailureTimer, 0, tellPendingFailure) != 0;
     if (saving.failurePending) return;
   }
   // Set before the box shows: answers judged while it is up are not told again.
   saving.failureTold = true;
   cancelPendingFailure(saving, mainWindow);
-  tellSaveFailed(mainWindow, name, moment);
+  tellSaveFailed(mainWindow, name, outcome == SaveOutcome::kDiskFull, moment);
 }
 
 }  // namespace
+
+bool ownAnswersFileName(char (&name)[kTextSize]) {
+  char modulePath[MAX_PATH] = "";
+  const DWORD length = GetModuleFileNameA(nullptr, modulePath, sizeof modulePath);
+  if (length == 0 || length >= sizeof modulePath) return false;  // none, or cut short
+  return answersFileName(modulePath, name);
+}
 
 void saveAnswers(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kAsked); }
 
@@ -176,37 +206,27 @@ void saveJudgedAnswer(const QuizState& quiz, HWND field) {
 
 void saveAnswersBeforeClosing(const QuizState& quiz) { saveAndTell(quiz, SaveMoment::kClosing); }
 
-namespace {
-
-// Maps the opened file whole; false when it cannot be mapped (an empty file cannot).
-bool mapAnswers(AnswersReader& reader) {
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(reader.file.get(), &size) == 0) return false;
-  reader.mapping.reset(CreateFileMappingA(reader.file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-  if (!reader.mapping) return false;
-  reader.view.reset(MapViewOfFile(reader.mapping.get(), FILE_MAP_READ, 0, 0, 0));
-  if (!reader.view) return false;
-  // The low 32 bits of the size, as the format has it; the view covers at least that much.
-  reader.cursor = AnswersCursor{static_cast<const char*>(reader.view.get()), static_cast<DWORD>(size.QuadPart), 0};
-  return true;
-}
-
-}  // namespace
-
-void loadAnswers(AnswersReader& reader) {
+void loadAnswers(AnswersReader& reader, size_t limit) {
   closeAnswers(reader);
   char name[kTextSize];
   if (!ownAnswersFileName(name)) return;
-  reader.file.reset(
+  const ScopedHandle file(
       CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  // A missing or unmappable file holds no answers: every field starts empty.
-  if (reader.file && !mapAnswers(reader)) closeAnswers(reader);
+  // A missing or unreadable file holds no answers: every field starts empty.
+  if (!file) return;
+  reader.bytes.resize(limit);
+  size_t size = 0;
+  DWORD read = 0;
+  while (size < limit && ReadFile(file.get(), &reader.bytes[size], static_cast<DWORD>(limit - size), &read, nullptr) &&
+         read > 0) {
+    size += read;
+  }
+  reader.bytes.resize(size);
+  reader.cursor = AnswersCursor{reader.bytes.data(), reader.bytes.size(), 0};
 }
 
 void closeAnswers(AnswersReader& reader) {
-  reader.view.reset();
-  reader.mapping.reset();
-  reader.file.reset();
+  reader.bytes = std::string();
   reader.cursor = AnswersCursor{};
 }
 

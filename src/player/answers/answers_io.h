@@ -5,11 +5,16 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/answers/answers_file.h"
 #include "player/content/quiz_state.h"
 #include "player/scoped_win.h"
 
 namespace zorvi {
+
+// The answers file's name for this program, in the working directory; false when there is none.
+bool ownAnswersFileName(char (&name)[kTextSize]);
 
 // Each of these writes the game's answers file, one line per answer slot, with the texts the
 // fields of the recorded question panel hold.
@@ -27,17 +32,16 @@ void saveJudgedAnswer(const QuizState& quiz, HWND field);
 // On close, while the window is still there: the message lets the player copy the answers first.
 void saveAnswersBeforeClosing(const QuizState& quiz);
 
-// The answers file mapped read-only during the panel's construction.
+// The start of the answers file, read during the panel's construction.
 struct AnswersReader {
-  ScopedHandle file;
-  ScopedHandle mapping;
-  ScopedView view;
+  std::string bytes;
   AnswersCursor cursor;
 };
 
-// Opens and maps the file; a missing, empty or unreadable one reads as no data.
-void loadAnswers(AnswersReader& reader);
-// Unmaps and closes everything loadAnswers opened.
+// Reads at most `limit` bytes of the file (answersFileReadLimit); a missing, empty or unreadable
+// one reads as no data.
+void loadAnswers(AnswersReader& reader, size_t limit);
+// Lets go of what loadAnswers read.
 void closeAnswers(AnswersReader& reader);
 
 }  // namespace zorvi

@@ -6,6 +6,7 @@
 #include <wmp.h>
 
 #include "core/content/media_type.h"
+#include "core/content/wav_format.h"
 #include "core/quiz_facts.h"
 #include "player/content/own_resource.h"
 #include "player/control_ids.h"
@@ -22,6 +23,10 @@ constexpr CLSID kMediaPlayerClass = {0x6bf52a52, 0x394a, 0x11d3, {0xb1, 0x53, 0x
 constexpr IID kMediaPlayerInterface = {0x6bf52a4f, 0x394a, 0x11d3, {0xb1, 0x53, 0x00, 0xc0, 0x4f, 0x79, 0xfa, 0xa6}};
 
 using MediaSlot = MediaState::Slot;
+
+constexpr char kCompressedSoundText[] =
+    "Impossible de jouer ce son : il est enregistr\xE9 dans un format compress\xE9 que Zorvi ne sait pas lire.\n\n"
+    "L'auteur du quiz peut le convertir en WAV PCM.";
 
 // A BSTR holding `text` converted from the ANSI code page.
 ScopedBstr wideString(const char* text) {
@@ -67,9 +72,14 @@ int extractMedia(Player& player, int id, QuizLayout layout) {
     return 0;
   }
   if (stored.bytes == nullptr) return 0;
+  // The media player crashes on some compressed WAV sounds (MS ADPCM under Wine), the quiz with it.
+  if (isCompressedWav(stored.bytes, stored.size)) {
+    showPlayerMessage(player.mainWindow.get(), kCompressedSoundText, "Zorvi", MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
   char prefix[MAX_PATH];
   char suffix[8];
-  std::snprintf(prefix, sizeof prefix, "%szorvi%d", player.quiz.mediaFolder, id);
+  std::snprintf(prefix, sizeof prefix, "%szorvi%d", media.folder, id);
   std::snprintf(suffix, sizeof suffix, ".%s", mediaKindTag(mediaKindOf(stored.bytes, stored.size)));
   ScopedHandle file(createFreshFile(prefix, suffix, media.fileName, sizeof media.fileName));
   if (!file) {
@@ -166,7 +176,8 @@ bool createPlayer(HWND host, int questionIndex) {
 
 void onMediaCommand(Player& player, WPARAM command) {
   if (!isMediaLayout(player.quiz.layout)) return;
-  // Compared whole: only a plain click (notification code 0) acts.
+  // The whole wParam is compared with the identifiers, so that only a plain click acts: its
+  // notification code, in the high word, is 0.
   if (command > kPlayButtonBase && command <= kPlayButtonBase + kMaxQuestions) {
     onPlay(player, static_cast<int>(command - kPlayButtonBase));
   } else if (command > kStopButtonBase && command <= kStopButtonBase + kMaxQuestions) {

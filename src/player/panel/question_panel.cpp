@@ -23,7 +23,7 @@ namespace zorvi {
 
 namespace {
 
-// Number labels end where they always have, right-aligned; from there they reach left as far as
+// Number labels are right-aligned at a fixed right edge; from there they reach left as far as
 // "96." needs in the system font, which cards leave free for the verdict on their left.
 constexpr int kListNumberRight = 45;
 constexpr int kListNumberWidth = 23;
@@ -364,7 +364,7 @@ BOOL onInitDialog(Player& player, HWND panel) {
   player.panel.contentHeight = 0;
   PanelBuilder builder(player, panel);
   if (isMediaLayout(quiz.layout)) loadMediaIcons(builder);
-  loadAnswers(builder.answers);
+  loadAnswers(builder.answers, answersFileReadLimit(quiz));
   quiz.questionFont = createQuestionFont();
   const bool complete = buildQuestions(builder);
   if (builder.lastVerdict != nullptr) SetFocus(builder.lastVerdict);

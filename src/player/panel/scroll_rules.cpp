@@ -6,8 +6,7 @@ namespace {
 
 constexpr int kVerticalLine = 310;
 constexpr int kRequestStep = 50;
-constexpr unsigned kWheelNotchAway = 120;
-constexpr unsigned kWheelNotchTowards = 65416;  // -120 as an unsigned 16-bit number
+constexpr int kWheelNotch = 120;
 constexpr int kFieldViewOffset = 360;
 
 int clampToRange(int position, const ScrollBarState& bar) {
@@ -30,7 +29,8 @@ int verticalScrollPosition(int code, const ScrollBarState& bar, int target) {
     case kScrollBottom: return bar.maximum;
     case kScrollWheelStepDown: return clampToRange(p + kRequestStep, bar);
     case kScrollWheelStepUp: return clampToRange(p - kRequestStep, bar);
-    case kScrollToTarget: return clampToRange(target, bar);
+    case kScrollToTarget:
+    case kScrollByWheel: return clampToRange(target, bar);
     default: return clampToRange(p, bar);
   }
 }
@@ -53,10 +53,11 @@ ScrollBarFit fitScrollBar(int content, int client) {
   return ScrollBarFit{fits, content - 2, page - 1};
 }
 
-int wheelRequest(unsigned delta) {
-  if (delta == kWheelNotchAway) return kScrollWheelStepUp;
-  if (delta == kWheelNotchTowards) return kScrollWheelStepDown;
-  return 0;
+WheelScroll wheelScroll(int& remainder, int delta) {
+  remainder -= delta * kRequestStep;
+  const int pixels = remainder / kWheelNotch;
+  remainder -= pixels * kWheelNotch;
+  return WheelScroll{pixels / kRequestStep, pixels % kRequestStep};
 }
 
 int fieldScrollTarget(int position, int fieldTop, int fieldHeight, int clientHeight) {

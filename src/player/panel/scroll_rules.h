@@ -4,7 +4,7 @@
 
 namespace zorvi {
 
-// The standard scroll codes, by their Win32 values, beside the panel's own requests 500 to 502.
+// The standard scroll codes, by their Win32 values, beside the panel's own requests 500 to 503.
 enum ScrollCode : int {
   kScrollLineBack = 0,  // SB_LINEUP, SB_LINELEFT
   kScrollLineForward = 1,
@@ -14,11 +14,12 @@ enum ScrollCode : int {
   kScrollThumbTrack = 5,
   kScrollTop = 6,
   kScrollBottom = 7,
-  // The panel's own requests: what one wheel notch asks, 50 pixels down or up, and a position
-  // given beside the request.
+  // The panel's own requests: what one wheel notch asks, 50 pixels down or up, a position given
+  // beside the request, and the wheel's pixels beyond whole notches.
   kScrollWheelStepDown = 500,
   kScrollWheelStepUp = 501,
   kScrollToTarget = 502,
+  kScrollByWheel = 503,  // by the wheel's pixels that no request has scrolled yet
 };
 
 struct ScrollBarState {
@@ -30,7 +31,7 @@ struct ScrollBarState {
 };
 
 // The new vertical position for a request, clamped to the bar's range. `target` is the position
-// asked for with request 502.
+// asked for with request 502, or the one the wheel's pixels lead to with request 503.
 int verticalScrollPosition(int code, const ScrollBarState& bar, int target);
 
 // The same for the horizontal bar, whose arrows move by one pixel and which has no ends.
@@ -46,9 +47,15 @@ struct ScrollBarFit {
 };
 ScrollBarFit fitScrollBar(int content, int client);
 
-// The request one wheel notch makes: 501 (up) for +120, 500 (down) for -120, 0 for any other
-// delta, given as the unsigned high word of the wheel message.
-int wheelRequest(unsigned delta);
+// What a wheel turn asks of the panel: 50 pixels for each 120 of its delta, the deltas added up,
+// so that the small ones of high-resolution wheels and touchpads scroll too. A positive delta
+// (away from the user) scrolls up. `remainder` carries from one turn to the next what has not
+// made a pixel yet, in 120ths of a pixel.
+struct WheelScroll {
+  int notches;  // whole 50-pixel requests: positive for kScrollWheelStepDown, negative for Up
+  int pixels;   // the rest, less than 50, positive down
+};
+WheelScroll wheelScroll(int& remainder, int delta);
 
 // The vertical position that brings a field into view: its top 360 pixels below the panel's top,
 // or less when the panel is lower than that, so the field is never left below the bottom edge.

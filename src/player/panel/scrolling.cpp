@@ -1,5 +1,7 @@
 #include "player/panel/scrolling.h"
 
+#include <utility>
+
 #include "player/panel/scroll_rules.h"
 #include "player/player.h"
 
@@ -57,16 +59,26 @@ void refitScrollBars(const QuestionPanelState& state, HWND panel) {
   scrollContent(panel, dx, dy);
 }
 
-void forwardWheel(HWND target, WPARAM wParam, LPARAM) {
-  const int request = wheelRequest(HIWORD(wParam));
-  if (request != 0) PostMessageA(target, WM_VSCROLL, static_cast<WPARAM>(request), 0);
+void forwardWheel(HWND panel, WPARAM wParam, LPARAM) {
+  if (panel == nullptr) return;
+  QuestionPanelState& state = playerOf(panel).panel;
+  const WheelScroll scroll = wheelScroll(state.wheelRemainder, static_cast<short>(HIWORD(wParam)));
+  const WPARAM notch = scroll.notches > 0 ? kScrollWheelStepDown : kScrollWheelStepUp;
+  for (int n = 0; n < scroll.notches || n < -scroll.notches; ++n) PostMessageA(panel, WM_VSCROLL, notch, 0);
+  if (scroll.pixels == 0) return;
+  // One request takes whatever has come together by the time it is handled.
+  if (state.wheelPixels == 0) PostMessageA(panel, WM_VSCROLL, kScrollByWheel, 0);
+  state.wheelPixels += scroll.pixels;
 }
 
 void onPanelSize(const QuestionPanelState& state, HWND panel) { refitScrollBars(state, panel); }
 
 void onPanelVScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_VERT);
-  const int wanted = verticalScrollPosition(LOWORD(wParam), bar, playerOf(panel).panel.scrollTarget);
+  QuestionPanelState& state = playerOf(panel).panel;
+  const int code = LOWORD(wParam);
+  const int target = code == kScrollByWheel ? bar.position + std::exchange(state.wheelPixels, 0) : state.scrollTarget;
+  const int wanted = verticalScrollPosition(code, bar, target);
   scrollContent(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted));
 }
 

@@ -14,8 +14,9 @@ void updateScrollBars(const QuestionPanelState& state, HWND panel);
 // clips a position that no longer fits). WM_SIZE, and the end of every hide or restore pass.
 void refitScrollBars(const QuestionPanelState& state, HWND panel);
 
-// Turns one wheel notch into a scroll request posted to `target`; only wParam's high word counts.
-void forwardWheel(HWND target, WPARAM wParam, LPARAM lParam);
+// Turns a wheel turn into scroll requests posted to the question panel (wheelScroll): one 500 or
+// 501 for each whole notch, and 503 for the pixels of the rest; only wParam's high word counts.
+void forwardWheel(HWND panel, WPARAM wParam, LPARAM lParam);
 
 void onPanelSize(const QuestionPanelState& state, HWND panel);
 void onPanelVScroll(HWND panel, WPARAM wParam);

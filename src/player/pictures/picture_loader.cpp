@@ -4,10 +4,10 @@
 #include <olectl.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "player/content/own_resource.h"
+#include "core/panel/card_geometry.h"
 #include "core/pictures/fit_size.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
@@ -63,6 +63,7 @@ bool isAbsent(const ResourceBytes& stored) {
 }
 
 PeekedPicture sized(int32_t width, int32_t height, int maxWidth, int maxHeight, SIZE& fitted) {
+  if (!cardCanNeedPicture(width, height)) return PeekedPicture::kNone;
   const FittedSize size = fitSize(width, height, maxWidth, maxHeight);
   if (size.width == 0 || size.height == 0) return PeekedPicture::kNone;
   fitted = SIZE{size.width, size.height};
@@ -74,21 +75,18 @@ PeekedPicture peekPngPicture(HMODULE module, int id, int maxWidth, int maxHeight
   const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   if (stored.bytes == nullptr) return PeekedPicture::kNone;
   PngDecoder decoder;
-  reset(decoder);
   if (loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) return PeekedPicture::kNone;
-  if (decoder.width > INT32_MAX || decoder.height > INT32_MAX) return PeekedPicture::kUnknown;
+  if (!cardCanNeedPicture(decoder.width, decoder.height)) return PeekedPicture::kNone;
   return sized(static_cast<int32_t>(decoder.width), static_cast<int32_t>(decoder.height), maxWidth, maxHeight,
                fitted);
 }
 
 // A JPEG or BMP header can declare far more pixels than its bytes hold, and the OLE loader would
-// make room for them all, in its picture and again in the copy: such a picture is refused like
-// one the loader cannot read, at the limit of the PNG decoder.
+// make room for them all, in its picture and again in the copy: a picture larger than a card can
+// need is refused like one the loader cannot read.
 bool declaresTooManyPixels(const uint8_t* bytes, size_t size) {
   PictureDimensions dimensions;
-  if (!readPictureDimensions(bytes, size, dimensions)) return false;
-  const uint64_t pixels = static_cast<uint64_t>(std::llabs(dimensions.width)) * std::llabs(dimensions.height);
-  return pixels * 2 * 4 > kMaxDecodedBytes;
+  return readPictureDimensions(bytes, size, dimensions) && !cardCanNeedPicture(dimensions.width, dimensions.height);
 }
 
 }  // namespace
@@ -129,17 +127,16 @@ ScopedBitmap fitBitmap(const ScopedBitmap& bitmap, int maxWidth, int maxHeight) 
 ScopedBitmap loadPngPicture(HWND window, HMODULE module, int id, int maxWidth, int maxHeight) {
   const ResourceBytes stored = findResourceBytes(module, id, kRawData);
   PngDecoder decoder;
-  reset(decoder);
-  if (stored.bytes == nullptr || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk) {
+  if (stored.bytes == nullptr || loadFromBytes(decoder, stored.bytes, stored.size) != PngResult::kOk ||
+      !cardCanNeedPicture(decoder.width, decoder.height)) {
     return ScopedBitmap();
   }
   if (inflate(decoder) != PngResult::kOk) {
-    release(decoder);
     showPlayerMessage(window, "Error: couldn't decode PNG resource", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();
   }
   const ScopedBitmap section = createBitmap(decoder);
-  release(decoder);
+  reset(decoder);  // the inflated data goes before any message box
   if (!section) {
     showPlayerMessage(window, "Error: couldn't create bitmap", kPictureCaption, MB_ICONERROR);
     return ScopedBitmap();

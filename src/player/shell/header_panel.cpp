@@ -125,7 +125,8 @@ void onHideSolvedClick(HWND panel) {
 }
 
 void onCommand(HWND panel, WPARAM command) {
-  // Compared whole: only a plain click (notification code 0) acts.
+  // The whole wParam is compared with the identifiers, so that only a plain click acts: its
+  // notification code, in the high word, is 0.
   switch (command) {
     case kLinkLabel:
       ShellExecuteA(nullptr, "open", playerOf(panel).quiz.linkText, nullptr, nullptr, SW_SHOWNORMAL);

@@ -5,6 +5,7 @@
 #include "player/resources/resource_ids.h"
 #include "player/panel/media.h"
 #include "player/panel/question_panel.h"
+#include "player/shell/answers_claim.h"
 #include "player/shell/header_panel.h"
 #include "player/shell/main_window.h"
 
@@ -92,6 +93,8 @@ void shutdownPlayer(Player& player) {
 }
 
 int runZorvi(HINSTANCE instance) {
+  AnswersClaim claim;
+  if (!claimAnswersFile(claim)) return 0;  // the quiz plays in the other window
   if (!registerMainClass(instance)) {
     showStartFailure();
     return kStartFailedExitCode;
@@ -101,6 +104,7 @@ int runZorvi(HINSTANCE instance) {
     loadQuizContent(quiz);
     initMedia(*player);
   });
+  if (mainWindow != nullptr) publishMainWindow(claim, mainWindow);
   const int exitCode = mainWindow != nullptr ? runMessageLoop(*player) : kStartFailedExitCode;
   shutdownPlayer(*player);
   return exitCode;

@@ -102,7 +102,7 @@ const BadQuiz kBadQuizzes[] = {
      "quiz.toml:2:11: error: answers must be 1 or 2 (answer fields per question)\n"},
     {"unknown key", kList + "colour = \"#000000\"\n" + questions(1),
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
-     "captions, reward, background, codes, link, footer, scramble, question\n"},
+     "captions, reward, background, codes, link, footer, scramble, mastery, question\n"},
     {"unknown value", kList + "reward = \"bonbon\"\n" + questions(1),
      "quiz.toml:2:10: error: unknown reward \"bonbon\"; allowed values: none, picture, text, text+picture, "
      "all-solved, word-count\n"},
@@ -130,9 +130,8 @@ const BadQuiz kBadQuizzes[] = {
      "quiz.toml:6:11: error: question 1: answer2 ends with a space, which no player can match: the spaces around a "
      "typed answer are removed\n"},
     // Warnings: the quiz builds, but does not play as its author may think.
-    {"WAV the player may not play", kAudio + questions(1, "media = \"la.wav\"\n"),
-     "quiz.toml:5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the player may "
-     "fail to play, or crash on: convert it to PCM, for example with: sox la.wav -e signed-integer la-pcm.wav\n"},
+    // The packing tests say what is told where no converter is installed.
+    {"compressed WAV, which the installed ffmpeg converts", kAudio + questions(1, "media = \"la.wav\"\n"), ""},
     {"empty answer", kList + "[[question]]\nanswer = \"\"\n",
      "quiz.toml:3:10: warning: question 1: answer is empty: no typed text can ever be right\n"},
     {"two answers in the list layout", kList + "answers = 2\n" + questions(1, "answer2 = \"B\"\n"),

@@ -1,7 +1,7 @@
 #!/bin/sh
 # zorvi.exe under Wine against the native zorvi: every example builds to the same bytes, and
-# unpacks to the same files, and a class's answers give the same report. Run by ctest in the
-# Wine session that scripts/test starts.
+# unpacks to the same files, a class's answers give the same report, and the SCORM package holds
+# the same files. Run by ctest in the Wine session that scripts/test starts.
 # Usage: windows_zorvi_test.sh NATIVE_ZORVI WINDOWS_ZORVI_EXE EXAMPLES_FOLDER
 set -eu
 native=$1
@@ -51,6 +51,21 @@ then
   passed=$((passed + 1))
 else
   echo "results: zorvi.exe wrote another report than zorvi"
+  failures=$((failures + 1))
+fi
+
+# The SCORM package: the same files from both, whatever the dates inside the archives.
+scorm="$work/scorm"
+mkdir -p "$scorm"
+cp "$examples/capitales/capitales.toml" "$scorm/"
+if (cd "$scorm" && "$native" scorm capitales.toml -o native.zip >/dev/null &&
+    wine "$windows" scorm capitales.toml -o windows.zip >/dev/null &&
+    /usr/bin/python3 -m zipfile -e native.zip native && /usr/bin/python3 -m zipfile -e windows.zip windows) &&
+  diff -r "$scorm/native" "$scorm/windows" >/dev/null
+then
+  passed=$((passed + 1))
+else
+  echo "scorm: zorvi.exe wrote another package than zorvi"
   failures=$((failures + 1))
 fi
 

@@ -7,7 +7,14 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/files/file_bytes.h"
@@ -61,7 +68,12 @@ TEST(ZorviCommand, ChecksSoundsBeforeTheyReachThePlayer) {
       writeTextFile(folder, "compressed.toml", audio + question + "media = \"la.wav\"\n");
   const std::string twice = question + "media = \"big.wav\"\n" + question + "media = \"big.wav\"\n";
   const std::string big = writeTextFile(folder, "big.toml", audio + twice);
-  const CommandRun built = runZorvi("build " + compressed);
+  // Converted to PCM by the ffmpeg that scripts/setup installs; where neither ffmpeg nor sox is
+  // within reach, stored as it is, and the author is told.
+  const CommandRun converted = runZorvi("build " + compressed);
+  EXPECT_EQ(converted.exitCode, kExitOk);
+  EXPECT_EQ(converted.err, "");
+  const CommandRun built = runZorvi("build " + compressed, "PATH=" + folder + "/no-programs");
   EXPECT_EQ(built.exitCode, kExitOk);
   EXPECT_EQ(built.err, compressed +
                            ":5:9: warning: question 1: media la.wav is a WAV sound encoded as MS ADPCM, which the "
@@ -306,7 +318,7 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
                                            "picture = \"chat.png\"\ntitel = \"x\"\n");
   const char* scenarios[] = {"", "chek", "--help", "check", "check " ZORVI_EXAMPLES "/capitales/quiz.toml",
                              "build --help", "check --help", "html --help", "play --help", "try --help",
-                             "unpack --help", "picture --help", "new --help", "new x --layout photos", "try --bad",
+                             "unpack --help", "picture --help", "new --help", "new x --layout photos", "scorm --help", "results --help", "try --bad",
                              "unpack nowhere.exe"};
   std::vector<std::string> runs(std::begin(scenarios), std::end(scenarios));
   for (const std::string& quiz : {good, bad, warned}) {
@@ -317,6 +329,8 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
     runs.push_back("html " + quiz + " -o " + folder + "/out-$$.html");
   }
   runs.push_back("new " + folder + "/started-$$ --layout pictures");
+  runs.push_back("scorm " + good + " -o " + folder + "/out-$$.zip");
+  runs.push_back("results " + good + " " + folder);
   for (const std::string& arguments : runs) {
     SCOPED_TRACE(arguments);
     const CommandRun english = runZorvi(arguments);
@@ -371,7 +385,7 @@ namespace zorvi {
 namespace {
 
 // zorvi new starts a quiz of every layout that checks without a problem and builds, and never
-// writes over a file.
+// writes over a file; dropped on zorvi, such a quiz becomes its program and its page.
 TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   const std::string folder = makeTestFolder("zorvi-new");
   for (const char* layout : {"list", "pictures", "audio", "video"}) {
@@ -395,9 +409,102 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
   }
   EXPECT_EQ(runZorvi("new " + folder + "/default").exitCode, kExitOk);
   EXPECT_NE(fileText(folder + "/default/quiz.toml").find("layout = \"list\""), std::string::npos);
+  // A description or its folder given alone, as a file dropped on zorvi.exe: checked, then
+  // written as its program and its page next to it.
+  for (const std::string& dropped : {folder + "/list", folder + "/pictures/quiz.toml"}) {
+    SCOPED_TRACE(dropped);
+    const CommandRun ran = runZorvi("\"" + dropped + "\"");
+    EXPECT_EQ(ran.exitCode, kExitOk) << ran.err;
+    EXPECT_NE(ran.out.find("Done: quiz.exe and quiz.html are next to "), std::string::npos) << ran.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder + "/list/quiz.html"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/pictures/quiz.html"));
+  writeTextFile(folder + "/audio", "quiz.toml", "title = \"Q\n");
+  std::filesystem::remove(folder + "/audio/quiz.exe");
+  const CommandRun mistaken = runZorvi(folder + "/audio");
+  EXPECT_EQ(mistaken.exitCode, kExitBadInput);
+  EXPECT_NE(mistaken.out.find("Nothing is written while the description has errors"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/audio/quiz.exe"));
+  EXPECT_EQ(runZorvi(folder).err, folder + ": error: this folder holds no quiz.toml: drop the quiz's .toml file "
+                                           "itself\n");
   const CommandRun unknown = runZorvi("new " + folder + "/photos --layout photos");
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_FALSE(std::filesystem::exists(folder + "/photos"));
+}
+
+// Waits for `ready` for up to 20 seconds.
+template <typename Condition>
+bool waitUntil(Condition ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// Ctrl-C while a converter runs (FluidSynth for a page's song, ffmpeg for a compressed sound in a
+// program): the converter is stopped, its scratch folder removed, nothing written, and zorvi
+// ends as interrupted.
+TEST(ZorviCommand, CleansUpWhenInterruptedDuringAConversion) {
+  const struct {
+    const char* command;
+    const char* converter;
+    const char* layout;
+    std::string media;
+    const char* output;
+  } cases[] = {
+      {"html", "fluidsynth", "audio", std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", "quiz.html"},
+      {"build", "ffmpeg", "audio", ZORVI_TEST_DATA "/la-ms-adpcm.wav", "quiz.exe"},
+  };
+  for (const auto& sample : cases) {
+    SCOPED_TRACE(sample.command);
+    const std::string folder = makeTestFolder(std::string("zorvi-interrupted-") + sample.command);
+    const std::string tools = folder + "/tools";
+    const std::string scratch = folder + "/tmp";
+    std::filesystem::create_directories(tools);
+    std::filesystem::create_directories(scratch);
+    const std::string pidFile = folder + "/converter.pid";
+    const std::string fake =
+        writeTextFile(tools, sample.converter, "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 60\n");
+    chmod(fake.c_str(), 0755);
+    const std::string media = "media" + std::filesystem::path(sample.media).extension().string();
+    std::filesystem::copy_file(sample.media, folder + "/" + media);
+    const std::string quiz = writeTextFile(folder, "quiz.toml", std::string("title = \"Sons\"\nlayout = \"") +
+                                                                    sample.layout + "\"\n[[question]]\nanswer = \"a\"\n"
+                                                                    "media = \"" + media + "\"\n");
+    const std::string output = folder + "/" + sample.output;
+    const std::string path = tools + ":" + std::getenv("PATH");
+    const std::string font = writeTextFile(folder, "font.sf2", "font");
+    const pid_t zorvi = fork();
+    ASSERT_GE(zorvi, 0);
+    if (zorvi == 0) {
+      setenv("PATH", path.c_str(), 1);
+      setenv("TMPDIR", scratch.c_str(), 1);
+      setenv("ZORVI_SOUNDFONT", font.c_str(), 1);
+      unsetenv("LANG");
+      unsetenv("LANGUAGE");
+      unsetenv("LC_ALL");
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execl(ZORVI_BINARY, "zorvi", sample.command, quiz.c_str(), "-o", output.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const bool converting =
+        waitUntil([&] { return std::filesystem::exists(pidFile) && fileText(pidFile).size() > 1; });
+    const pid_t converter = converting ? std::stoi(fileText(pidFile)) : 0;
+    kill(zorvi, SIGINT);
+    int status = 0;
+    const bool ended = waitUntil([&] { return waitpid(zorvi, &status, WNOHANG) == zorvi; });
+    if (!ended) kill(zorvi, SIGKILL);
+    ASSERT_TRUE(converting);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+    EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_NE(kill(converter, 0), 0) << "the converter still runs";
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(QuizDescription, ReadsEveryField) {
       "scramble = false\n"
       "link = \"MAILTO:cam@example.org\"\n"
       "footer = \"Quiz de Camille\"\n"
-      "\n"
+      "mastery = 80\n"
       "[[question]]\n"
       "answer = \"Paris\"\n"
       "answer2 = \"France\"\n"
@@ -82,6 +82,7 @@ TEST(QuizDescription, ReadsEveryField) {
   ASSERT_EQ(quiz.codes.size(), 2u);
   EXPECT_EQ(quiz.codes[1].value, "AB");
   EXPECT_FALSE(quiz.scramble.value);
+  EXPECT_EQ(quiz.mastery.value, 80);
   EXPECT_EQ(quiz.link.value, "MAILTO:cam@example.org");
   EXPECT_EQ(quiz.footer.value, "Quiz de Camille");
   ASSERT_EQ(quiz.questions.size(), 2u);
@@ -140,6 +141,7 @@ TEST(QuizDescription, DefaultsMatchThePlayer) {
   EXPECT_EQ(quiz.background.value.green, 95);
   EXPECT_EQ(quiz.background.value.blue, 150);
   EXPECT_TRUE(quiz.scramble.value);
+  EXPECT_EQ(quiz.mastery.value, 0);
   EXPECT_EQ(quiz.questions.size(), 1u);
 }
 
@@ -156,7 +158,7 @@ const BadDescription kBadDescriptions[] = {
     {"no title", "author = \"Camille\"\n", "quiz.toml:1:1: error: the quiz has no title: add title = \"...\"\n"},
     {"unknown key", "title = \"T\"\ncolour = \"#000000\"\n",
      "quiz.toml:2:1: error: unknown key \"colour\"; allowed keys: title, author, explanation, layout, answers, "
-     "captions, reward, background, codes, link, footer, scramble, question\n"},
+     "captions, reward, background, codes, link, footer, scramble, mastery, question\n"},
     {"unknown question key", "title = \"T\"\n[[question]]\nanswer = \"A\"\n  anwser = \"B\"\n",
      "quiz.toml:4:3: error: unknown key \"anwser\" in a question: did you mean `answer`?\n"},
     {"title not a text", "title = 12\n",
@@ -173,6 +175,12 @@ const BadDescription kBadDescriptions[] = {
     {"background", "title = \"T\"\nbackground = \"#5A5F9\"\n",
      "quiz.toml:2:14: error: background must be a colour written #RRGGBB, such as \"#5A5F96\"\n"},
     {"scramble", "title = \"T\"\nscramble = \"yes\"\n", "quiz.toml:2:12: error: scramble must be true or false\n"},
+    {"mastery past 100", "title = \"T\"\nmastery = 120\n",
+     "quiz.toml:2:11: error: mastery is the share of questions to get right to pass, in per cent: 1 to 100, as in "
+     "mastery = 80\n"},
+    {"mastery as a text", "title = \"T\"\nmastery = \"80\"\n",
+     "quiz.toml:2:11: error: mastery is the share of questions to get right to pass, in per cent: 1 to 100, as in "
+     "mastery = 80\n"},
     {"three captions", "title = \"T\"\ncaptions = [\"a\", \"b\", \"c\"]\n",
      "quiz.toml:2:12: error: captions must be a list of at most two texts, such as [\"Ville\", \"Pays\"]\n"},
     {"codes not a list", "title = \"T\"\ncodes = \"A\"\n",
@@ -462,6 +470,21 @@ TEST(QuizDescription, NamesTheFileItCannotRead) {
             folder + "/missing.toml: error: cannot read the file: there is no such file\n");
   EXPECT_EQ(loadDiagnostics(folder + "/quiz.toml"),
             folder + "/quiz.toml: error: this is a folder, not a quiz description: give the .toml file inside it\n");
+}
+
+// A description is a short text: one over 2 MB is refused before it is read, so that no input
+// takes zorvi's memory (16 MB of keys took 500 MB).
+TEST(QuizDescription, RefusesADescriptionOverTwoMegabytes) {
+  const std::string folder = makeTestFolder("description-size");
+  const std::string quiz = "title = \"T\"\n[[question]]\nanswer = \"A\"\n";
+  const std::string comment = "# " + std::string(1021, '-') + "\n";  // 1 KB a line
+  std::string largest = quiz;
+  while (largest.size() + comment.size() <= (2u << 20)) largest += comment;
+  largest += "#" + std::string((2u << 20) - largest.size() - 2, '-') + "\n";
+  ASSERT_EQ(largest.size(), 2u << 20);
+  EXPECT_EQ(loadDiagnostics(writeTextFile(folder, "largest.toml", largest)), "");
+  const std::string over = writeTextFile(folder, "over.toml", largest + "\n");
+  EXPECT_EQ(loadDiagnostics(over), over + ": error: this file is larger than 2 MB: a quiz description is a short text\n");
 }
 
 // Opening a pipe waits for a writer: the kind is checked first. Should the load block all the

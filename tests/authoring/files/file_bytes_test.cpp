@@ -109,13 +109,13 @@ TEST(FileBytes, ReplacesAFileOnlyOnceTheNewOneIsWhole) {
   const std::vector<uint8_t> program = {'n', 'e', 'w'};
   for (const char* name : {"quiz.exe", "link.exe", "dangling.exe", "fresh.exe"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(replaceFile(folder + "/" + name, program.data(), program.size()));
+    EXPECT_FALSE(replaceFile(folder + "/" + name, {"ne", "w"}));
     std::vector<uint8_t> bytes;
     EXPECT_EQ(readFileUpTo(folder + "/" + name, 100, bytes), ReadResult::kOk);
     EXPECT_EQ(bytes, program);
     EXPECT_FALSE(std::filesystem::is_symlink(folder + "/" + name));
   }
-  EXPECT_EQ(replaceFile(folder + "/folder.exe", program.data(), program.size()), std::errc::is_a_directory);
+  EXPECT_EQ(replaceFile(folder + "/folder.exe", {"new"}), std::errc::is_a_directory);
   std::vector<uint8_t> bytes;
   ASSERT_EQ(readFileUpTo(victim, 100, bytes), ReadResult::kOk);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "victim");
@@ -123,14 +123,14 @@ TEST(FileBytes, ReplacesAFileOnlyOnceTheNewOneIsWhole) {
                                                        "quiz.exe", "victim.txt"}));
 
   // A disk that fills up: files may grow to 4 KB only, and the write of 64 KB stops there.
-  const std::vector<uint8_t> large(65536, 'x');
+  const std::string large(65536, 'x');
   rlimit saved;
   getrlimit(RLIMIT_FSIZE, &saved);
   const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
   small.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &small);
-  const std::error_code failure = replaceFile(old, large.data(), large.size());
+  const std::error_code failure = replaceFile(old, {large});
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, savedSignal);
   EXPECT_TRUE(failure);

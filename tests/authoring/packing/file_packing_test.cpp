@@ -12,46 +12,13 @@
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
+#include "file_samples.h"
+#include "photo_fixtures.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
 namespace {
-
-Bytes bytesOf(std::initializer_list<int> values, size_t size = 16) {
-  Bytes bytes(values.begin(), values.end());
-  bytes.resize(std::max(size, bytes.size()), 0x11);
-  return bytes;
-}
-
-// Every byte of the literal, zero bytes included.
-template <size_t N>
-Bytes textBytes(const char (&text)[N]) {
-  return Bytes(text, text + N - 1);
-}
-
-Bytes joined(Bytes head, const Bytes& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
-
-Bytes testPng() {
-  Bytes png;
-  EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
-  return png;
-}
-
-// A picture of the photo fixtures (make_photo_fixtures.py).
-Bytes photo(const std::string& name) {
-  Bytes bytes;
-  EXPECT_TRUE(readFileBytes(ZORVI_PHOTO_FIXTURES "/" + name, bytes)) << name;
-  return bytes;
-}
-
-Bytes firstBytes(Bytes bytes, size_t count) {
-  bytes.resize(count);
-  return bytes;
-}
 
 // The same PNG with an empty chunk of an unknown critical type right after IHDR (8 + 25 bytes).
 Bytes pngWithUnknownCriticalChunk() {
@@ -70,132 +37,21 @@ Bytes pngDeclaring(Bytes png, uint32_t width, uint32_t height) {
   return png;
 }
 
-const Bytes kJpeg = bytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
-const Bytes kGif = joined(textBytes("GIF89a"), bytesOf({2, 0, 2, 0}));
-const Bytes kBmp = bytesOf({'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0}, 70);
-// A PCM sound: the "fmt " chunk's format tag is 1.
-const Bytes kWav = joined(textBytes("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00"), bytesOf({1, 0, 1, 0}));
-const Bytes kAvi = joined(textBytes("RIFF\x24\x00\x00\x00" "AVI LIST"), bytesOf({}));
-const Bytes kMidi = joined(textBytes("MThd"), bytesOf({0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
-
-struct FormatCase {
-  const char* name;
-  Bytes bytes;
-  PictureFormat picture;
-  MediaFormat media;
-  MediaKind playerKind;
-};
-
-TEST(FileFormats, AreToldByTheirFirstBytes) {
-  const FormatCase cases[] = {
-      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, MediaKind::mp3},
-      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, MediaKind::mp3},
-      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
-      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
-      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, MediaKind::mp3},
-      {"BM without a DIB header", textBytes("BMW and other cars"), PictureFormat::kUnknown, MediaFormat::kUnknown,
-       MediaKind::mp3},
-      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, MediaKind::wav},
-      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, MediaKind::avi},
-      {"RIFF MIDI", joined(textBytes("RIFF\x24\x00\x00\x00RMIDdata"), bytesOf({})), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, MediaKind::mp3},
-      {"MP3 with ID3", joined(textBytes("ID3\x03\x00"), bytesOf({})), PictureFormat::kUnknown, MediaFormat::kMp3,
-       MediaKind::mp3},
-      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
-      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
-      {"sync with a reserved version", bytesOf({0xFF, 0xEB, 0x90, 0x64}), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, MediaKind::mp3},
-      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mpeg},
-      {"MPEG program stream", bytesOf({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1}), PictureFormat::kUnknown,
-       MediaFormat::kMpeg, MediaKind::mpeg},
-      {"MPEG program stream the player takes for AVI", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'A', 0x80}),
-       PictureFormat::kUnknown, MediaFormat::kMpeg, MediaKind::avi},
-      {"MPEG video", bytesOf({0, 0, 1, 0xB3, 0x16, 0, 0xF0, 0x13}), PictureFormat::kUnknown, MediaFormat::kMpeg,
-       MediaKind::mpeg},
-      {"ASF", bytesOf({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C}),
-       PictureFormat::kUnknown, MediaFormat::kAsf, MediaKind::wmv},
-      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, MediaKind::midi},
-      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
-      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
-  };
-  for (const FormatCase& entry : cases) {
-    SCOPED_TRACE(entry.name);
-    EXPECT_EQ(pictureFormatOf(entry.bytes), entry.picture);
-    EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
-    EXPECT_EQ(playerMediaKind(entry.bytes), entry.playerKind);
-  }
-}
-
-// A WAV whose chunks before "data" are `chunks` (each ID, size, body).
-Bytes wavWith(const Bytes& chunks) {
-  Bytes file = joined(textBytes("RIFF\0\0\0\0WAVE"), chunks);
-  writeLe32(file, 4, static_cast<uint32_t>(file.size() - 8));
-  return joined(file, textBytes("data\0\0\0\0"));
-}
-
-// A "fmt " chunk of `size` bytes with this format tag.
-Bytes fmtChunk(uint16_t tag, uint32_t size = 16) {
-  Bytes chunk = joined(textBytes("fmt "), Bytes(4 + size, 0));
-  writeLe32(chunk, 4, size);
-  writeLe16(chunk, 8, tag);
-  return chunk;
-}
-
-// An extensible "fmt " chunk whose sub-format starts with `subFormat`.
-Bytes extensibleFmtChunk(uint16_t subFormat) {
-  Bytes chunk = fmtChunk(0xFFFE, 40);
-  writeLe16(chunk, 8 + 24, subFormat);
-  return chunk;
-}
-
-TEST(FileFormats, TellTheEncodingOfAWav) {
-  struct Case {
-    const char* name;
-    Bytes file;
-    uint16_t encoding;
-    bool plain;
-  };
-  Bytes sample;
-  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", sample));
-  const Case cases[] = {
-      {"PCM", wavWith(fmtChunk(1)), 1, true},
-      {"IEEE float", wavWith(fmtChunk(3)), 3, true},
-      {"A-law", wavWith(fmtChunk(6)), 6, true},
-      {"µ-law", wavWith(fmtChunk(7)), 7, true},
-      {"MS ADPCM made by sox", sample, 2, false},
-      {"IMA ADPCM", wavWith(fmtChunk(0x11, 20)), 0x11, false},
-      {"extensible PCM", wavWith(extensibleFmtChunk(1)), 1, true},
-      {"extensible MP3", wavWith(extensibleFmtChunk(0x55)), 0x55, false},
-      {"after an odd-sized chunk and its padding", wavWith(joined(textBytes("LIST\3\0\0\0abc\0"), fmtChunk(2))), 2,
-       false},
-      {"extensible, cut short", firstBytes(wavWith(extensibleFmtChunk(2)), 40), 0, false},
-      {"no fmt chunk", wavWith({}), 0, false},
-      {"a chunk that claims 4 GB", wavWith(textBytes("LIST\xFF\xFF\xFF\xFF")), 0, false},
-      {"not a WAV", kAvi, 0, false},
-  };
-  for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.name);
-    EXPECT_EQ(wavEncodingOf(entry.file), entry.encoding);
-    EXPECT_EQ(isPlainWavEncoding(wavEncodingOf(entry.file)), entry.plain);
-  }
-  EXPECT_EQ(wavEncodingName(2), "MS ADPCM");
-  EXPECT_EQ(wavEncodingName(0x1234), "encoding 0x1234");
-}
-
 struct Packed {
   PackedQuiz quiz;
   std::string diagnostics;
 };
 
 // Packs the question files of a description whose files lie in a fresh folder.
-Packed packFiles(const std::string& document, const std::vector<std::pair<std::string, Bytes>>& files) {
+Packed packFiles(const std::string& document, const std::vector<std::pair<std::string, Bytes>>& files,
+                 RunTool convert = nullptr) {
   const std::string folder = makeTestFolder("files");
   for (const auto& [name, bytes] : files) EXPECT_TRUE(writeFileBytes(folder + "/" + name, bytes));
   Diagnostics diagnostics;
   diagnostics.file = "quiz.toml";
   const QuizDescription description = parseQuizDescription(document, folder, diagnostics);
   Packed packed;
-  if (!diagnostics.hasErrors()) packQuestionFiles(description, packed.quiz, diagnostics);
+  if (!diagnostics.hasErrors()) packQuestionFiles(description, convert, packed.quiz, diagnostics);
   packed.diagnostics = formatDiagnostics(diagnostics);
   return packed;
 }
@@ -225,8 +81,8 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
       "[[question]]\nanswer = \"B\"\npicture = \"a.png\"\nreward_picture = \"d.png\"\n"
       "[[question]]\nanswer = \"C\"\npicture = \"e.bmp\"\nmedia = \"f.wav\"\n"
       "[[question]]\nanswer = \"D\"\npicture = \"c.gif\"\n",
-      {{"a.png", testPng()}, {"b.jpg", photo("small.jpg")}, {"c.gif", photo("small.gif")}, {"d.png", testPng()},
-       {"e.bmp", photo("small.bmp")}, {"f.wav", kWav}});
+      {{"a.png", testPng()}, {"b.jpg", photoFixture("small.jpg")}, {"c.gif", photoFixture("small.gif")}, {"d.png", testPng()},
+       {"e.bmp", photoFixture("small.bmp")}, {"f.wav", kWav}});
   EXPECT_EQ(packed.diagnostics, "");
   ASSERT_EQ(packed.quiz.resources.size(), 6u);
   EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 4u);
@@ -238,12 +94,12 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     Bytes data;
   };
   const Expected expected[] = {
-      {kImg, kQuestionMediaResourceBase + 1, photo("small.jpg")},
-      {kImg, kRewardPictureResourceBase + 1, scrambled(photo("small.jpg"))},
+      {kImg, kQuestionMediaResourceBase + 1, photoFixture("small.jpg")},
+      {kImg, kRewardPictureResourceBase + 1, scrambled(photoFixture("small.jpg"))},
       {kRcData, kQuestionMediaResourceBase + 2, testPng()},
       {kRcData, kRewardPictureResourceBase + 2, testPng()},  // PNG reward pictures are never scrambled
-      {kImg, kQuestionMediaResourceBase + 3, photo("small.bmp")},
-      {kImg, kQuestionMediaResourceBase + 4, photo("small.gif")},
+      {kImg, kQuestionMediaResourceBase + 3, photoFixture("small.bmp")},
+      {kImg, kQuestionMediaResourceBase + 4, photoFixture("small.gif")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -327,15 +183,15 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
        "the image is too large: its pixels would take more than 200 MB to decode\n",
        0},
       {"empty picture", pictures, "picture", {}, "quiz.toml:8:11: error: question 2: picture file.dat is empty\n", 0},
-      {"JPEG cut short", pictures, "reward_picture", firstBytes(photo("baseline.jpg"), 3000),
+      {"JPEG cut short", pictures, "reward_picture", firstBytes(photoFixture("baseline.jpg"), 3000),
        "quiz.toml:8:18: error: question 2: reward picture file.dat is a JPEG picture that zorvi cannot read: the "
        "file is cut short\n",
        0},
-      {"CMYK JPEG without its colour transform", pictures, "picture", photo("cmyk-without-adobe.jpg"),
+      {"CMYK JPEG without its colour transform", pictures, "picture", photoFixture("cmyk-without-adobe.jpg"),
        "quiz.toml:8:11: error: question 2: picture file.dat is a JPEG picture that zorvi cannot read: it is CMYK "
        "without the Adobe marker that says how to read its colours; save it as RGB\n",
        0},
-      {"animated GIF", pictures, "picture", photo("animated.gif"),
+      {"animated GIF", pictures, "picture", photoFixture("animated.gif"),
        "quiz.toml:8:11: warning: question 2: picture file.dat is a GIF of 3 frames: the player shows only the "
        "first, without moving\n",
        1},
@@ -366,6 +222,44 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
   }
 }
 
+// Stand-ins for the converters: each call is kept; a converter of `installedConverter` writes a
+// PCM WAV where its last argument says, the other is not installed.
+std::vector<std::vector<std::string>> converterCalls;
+std::string installedConverter;
+
+int fakeConverter(const std::vector<std::string>& arguments) {
+  converterCalls.push_back(arguments);
+  if (arguments[0] != installedConverter) return kNotInstalled;
+  return writeFileBytes(arguments.back(), wavWith(fmtChunk(1))) ? 0 : 1;
+}
+
+TEST(FilePacking, ACompressedWavIsConvertedToPcmByFfmpegOrElseSox) {
+  const std::string quiz = "title = \"T\"\nlayout = \"audio\"\n[[question]]\nanswer = \"la\"\nmedia = \"la.wav\"\n";
+  Bytes adpcm;
+  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", adpcm));
+  for (const std::string converter : {"ffmpeg", "sox"}) {
+    SCOPED_TRACE(converter);
+    converterCalls.clear();
+    installedConverter = converter;
+    const Packed packed = packFiles(quiz, {{"la.wav", adpcm}}, fakeConverter);
+    EXPECT_EQ(packed.diagnostics, "");
+    ASSERT_EQ(packed.quiz.resources.size(), 1u);
+    EXPECT_EQ(packed.quiz.resources[0].resource.data, wavWith(fmtChunk(1)));
+    EXPECT_EQ(packed.quiz.resources[0].format, "a WAV sound, MS ADPCM converted to PCM by " + converter);
+    ASSERT_FALSE(converterCalls.empty());
+    EXPECT_EQ(converterCalls[0][0], "ffmpeg") << "tried first";
+    EXPECT_EQ(converterCalls.back()[0], converter);
+  }
+  // Neither is installed: the sound is stored as it is, and the author is told.
+  installedConverter = "";
+  const Packed kept = packFiles(quiz, {{"la.wav", adpcm}}, fakeConverter);
+  ASSERT_EQ(kept.quiz.resources.size(), 1u);
+  EXPECT_EQ(kept.quiz.resources[0].resource.data, adpcm);
+  EXPECT_NE(kept.diagnostics.find("is a WAV sound encoded as MS ADPCM, which the player may fail to play"),
+            std::string::npos)
+      << kept.diagnostics;
+}
+
 // A WAV header as the start of a file of `size` bytes, which stays sparse: no disk, no memory.
 std::string sparseWav(const std::string& folder, const std::string& name, uint64_t size) {
   const std::string path = folder + "/" + name;
@@ -390,7 +284,7 @@ TEST(FilePacking, RefusesMoreThanAQuizCarries) {
                            folder, diagnostics);
   ASSERT_FALSE(diagnostics.hasErrors());
   PackedQuiz packed;
-  packQuestionFiles(description, packed, diagnostics);
+  packQuestionFiles(description, nullptr, packed, diagnostics);
   EXPECT_EQ(formatDiagnostics(diagnostics),
             "quiz.toml:5:9: error: question 1: media big.wav is larger than the 100.0 MB that a quiz carries in all "
             "its pictures and media: " + kShrinkMedia + "\n"
@@ -429,6 +323,27 @@ Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
 const Bytes kRed = {255, 0, 0};
 const Bytes kBlue = {0, 0, 255};
 
+// `file` packed as a card's picture and as its reward picture: both stored as a 24-bit PNG of
+// width x height, described as `format`, whose first and last pixels are `first` and `last`.
+void expectPackedAsPng(const Bytes& file, const char* format, int32_t width, int32_t height, const Bytes& first,
+                       const Bytes& last) {
+  const Packed packed = packPictureAndReward(file);
+  EXPECT_EQ(packed.diagnostics, "");
+  for (const int id : kPictureIds) {
+    SCOPED_TRACE(id);
+    const PackedResource* stored = packedPng(packed.quiz, id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->format, format);
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
+    EXPECT_EQ(decoded.format.width, width);
+    EXPECT_EQ(decoded.format.height, -height);
+    ASSERT_EQ(decoded.format.bitCount, 24);
+    EXPECT_EQ(rgbAt(decoded, 0, 0), first);
+    EXPECT_EQ(rgbAt(decoded, width - 1, height - 1), last);
+  }
+}
+
 TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   struct Case {
     uint32_t width;
@@ -445,22 +360,8 @@ TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.format);
-    const Packed packed =
-        packPictureAndReward(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)));
-    EXPECT_EQ(packed.diagnostics, "");
-    for (const int id : kPictureIds) {
-      SCOPED_TRACE(id);
-      const PackedResource* stored = packedPng(packed.quiz, id);
-      ASSERT_NE(stored, nullptr);
-      EXPECT_EQ(stored->format, entry.format);
-      DecodedPng decoded;
-      ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
-      EXPECT_EQ(decoded.format.width, entry.fittedWidth);
-      EXPECT_EQ(decoded.format.height, -entry.fittedHeight);
-      ASSERT_EQ(decoded.format.bitCount, 24);
-      EXPECT_EQ(rgbAt(decoded, 0, 0), kRed);
-      EXPECT_EQ(rgbAt(decoded, entry.fittedWidth - 1, entry.fittedHeight - 1), kBlue);
-    }
+    expectPackedAsPng(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)), entry.format,
+                      entry.fittedWidth, entry.fittedHeight, kRed, kBlue);
   }
 }
 
@@ -568,20 +469,7 @@ TEST(FilePacking, LaysTransparentPicturesOnWhite) {
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.name);
-    const Packed packed = packPictureAndReward(entry.file);
-    EXPECT_EQ(packed.diagnostics, "");
-    for (const int id : kPictureIds) {
-      SCOPED_TRACE(id);
-      const PackedResource* stored = packedPng(packed.quiz, id);
-      ASSERT_NE(stored, nullptr);
-      EXPECT_EQ(stored->format, entry.format);
-      DecodedPng decoded;
-      ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
-      EXPECT_EQ(decoded.format.width, entry.width);
-      EXPECT_EQ(decoded.format.height, -entry.height);
-      EXPECT_EQ(rgbAt(decoded, 0, 0), entry.left);
-      EXPECT_EQ(rgbAt(decoded, entry.width - 1, entry.height - 1), entry.right);
-    }
+    expectPackedAsPng(entry.file, entry.format, entry.width, entry.height, entry.left, entry.right);
   }
 }
 
@@ -628,7 +516,7 @@ TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   const Packed packed = packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
                                   "[[question]]\nanswer = \"A\"\npicture = \"a.jpg\"\nreward_picture = \"a.jpg\"\n"
                                   "[[question]]\nanswer = \"B\"\npicture = \"b.gif\"\n",
-                                  {{"a.jpg", photo("orientation-6.jpg")}, {"b.gif", photo("palette.gif")}});
+                                  {{"a.jpg", photoFixture("orientation-6.jpg")}, {"b.gif", photoFixture("palette.gif")}});
   EXPECT_EQ(packed.diagnostics, "");
   ASSERT_EQ(packed.quiz.resources.size(), 3u);
   const char* turned = "JPEG 390 x 520, turned upright, fitted to 260 x 195";

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "authoring/archive/zip_archive.h"
-#include "authoring/description/cp1252.h"
+#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/packing/quiz_packing.h"
@@ -73,10 +73,11 @@ TEST(AnswersScreening, NamesWhatMakesAFileNoAnswersFileOfTheQuiz) {
       {"R\xC3\xB4me\r\n", FileRejection::kNotCp1252},           // UTF-8
       {"\xEF\xBB\xBFParis\r\n", FileRejection::kNotCp1252},     // UTF-8 with its mark
       {std::string("\xFF\xFEP\0a\0", 6), FileRejection::kNotCp1252},  // UTF-16
-      {"Pa\x81ris\r\n", FileRejection::kNotCp1252},             // unassigned in 1252
+      {"Pa\x81ris\r\n", FileRejection::kBinary},                 // unassigned in 1252
       {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", FileRejection::kTooManyLines},
       {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", FileRejection::kTooManyLines},
-      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\r\n", FileRejection::kTooManyLines},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\r\n\r\n", FileRejection::kNone},  // empty lines after the last are let be
+      {std::string(6 * 261 + 1, 'a'), FileRejection::kTooLarge},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(screenAnswersFile(*quiz, bytesOf(c.bytes)), c.rejection) << c.bytes;

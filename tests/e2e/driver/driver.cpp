@@ -10,7 +10,7 @@
 //                              Z order -> "controls": [control] (see writeControl)
 //   click <hwnd> [<wait>]      BM_CLICK, handled within the wait (0: posted) -> "done"
 //   settext <hwnd> <text>      WM_SETTEXT
-//   focus                      -> "active", "focus": control or null
+//   focus                      -> "active", "foreground" (of the whole desktop), "focus": control or null
 //   setfocus <hwnd>            SetFocus through AttachThreadInput
 //   boxes                      the program's message boxes -> "boxes": [box] (see writeMessageBox)
 //   dismiss <hwnd> [<button>]  presses the box's button (IDOK) and waits for the box to go
@@ -207,6 +207,7 @@ void reportFocus(const Program& program, Reply& reply) {
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
     return reply.fail(lastErrorText("GetGUIThreadInfo"));
   reply.json.key("active").number(reinterpret_cast<intptr_t>(info.hwndActive));
+  reply.json.key("foreground").number(reinterpret_cast<intptr_t>(GetForegroundWindow()));
   reply.json.key("focus");
   if (info.hwndFocus)
     writeControl(reply.json, info.hwndFocus);

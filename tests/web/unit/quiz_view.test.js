@@ -42,9 +42,11 @@ class StandInGame {
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
+  startProgress(text) { this.log.push([this.name, 'start progress', text]); }
   refusal(file) { return file[0] === 0 ? 'Ce fichier n\'est pas un fichier de réponses.' : ''; }
   edit(f, text) { this.log.push([this.name, 'edit', f, text]); }
   judge(f) { this.log.push([this.name, 'judge', f]); }
+  tryInUnsolvedFields(f, text) { this.log.push([this.name, 'F1', f, text]); }
   setHideSolved(checked) { this.log.push([this.name, 'hide', checked]); }
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
@@ -55,9 +57,23 @@ class StandInGame {
   fittedPicture(width, height) { return {width: width * 2, height: height * 2}; }
 }
 
+// A learning platform's session as the view sees it: the pupil's name, what it kept, and the
+// games it was told about.
+class StandInPlatform {
+  constructor(learner, kept = null) {
+    this.learner = learner;
+    this.kept = kept;
+    this.reported = [];
+  }
+
+  keptProgress() { return this.kept; }
+  report(game) { this.reported.push(game.name); }
+}
+
 // `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
-// `game`: what the first game's state says besides the stand-in's own.
-function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}} = {}) {
+// `game`: what the first game's state says besides the stand-in's own. `name`: the first name the
+// storage kept; `platform`: a learning platform's session.
+function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null} = {}) {
   const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
   const document = dom.window.document;
   const asked = [];
@@ -66,7 +82,13 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
   const saved = [];
   const kept = storage === 'kept';
   const progress = {
+    name,
     load: () => ({bytes: null, kept}),
+    loadName: () => progress.name,
+    saveName: (typed) => {
+      progress.name = typed;
+      return kept;
+    },
     save: (bytes) => kept && saved.push(Array.from(bytes)) > 0,
     clear: () => kept && saved.push('cleared') > 0,
   };
@@ -78,7 +100,7 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
   };
   const game = Object.assign(new StandInGame(quiz, log, 'game 1'), gameState);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
-                            {game, progress, newGame});
+                            {game, progress, newGame, platform});
   view.build();
   view.start();
   const field = (f) => document.getElementById(`field-${f}`);
@@ -94,7 +116,7 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
                                                  configurable: true});
     await view.openFile();
   };
-  return {dom, document, log, saved, asked, game, games, view, field, verdict, key, type, open};
+  return {dom, document, log, saved, asked, progress, game, games, view, field, verdict, key, type, open};
 }
 
 const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
@@ -102,7 +124,7 @@ const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</
 describe('the view of a quiz', () => {
   test('builds a numbered, named field for each answer, with the author\'s texts as text', () => {
     const {document} = shownView(quizOf('list', CAPITALS));
-    assert.deepEqual(Array.from(document.querySelectorAll('input[type="text"]'), (input) =>
+    assert.deepEqual(Array.from(document.querySelectorAll('main input[type="text"]'), (input) =>
       [input.id, input.getAttribute('aria-label'), input.maxLength]), [
       ['field-1', 'Question 1 : France', 55], ['field-2', 'Question 2 : Italie', 55],
       ['field-3', 'Question 3 : <b>Espagne</b>', 55]]);
@@ -311,5 +333,61 @@ describe('the view of a quiz', () => {
     await declined.open([0x50]);
     assert.deepEqual(declined.asked, ['Remplacer vos réponses par celles de ce fichier ?']);
     assert.deepEqual(declined.log, []);
+  });
+
+  test('F1 hands the field\'s text to the game to try in the fields not yet right, and shows what it says', () => {
+    const shown = shownView(quizOf('list', CAPITALS));
+    shown.log.length = 0;
+    shown.field(1).focus();
+    shown.type(1, 'Paris');
+    Object.assign(shown.game.fields[2], {text: 'Paris', verdict: 'BRAVO', colour: 'green'});
+    shown.game.score = ' 1 / 3';
+    const pressed = new shown.dom.window.KeyboardEvent('keydown', {key: 'F1', bubbles: true, cancelable: true});
+    shown.field(1).dispatchEvent(pressed);
+    assert.equal(pressed.defaultPrevented, true, 'not the browser\'s help');
+    assert.deepEqual(shown.log, [['game 1', 'edit', 1, 'Paris'], ['game 1', 'F1', 1, 'Paris']]);
+    assert.deepEqual([shown.field(3).value, shown.verdict(3).textContent], ['Paris', 'BRAVO']);
+    assert.equal(shown.document.querySelector('.announcer').textContent, 'Score : 1 / 3');
+  });
+
+  // The name of the file "Sauver" hands over, as the view asks the browser to download it.
+  function savedFileName(shown) {
+    let name = null;
+    shown.dom.window.URL.createObjectURL = () => 'blob:answers';
+    shown.dom.window.URL.revokeObjectURL = () => {};
+    shown.dom.window.HTMLAnchorElement.prototype.click = function click() { name = this.download; };
+    shown.document.querySelector('[data-action="save"]').click();
+    return name;
+  }
+
+  test('the first name typed is kept, comes back, and names the file "Sauver" hands over', () => {
+    const shown = shownView(quizOf('list', CAPITALS), {name: 'Léo'});
+    const field = shown.document.getElementById('pupil-name');
+    assert.equal(field.value, 'Léo');
+    assert.equal(savedFileName(shown), 'quiz - Léo.txt');
+    field.value = ' Zoé: 6/B ';
+    field.dispatchEvent(new shown.dom.window.Event('input', {bubbles: true}));
+    assert.equal(shown.progress.name, ' Zoé: 6/B ');
+    assert.equal(savedFileName(shown), 'quiz - Zoé 6B.txt');  // what Windows refuses in a name left out
+    field.value = '';
+    field.dispatchEvent(new shown.dom.window.Event('input', {bubbles: true}));
+    assert.equal(savedFileName(shown), 'quiz.txt');
+  });
+
+  test('inside a platform the name is the platform\'s, its progress comes first, and each judged answer is told', () => {
+    const platform = new StandInPlatform('Camille Martin', 'Paris\nRoma');
+    const shown = shownView(quizOf('list', CAPITALS), {platform});
+    assert.equal(shown.document.getElementById('pupil-name'), null);
+    assert.equal(shown.document.querySelector('header .pupil').textContent, 'Élève : Camille Martin');
+    assert.deepEqual(shown.log.filter(([, call]) => call.startsWith('start')), [['game 1', 'start progress', 'Paris\nRoma']]);
+    assert.equal(savedFileName(shown), 'quiz - Camille Martin.txt');
+    platform.reported.length = 0;
+    shown.type(1, 'Paris');
+    assert.deepEqual(platform.reported, []);  // typed, not judged yet
+    shown.key(1, 'Enter');
+    assert.deepEqual(platform.reported, ['game 1']);
+
+    const fresh = shownView(quizOf('list', CAPITALS), {platform: new StandInPlatform('Léo', null)});
+    assert.deepEqual(fresh.log.filter(([, call]) => call.startsWith('start')), [['game 1', 'start', null]]);
   });
 });

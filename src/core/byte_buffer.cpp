@@ -1,4 +1,4 @@
-#include "core/content/byte_buffer.h"
+#include "core/byte_buffer.h"
 
 #include <cstdlib>
 
