@@ -55,7 +55,15 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   const QuizDescription description = loadQuizDescription(request.description, diagnostics);
   const std::string output = request.output.empty() ? defaultPagePath(request.description) : request.output;
   PageQuiz page;
+  // Ctrl-C while a converter runs stops it and ends the command here, once its scratch folder is
+  // gone.
+  deferInterrupts();
   if (!diagnostics.hasErrors()) makePageQuiz(description, pageName(output), runTool, page, diagnostics);
+  restoreInterrupts();
+  if (interrupted()) {
+    context.err << tr("zorvi html: stopped; the page is not written\n");
+    return kExitInterrupted;
+  }
   context.err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 

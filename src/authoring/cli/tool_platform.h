@@ -46,9 +46,33 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
 // What runTool gives for a program that is not installed.
 constexpr int kToolMissing = 127;
 
-// Runs a converter (ffmpeg, fluidsynth) found on the PATH with these arguments, no shell between,
-// its output and errors out of sight, and waits for it: its exit code, kToolMissing, or -1 when
-// it could not be started or did not end by itself.
+// How far a converter may go: its time, its memory, and the size of each file it writes (not
+// bounded on Windows, where the time bounds it).
+struct ToolLimits {
+  int seconds;
+  uint64_t memoryBytes;
+  uint64_t fileBytes;
+};
+
+// Ten minutes of sound or video convert in a few minutes, within a few hundred MB, to a file of
+// some 100 MB at most (FluidSynth's WAV of ten minutes).
+constexpr ToolLimits kConverterLimits{15 * 60, uint64_t{2} << 30, uint64_t{512} << 20};
+
+// Runs a converter (ffmpeg, ffprobe, fluidsynth) found on the PATH with these arguments, no shell
+// between, its output and errors out of sight, within `limits`, and waits for it: its exit code,
+// kToolMissing, or -1 when it could not be started, went past a limit or was stopped by an
+// interruption (see deferInterrupts); a converter stopped so is ended with all it started.
+int runToolWithin(const std::vector<std::string>& arguments, const ToolLimits& limits);
+
+// runToolWithin kConverterLimits.
 int runTool(const std::vector<std::string>& arguments);
+
+// From deferInterrupts to restoreInterrupts, Ctrl-C (SIGINT, SIGTERM and SIGHUP; on Windows the
+// console's Ctrl-C, Ctrl-Break and close) stops the converter that runs and is noted instead of
+// ending zorvi at once, so that the command removes what it made before it ends; interrupted()
+// tells whether one came. No converter starts once one has.
+void deferInterrupts();
+void restoreInterrupts();
+bool interrupted();
 
 }  // namespace zorvi

@@ -1,10 +1,15 @@
 #include "authoring/cli/tool_platform.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace zorvi {
 
@@ -22,6 +27,17 @@ int waitFor(pid_t child) {
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+volatile sig_atomic_t noted = 0;
+constexpr int kDeferredSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction savedActions[3];
+
+void noteInterrupt(int) { noted = 1; }
+
+void limit(int resource, uint64_t value) {
+  const rlimit bound{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+  setrlimit(resource, &bound);
 }
 
 }  // namespace
@@ -94,13 +110,31 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   return true;
 }
 
-int runTool(const std::vector<std::string>& arguments) {
+void deferInterrupts() {
+  struct sigaction action {};
+  action.sa_handler = noteInterrupt;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kDeferredSignals); ++i) sigaction(kDeferredSignals[i], &action, &savedActions[i]);
+}
+
+void restoreInterrupts() {
+  for (size_t i = 0; i < std::size(kDeferredSignals); ++i) sigaction(kDeferredSignals[i], &savedActions[i], nullptr);
+}
+
+bool interrupted() { return noted != 0; }
+
+int runToolWithin(const std::vector<std::string>& arguments, const ToolLimits& limits) {
+  if (interrupted()) return -1;
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
+    // A group of its own, which a stop ends whole; the terminal's Ctrl-C reaches zorvi only.
+    setpgid(0, 0);
+    limit(RLIMIT_AS, limits.memoryBytes);
+    limit(RLIMIT_FSIZE, limits.fileBytes);
     const int quiet = open("/dev/null", O_RDWR);
     if (quiet >= 0) {
       dup2(quiet, STDIN_FILENO);
@@ -110,7 +144,23 @@ int runTool(const std::vector<std::string>& arguments) {
     execvp(argv[0], argv.data());
     _exit(kToolMissing);
   }
-  return waitFor(child);
+  setpgid(child, child);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+  int status = 0;
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (interrupted() || std::chrono::steady_clock::now() > deadline) {
+      kill(-child, SIGKILL);
+      waitFor(child);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int runTool(const std::vector<std::string>& arguments) { return runToolWithin(arguments, kConverterLimits); }
 
 }  // namespace zorvi

@@ -160,25 +160,77 @@ bool runPlayer(const std::string& program, const std::string& folder, int& exitC
   return true;
 }
 
-int runTool(const std::vector<std::string>& arguments) {
+namespace {
+
+volatile LONG noted = 0;
+
+BOOL WINAPI noteInterrupt(DWORD) {
+  InterlockedExchange(&noted, 1);
+  return TRUE;
+}
+
+// A job that ends the converter and all it started once closed, within the memory limit.
+HANDLE limitingJob(const ToolLimits& limits) {
+  const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION information{};
+  information.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  information.ProcessMemoryLimit = static_cast<SIZE_T>(limits.memoryBytes);
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &information, sizeof information)) {
+    CloseHandle(job);
+    return nullptr;
+  }
+  return job;
+}
+
+}  // namespace
+
+void deferInterrupts() { SetConsoleCtrlHandler(noteInterrupt, TRUE); }
+
+void restoreInterrupts() { SetConsoleCtrlHandler(noteInterrupt, FALSE); }
+
+bool interrupted() { return noted != 0; }
+
+int runToolWithin(const std::vector<std::string>& arguments, const ToolLimits& limits) {
+  if (interrupted()) return -1;
   std::wstring commandLine;
   for (const std::string& argument : arguments) {
     if (!commandLine.empty()) commandLine += L' ';
     commandLine += quotedArgument(std::filesystem::u8path(argument).wstring());
   }
+  const HANDLE job = limitingJob(limits);
+  if (job == nullptr) return -1;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &process)) {
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? kToolMissing : -1;
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | CREATE_SUSPENDED,
+                      nullptr, nullptr, &startup, &process)) {
+    const DWORD error = GetLastError();
+    CloseHandle(job);
+    return error == ERROR_FILE_NOT_FOUND ? kToolMissing : -1;
+  }
+  const bool limited = AssignProcessToJobObject(job, process.hProcess) != 0;
+  if (limited) {
+    ResumeThread(process.hThread);
+  } else {
+    TerminateProcess(process.hProcess, 1);  // never started: no converter runs unbounded
   }
   CloseHandle(process.hThread);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(limits.seconds) * 1000;
+  bool ended = false;
+  while (limited && !interrupted() && GetTickCount64() < deadline) {
+    if (WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0) {
+      ended = true;
+      break;
+    }
+  }
   DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
+  if (ended) GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
-  return static_cast<int>(code);
+  CloseHandle(job);  // ends whatever is left of it
+  return ended ? static_cast<int>(code) : -1;
 }
+
+int runTool(const std::vector<std::string>& arguments) { return runToolWithin(arguments, kConverterLimits); }
 
 }  // namespace zorvi

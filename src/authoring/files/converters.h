@@ -1,4 +1,4 @@
-// Programs of their own that convert media (ffmpeg, sox, FluidSynth), run through `RunTool`, each
+// Programs of their own that convert media (ffmpeg, sox, FluidSynth) or tell what it is (ffprobe), run through `RunTool`, each
 // conversion in a scratch folder of its own: zorvi html converts what a browser cannot play, and
 // zorvi build the WAV sounds the player cannot.
 #pragma once
@@ -20,6 +20,7 @@ struct Converter {
 };
 
 constexpr Converter kFfmpeg{"ffmpeg", "ffmpeg"};
+constexpr Converter kFfprobe{"ffprobe", "ffmpeg"};
 constexpr Converter kSox{"sox", "sox"};
 constexpr Converter kFluidSynth{"fluidsynth", "fluidsynth"};
 

@@ -9,7 +9,9 @@
 #include <regex>
 
 #include "authoring/files/file_bytes.h"
+#include "authoring/cli/tool_platform.h"
 #include "authoring/html/base64.h"
+#include "authoring/html/midi_length.h"
 #include "authoring/html/page_media.h"
 #include "authoring/html/page_quiz.h"
 #include "authoring/html/sha256.h"
@@ -79,12 +81,12 @@ int missingTool(const std::vector<std::string>& arguments) {
   return kNotInstalled;
 }
 
-// ffmpeg's output is its last argument, FluidSynth's follows -F.
+// ffmpeg's output is its last argument, FluidSynth's follows -F, ffprobe's -o.
 int convertingTool(const std::vector<std::string>& arguments) {
   runs.push_back(arguments);
   std::string output = arguments.back();
   for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-    if (arguments[i] == "-F") output = arguments[i + 1];
+    if (arguments[i] == "-F" || arguments[i] == "-o") output = arguments[i + 1];
   }
   return writeFileBytes(output, Bytes{'c', 'o', 'n', 'v', 'e', 'r', 't', 'e', 'd'}) ? 0 : 1;
 }
@@ -267,10 +269,11 @@ TEST(HtmlPage, AVideoInTheAudioLayoutBecomesItsSoundOnly) {
     EXPECT_EQ(media.mime, sample.mime);
     EXPECT_EQ(media.video, sample.videoLayout);
     EXPECT_EQ(media.bytes, (Bytes{'c', 'o', 'n', 'v', 'e', 'r', 't', 'e', 'd'}));
-    ASSERT_EQ(runs.size(), 1U);
-    EXPECT_EQ(runs[0].front(), "ffmpeg");
-    EXPECT_EQ(std::filesystem::path(runs[0].back()).extension(), sample.output);
-    const bool dropsPicture = std::find(runs[0].begin(), runs[0].end(), "-vn") != runs[0].end();
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_EQ(runs[0].front(), "ffprobe");  // first what it is, then the conversion
+    EXPECT_EQ(runs[1].front(), "ffmpeg");
+    EXPECT_EQ(std::filesystem::path(runs[1].back()).extension(), sample.output);
+    const bool dropsPicture = std::find(runs[1].begin(), runs[1].end(), "-vn") != runs[1].end();
     EXPECT_EQ(dropsPicture, !sample.videoLayout);
   }
 
@@ -280,6 +283,108 @@ TEST(HtmlPage, AVideoInTheAudioLayoutBecomesItsSoundOnly) {
                                      {"mouvements/droite.avi"});
   ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
   EXPECT_NE(page.html.find("{\"src\":\"data:audio/mpeg;base64,Y29udmVydGVk\",\"kind\":\"audio\"}"), std::string::npos);
+}
+
+// A MIDI song of a few bytes that plays for hours: one note, then 2^28 ticks before its end.
+Bytes endlessMidi() {
+  return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,               // one track, 96 ticks a beat
+          'M', 'T', 'r', 'k', 0, 0, 0, 15,
+          0x00, 0x90, 60, 100,                                           // a note on
+          0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60, 0,                           // off, 2^28 - 1 ticks later
+          0x00, 0xFF, 0x2F, 0x00,  0x00};                               // the end of the track
+}
+
+// An AVI whose headers declare `frames` frames of width × height, and which holds `chunks` empty
+// ones: the gaps that kept ffmpeg busy for hours.
+Bytes gapAvi(uint32_t width, uint32_t height, uint32_t frames, int chunks) {
+  const auto le32 = [](Bytes& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+  };
+  const auto chunk = [&](const char* fourcc, const Bytes& data) {
+    Bytes out(fourcc, fourcc + 4);
+    le32(out, static_cast<uint32_t>(data.size()));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+  };
+  const auto list = [&](const char* kind, const Bytes& data) {
+    Bytes body(kind, kind + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    return chunk("LIST", body);
+  };
+  Bytes avih;
+  for (uint32_t value : {40000u, 0u, 0u, 0x10u, frames, 0u, 1u, 0u, width, height, 0u, 0u, 0u, 0u}) le32(avih, value);
+  Bytes strh{'v', 'i', 'd', 's', 'M', 'J', 'P', 'G'};
+  for (uint32_t value : {0u, 0u, 0u, 1u, 25u, 0u, frames, 0u, 0xFFFFFFFFu, 0u, 0u, 0u, (height << 16 | width)}) {
+    le32(strh, value);
+  }
+  Bytes strf;
+  for (uint32_t value : {40u, width, height, 0x00180001u, 0x47504A4Du, width * height * 3, 0u, 0u, 0u, 0u}) {
+    le32(strf, value);
+  }
+  Bytes movie;
+  for (int i = 0; i < chunks; ++i) {
+    const Bytes empty = chunk("00dc", {});
+    movie.insert(movie.end(), empty.begin(), empty.end());
+  }
+  Bytes body{'A', 'V', 'I', ' '};
+  Bytes headers = chunk("avih", avih);
+  const Bytes stream = list("strl", [&] {
+    Bytes both = chunk("strh", strh);
+    const Bytes format = chunk("strf", strf);
+    both.insert(both.end(), format.begin(), format.end());
+    return both;
+  }());
+  headers.insert(headers.end(), stream.begin(), stream.end());
+  for (const Bytes& part : {list("hdrl", headers), list("movi", movie)}) body.insert(body.end(), part.begin(), part.end());
+  return chunk("RIFF", body);
+}
+
+// What a card cannot need is refused before any converter runs on it: a MIDI song of hours is
+// measured by zorvi itself, a video by ffprobe (the real one here) before ffmpeg.
+TEST(HtmlPage, RefusesMediaACardCannotNeedBeforeConvertingIt) {
+  const std::string folder = makeTestFolder("bounded-media");
+  ASSERT_EQ(setenv("ZORVI_SOUNDFONT", writeTextFile(folder, "font.sf2", "font").c_str(), 1), 0);
+  PageMedia media;
+  std::string error;
+  runs.clear();
+  EXPECT_FALSE(mediaForPage(endlessMidi(), false, convertingTool, media, error));
+  EXPECT_EQ(error, "it plays for 23302 minutes: a card's sound or video may last 10 minutes at most; cut it first");
+  std::string why;  // and zorvi check says so beforehand
+  EXPECT_FALSE(canConvertForPage(endlessMidi(), convertingTool, why));
+  EXPECT_EQ(why, error);
+  EXPECT_TRUE(runs.empty());
+  unsetenv("ZORVI_SOUNDFONT");
+
+  Bytes song;
+  ASSERT_TRUE(readFileBytes(std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", song));
+  const std::optional<double> seconds = midiSeconds(song);
+  ASSERT_TRUE(seconds.has_value());
+  EXPECT_GT(*seconds, 5);
+  EXPECT_LT(*seconds, 120);
+  EXPECT_FALSE(midiSeconds(Bytes(song.begin(), song.begin() + 30)).has_value());
+
+  struct Case {
+    Bytes avi;
+    std::string error;
+  };
+  const Case cases[] = {
+      {gapAvi(3840, 2160, 10'000'000, 1000),
+       "it plays for 6667 minutes: a card's sound or video may last 10 minutes at most; cut it first"},
+      {gapAvi(8192, 8192, 25, 25),
+       "its pictures are 8192 x 8192 pixels: zorvi converts videos of 4096 x 4096 pixels at most; make it smaller "
+       "first"},
+  };
+  const RunTool probeOnly = [](const std::vector<std::string>& arguments) {
+    runs.push_back(arguments);
+    return arguments.front() == "ffprobe" ? runTool(arguments) : 1;
+  };
+  for (const Case& sample : cases) {
+    runs.clear();
+    EXPECT_FALSE(mediaForPage(sample.avi, true, probeOnly, media, error));
+    EXPECT_EQ(error, sample.error);
+    ASSERT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs[0].front(), "ffprobe");
+  }
 }
 
 }  // namespace
