@@ -8,6 +8,7 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_media.h"
+#include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
@@ -47,7 +48,7 @@ int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(path, context.player, runTool, built, diagnostics);
-  lintQuizDescription(built.description, diagnostics);
+  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
   checkPageMedia(built, diagnostics);
   if (!diagnostics.hasErrors()) {
     const std::string progress = scormProgressNote(built.description, ScormVersion::k12);

@@ -113,14 +113,18 @@ bool readConverted(const std::string& path, PageMedia& media, std::string& error
   return false;
 }
 
+// A song of a few bytes can play for hours, which FluidSynth would render at 10 MB a second.
+bool isTooLongSong(const std::vector<uint8_t>& file, std::string& why) {
+  const std::optional<double> seconds = midiSeconds(file);
+  if (!seconds || *seconds <= kLongestMediaSeconds) return false;
+  why = tooLong(*seconds);
+  return true;
+}
+
 bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media, std::string& error) {
   error = soundFontProblem();
   if (!error.empty()) return false;
-  // A song of a few bytes can play for hours, which FluidSynth would render at 10 MB a second.
-  if (const std::optional<double> seconds = midiSeconds(file); seconds && *seconds > kLongestMediaSeconds) {
-    error = tooLong(*seconds);
-    return false;
-  }
+  if (isTooLongSong(file, error)) return false;
   const std::string font = soundFontPath();
   ScratchFolder scratch;
   if (!scratch.made() || !writeFileBytes(scratch.file("song.mid"), file)) {
@@ -167,7 +171,7 @@ bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::strin
       return true;
     case MediaFormat::kMidi:
       why = soundFontProblem();
-      if (!why.empty()) return false;
+      if (!why.empty() || isTooLongSong(file, why)) return false;
       return installed(kFluidSynth, run, why) && installed(kFfmpeg, run, why);
     case MediaFormat::kAvi:
     case MediaFormat::kMpeg:
