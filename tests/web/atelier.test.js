@@ -2,7 +2,7 @@
 // and files as bytes, it writes the .exe, the page and the SCORM packages that the native zorvi
 // writes from the same folder, byte for byte, and it checks a faulty description with the
 // messages of zorvi check. Media a page can carry only once converted are refused, with what to
-// give instead.
+// do instead.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -69,16 +69,17 @@ describe('the atelier writes what zorvi writes', () => {
     });
 
     if (convertedMedia(folder).length > 0) {
-      test(`${name}: no page, and at each card the file to give instead`, () => {
+      test(`${name}: no page, and at each card what to do instead`, () => {
         const atelier = atelierOf(folder, description);
         const page = atelier.run('page');
         const checked = atelier.run('check');
         atelier.free();
         assert.equal(page.made, false);
-        const instead = /\.mid$/.test(convertedMedia(folder)[0]) ? 'MP3' : 'MP4';
         for (const media of convertedMedia(folder)) {
+          // A song can be given as MP3; a video only converted by zorvi html, MP4 being no file zorvi takes.
+          const instead = /\.mid$/.test(media) ? 'donnez plutôt un fichier MP3' : 'zorvi html fait la page avec ffmpeg';
           for (const messages of [page.messages, checked.messages]) {
-            assert.match(messages, new RegExp(`${media}.*aucun convertisseur.*un fichier ${instead}`));
+            assert.match(messages, new RegExp(`${media}.*aucun convertisseur ne tourne dans un navigateur : ${instead}`));
           }
         }
         assert.equal(checked.made, true, 'the .exe carries them: the check finds no error');

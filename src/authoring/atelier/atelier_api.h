@@ -1,7 +1,7 @@
 // The authoring tool as a C API for a page (l'atelier, in WebAssembly): a quiz given as its
 // description and files in memory, checked as `zorvi check` checks it, and made into the .exe,
 // the page and the SCORM package that `zorvi build`, `zorvi html` and `zorvi scorm` write. No
-// converter runs here: media a page cannot carry as they are are refused with what to give instead.
+// converter runs here: media a page cannot carry as they are are refused with what to do instead.
 #pragma once
 
 #include <cstddef>

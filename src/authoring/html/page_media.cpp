@@ -162,26 +162,25 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   return readConverted(scratch.file(output), media, error);
 }
 
-// Where no converter runs: false, with the file to give instead, for a file that needs one.
+// Where no converter runs: false, with what to do instead, for a file that needs one. A MIDI song
+// can be given as MP3; a video cannot be given as MP4, which neither zorvi nor the player takes.
 bool carriedWithoutConverters(const std::vector<uint8_t>& file, std::string& why) {
-  const char* instead = nullptr;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kMidi:
-      instead = "MP3";
-      break;
+      why = tr("it needs converting, and no converter runs in a browser: give an MP3 file instead");
+      return false;
     case MediaFormat::kAvi:
     case MediaFormat::kMpeg:
     case MediaFormat::kAsf:
-      instead = "MP4";
-      break;
+      why = tr("it needs converting to MP4, and no converter runs in a browser: zorvi html makes the page "
+               "with ffmpeg");
+      return false;
     case MediaFormat::kWav:
     case MediaFormat::kMp3:
     case MediaFormat::kUnknown:
       break;
   }
-  if (instead == nullptr) return true;
-  why = tr("it needs converting, and no converter runs in a browser: give an {} file instead", instead);
-  return false;
+  return true;
 }
 
 }  // namespace

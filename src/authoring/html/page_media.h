@@ -19,7 +19,7 @@ struct PageMedia {
 };
 
 // A null `run` says that no converter runs here (in a browser): a file that needs one is
-// refused, with the kind of file to give instead (MP3 for MIDI, MP4 for a video).
+// refused, with what to do instead (an MP3 for a MIDI song; zorvi html for a video).
 
 // The media of one card for a page; a card of the audio layout plays only the sound of a video, as
 // in the Windows player. False, with the reason (which names the program and the Debian package to
