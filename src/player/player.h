@@ -64,6 +64,9 @@ struct MediaState {
   AttachControl attachControl = nullptr;
   ComInitialisation com;
   Slot slots[kMaxQuestions];
+  // Put before the names of the temporary media files: empty, so that they go into the working
+  // directory.
+  char folder[512] = "";
   int current = 0;  // question number of the media started last; 0 before the first play
   char fileName[MAX_PATH] = "";
   // The temporary files this run created and could not delete yet (the media player may still

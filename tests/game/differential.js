@@ -28,16 +28,17 @@ function transcriptLines(text) {
   return text.split('\n').filter((line) => line !== '').map((line) => {
     const space = line.indexOf(' ');
     const [kind, rest] = space < 0 ? [line, ''] : [line.slice(0, space), line.slice(space + 1)];
-    return [kind, ['state', 'start', 'step'].includes(kind) && rest !== '' ? JSON.parse(rest) : rest];
+    return [kind, ['state', 'fitted', 'start', 'step'].includes(kind) && rest !== '' ? JSON.parse(rest) : rest];
   });
 }
 
-function play(PlayedGame, module, inputs) {
+function play(PlayedGame, module, inputs, pictureSizes) {
   const game = new PlayedGame(module, inputs);
   // The rows' geometry is the Windows panel's; the page does not set it, so game.js has no call for it.
   inputs.rowHeights.forEach((height, row) => module._zorvi_game_set_row_height(game.game, row, height));
   module._zorvi_game_set_content_height(game.game, inputs.contentHeight);
   const lines = [['game', inputs.name], ['state', game.state()],
+    ['fitted', pictureSizes.map(([width, height]) => game.fittedPicture(width, height))],
     ['start', game.start(inputs.answersFile === null ? null : Uint8Array.from(inputs.answersFile))]];
   for (const step of inputs.steps) lines.push(['step', playStep(game, step)]);
   lines.push(['answers', hex(game.answersFile())], ['state', game.state()]);
@@ -51,9 +52,9 @@ async function main() {
   // The module is handed to its loader, as the page does: the loader would fetch it otherwise.
   const wasmBinary = fs.readFileSync(modulePath.replace(/\.js$/, '.wasm'));
   const module = await require(path.resolve(modulePath))({wasmBinary});
-  const {games} = JSON.parse(fs.readFileSync(inputsPath, 'utf8'));
+  const {games, pictureSizes} = JSON.parse(fs.readFileSync(inputsPath, 'utf8'));
   const expected = transcriptLines(fs.readFileSync(transcriptPath, 'utf8'));
-  const actual = games.flatMap((inputs) => play(PlayedGame, module, inputs));
+  const actual = games.flatMap((inputs) => play(PlayedGame, module, inputs, pictureSizes));
   for (let k = 0; k < Math.max(expected.length, actual.length); ++k) {
     assert.deepEqual(actual[k], expected[k], `line ${k + 1}: the WebAssembly game differs from the native one`);
   }

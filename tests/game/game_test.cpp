@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game/game_json.h"
 #include "core/text/cp1252.h"
 #include "core/text/typed_text.h"
 #include "game_table.h"
@@ -144,6 +145,17 @@ TEST(QuizGameState, NeitherTheListNorTheLowRewardModesHaveRewardLabels) {
   EXPECT_FALSE(QuizGame(*list).hasRewardLabel(1));
   auto pictureReward = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::picture, 1));
   EXPECT_FALSE(QuizGame(*pictureReward).hasRewardLabel(1));
+}
+
+// What the page builds by: its text colour on the quiz's background (the default blue-grey takes
+// white), how much a field holds, and each card's fields.
+TEST(QuizGameState, TellsThePageItsTextColourFieldLengthAndFields) {
+  auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
+  const std::string blueGrey = gameStateJson(QuizGame(*quiz));
+  EXPECT_NE(blueGrey.find("\"textColour\":\"#ffffff\",\"fieldLength\":55,"), std::string::npos) << blueGrey;
+  EXPECT_NE(blueGrey.find("{\"field\":3,\"question\":2,"), std::string::npos) << blueGrey;
+  quiz->backgroundRed = quiz->backgroundGreen = quiz->backgroundBlue = 255;
+  EXPECT_NE(gameStateJson(QuizGame(*quiz)).find("\"textColour\":\"#000000\""), std::string::npos);
 }
 
 TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {

@@ -115,8 +115,25 @@ const char* actionName(GameAction action) {
   return "";
 }
 
+// Natural sizes of card pictures, each fitted to the card's box by every game: small and large,
+// both ways up, a line one pixel thin each way, and no picture at all.
+constexpr int kPictureSizes[][2] = {{64, 48}, {260, 260}, {4032, 3024}, {3024, 4032}, {259, 7},
+                                    {1, 5000}, {5000, 1}, {0, 10}};
+
+std::string fittedPictures(ZorviGame* game) {
+  std::string out = "[";
+  for (const auto& size : kPictureSizes) {
+    out += (out.size() > 1 ? "," : "") + std::string(zorvi_game_fitted_picture(game, size[0], size[1]));
+  }
+  return out + "]";
+}
+
 std::string inputsJson(const std::vector<TranscriptGame>& games) {
-  std::string out = "{\"games\":[\n";
+  std::string out = "{\"pictureSizes\":[";
+  for (const auto& size : kPictureSizes) {
+    out += (out.back() == '[' ? "[" : ",[") + std::to_string(size[0]) + "," + std::to_string(size[1]) + "]";
+  }
+  out += "],\"games\":[\n";
   for (size_t g = 0; g < games.size(); ++g) {
     const TranscriptGame& game = games[g];
     out += g > 0 ? ",\n" : "";
@@ -168,6 +185,7 @@ std::string transcript(const TranscriptGame& game) {
   zorvi_game_set_content_height(played, game.contentHeight);
   std::string out = "game " + game.name + "\n";
   out += std::string("state ") + zorvi_game_state(played) + "\n";
+  out += "fitted " + fittedPictures(played) + "\n";
   const auto* file = reinterpret_cast<const uint8_t*>(game.answersFile.data());
   out += std::string("start ") +
          zorvi_game_start(played, game.hasAnswersFile ? file : nullptr, game.answersFile.size()) + "\n";

@@ -56,16 +56,26 @@ describe('sound and video cards', () => {
       }
       if (picture) await screenshot(tab, `${name}-playing-desktop`);
 
-      // The button says what it does next; pressed again, it stops the card and goes back to the start.
-      const button = tab.locator('li.card button.play').nth(count - 1);
-      assert.deepEqual([await button.textContent(), await button.getAttribute('aria-pressed')], ['■ Arrêt', 'true']);
-      await button.press('Enter');
-      await waitFor(tab, 'the last card stopped', () => {
-        const media = Array.from(document.querySelectorAll('li.card .media-box > *')).at(-1);
-        const shown = Array.from(document.querySelectorAll('li.card button.play')).at(-1);
-        return media.paused && media.currentTime === 0 && shown.getAttribute('aria-pressed') === 'false';
-      });
-      assert.deepEqual([await button.textContent(), await button.getAttribute('aria-pressed')], ['▶ Lecture', 'false']);
+      // The button says what it does next. A sound may be over before it is looked at (a bip lasts
+      // under a second): its button is then back to Lecture. The video, still playing, is stopped by
+      // its button and goes back to the start.
+      const last = count - 1;
+      await waitFor(tab, 'the last card playing or over, and its button saying so', (n) => {
+        const media = document.querySelectorAll('li.card .media-box > *')[n];
+        const button = document.querySelectorAll('li.card button.play')[n];
+        return media.ended ? button.textContent === '▶ Lecture' && button.getAttribute('aria-pressed') === 'false'
+                           : !media.paused && button.textContent === '■ Arrêt' && button.getAttribute('aria-pressed') === 'true';
+      }, last);
+      if (tag === 'video') {
+        const button = tab.locator('li.card button.play').nth(last);
+        await button.press('Enter');
+        await waitFor(tab, 'the last card stopped', () => {
+          const media = Array.from(document.querySelectorAll('li.card .media-box > *')).at(-1);
+          const shown = Array.from(document.querySelectorAll('li.card button.play')).at(-1);
+          return media.paused && media.currentTime === 0 && shown.getAttribute('aria-pressed') === 'false';
+        });
+        assert.deepEqual([await button.textContent(), await button.getAttribute('aria-pressed')], ['▶ Lecture', 'false']);
+      }
       check();
     });
   }

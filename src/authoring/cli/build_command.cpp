@@ -90,7 +90,15 @@ int runBuild(const BuildRequest& request, const ToolContext& context) {
   std::ostream& err = context.err;
   Diagnostics diagnostics;
   BuiltQuiz built;
+  // Ctrl-C while a compressed sound is converted stops the converter and ends the command here,
+  // once its scratch folder is gone.
+  deferInterrupts();
   buildQuiz(request.description, context.player, runTool, built, diagnostics);
+  restoreInterrupts();
+  if (interrupted()) {
+    err << tr("zorvi build: stopped; the program is not written\n");
+    return kExitInterrupted;
+  }
   err << formatDiagnostics(diagnostics);
   if (diagnostics.hasErrors()) return kExitBadInput;
 

@@ -18,7 +18,6 @@ constexpr int kLinkSize = 25;
 constexpr int kFooterSize = 43;
 constexpr int kMaxQuestions = 96;
 constexpr int kMaxCardRows = 32;
-constexpr int kMediaFolderSize = 512;
 
 struct Question {
   char answer1[kTextSize];
@@ -58,7 +57,6 @@ struct QuizModel {
   uint8_t backgroundRed = 90;
   uint8_t backgroundBlue = 150;
   uint8_t backgroundGreen = 95;
-  char mediaFolder[kMediaFolderSize] = "";
   char linkText[kLinkSize] = "";
   char footerText[kFooterSize] = "";
   QuestionList questions;

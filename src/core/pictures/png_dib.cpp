@@ -1,6 +1,5 @@
 // The DIB side of the PNG decoder: the bitmap's description and the unfiltered, converted rows.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/pictures/png_convert.h"
@@ -100,8 +99,9 @@ PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stri
   // The raw data's size fits 32 bits, so a raw row does too.
   auto lineLength = static_cast<size_t>(rowBytes(decoder.width, format.pngBits));
   bool interlaced = decoder.interlace == 1;
-  auto* buffers = static_cast<uint8_t*>(
-      std::malloc(2 * lineLength + (interlaced ? dibRowLength : 0)));
+  const size_t bufferSize = 2 * lineLength + (interlaced ? dibRowLength : 0);
+  ByteBuffer rowBuffers(static_cast<uint8_t*>(heapAllocate(bufferSize)), bufferSize);
+  uint8_t* buffers = rowBuffers.data();
   if (buffers == nullptr) return PngResult::kOutOfMemory;
 
   // Sub-byte pixels of the passes are combined into the bitmap's bytes, which must start at 0.
@@ -118,7 +118,6 @@ PngResult writeDibPixels(const PngDecoder& decoder, uint8_t* pixels, size_t stri
   for (int i = 0; i < list.count && written; i++) {
     written = writePass(writer, list.passes[i], decoder.width, decoder.height);
   }
-  std::free(buffers);
   return written ? PngResult::kOk : PngResult::kBadFilter;
 }
 

@@ -79,7 +79,7 @@ int extractMedia(Player& player, int id, QuizLayout layout) {
   }
   char prefix[MAX_PATH];
   char suffix[8];
-  std::snprintf(prefix, sizeof prefix, "%szorvi%d", player.quiz.mediaFolder, id);
+  std::snprintf(prefix, sizeof prefix, "%szorvi%d", media.folder, id);
   std::snprintf(suffix, sizeof suffix, ".%s", mediaKindTag(mediaKindOf(stored.bytes, stored.size)));
   ScopedHandle file(createFreshFile(prefix, suffix, media.fileName, sizeof media.fileName));
   if (!file) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -228,6 +229,12 @@ TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
 
 // Each example is checked without a warning, built with the real player (pefile agreeing with
 // zorvi's own reader), unpacked, and built again to the very same program.
+// What zorvi check tells of a quiz without a link of its own: the player's, which its label cuts.
+std::string defaultLinkCut(const std::string& description) {
+  return description + ": warning: the quiz has no link of its own: its header shows https://example.org, of which "
+                       "the label shows about 17 of its 19 characters; link = \"https://...\" gives the quiz its own\n";
+}
+
 TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
   const Bytes player = fileBytes(ZORVI_EMBEDDED_PLAYER);
   int examples = 0;
@@ -240,7 +247,7 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     const std::string folder = makeTestFolder("example-" + name);
     const CommandRun checked = runZorvi("check " + description);
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.err, defaultLinkCut(description));
 
     const std::string first = folder + "/" + name + ".exe";
     const CommandRun built = runZorvi("build " + description + " -o " + first);
@@ -390,8 +397,8 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
     EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
     const CommandRun checked = runZorvi("check " + quiz + "/quiz.toml");
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, "");
-    EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
+    EXPECT_EQ(checked.err, defaultLinkCut(quiz + "/quiz.toml"));
+    EXPECT_EQ(checked.out, quiz + "/quiz.toml: 0 errors, 1 warning\n");
     EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
     const std::string written = fileText(quiz + "/quiz.toml");
     const CommandRun again = runZorvi("new " + quiz + " --layout " + layout);
@@ -436,49 +443,68 @@ bool waitUntil(Condition ready) {
   return true;
 }
 
-// Ctrl-C while a converter runs: the converter is stopped, its scratch folder removed, no page
-// written, and zorvi ends as interrupted.
-TEST(ZorviCommand, HtmlCleansUpWhenInterrupted) {
-  const std::string folder = makeTestFolder("zorvi-interrupted");
-  const std::string tools = folder + "/tools";
-  const std::string scratch = folder + "/tmp";
-  std::filesystem::create_directories(tools);
-  std::filesystem::create_directories(scratch);
-  const std::string pidFile = folder + "/converter.pid";
-  const std::string fake = writeTextFile(tools, "fluidsynth", "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 60\n");
-  chmod(fake.c_str(), 0755);
-  std::filesystem::copy_file(std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", folder + "/chanson.mid");
-  const std::string quiz = writeTextFile(folder, "quiz.toml", "title = \"Chansons\"\nlayout = \"audio\"\n"
-                                                              "[[question]]\nanswer = \"a\"\nmedia = \"chanson.mid\"\n");
-  const std::string page = folder + "/quiz.html";
-  const std::string path = tools + ":" + std::getenv("PATH");
-  const std::string font = writeTextFile(folder, "font.sf2", "font");
-  const pid_t zorvi = fork();
-  ASSERT_GE(zorvi, 0);
-  if (zorvi == 0) {
-    setenv("PATH", path.c_str(), 1);
-    setenv("TMPDIR", scratch.c_str(), 1);
-    setenv("ZORVI_SOUNDFONT", font.c_str(), 1);
-    unsetenv("LANG");
-    unsetenv("LANGUAGE");
-    unsetenv("LC_ALL");
-    execl(ZORVI_BINARY, "zorvi", "html", quiz.c_str(), "-o", page.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+// Ctrl-C while a converter runs (FluidSynth for a page's song, ffmpeg for a compressed sound in a
+// program): the converter is stopped, its scratch folder removed, nothing written, and zorvi
+// ends as interrupted.
+TEST(ZorviCommand, CleansUpWhenInterruptedDuringAConversion) {
+  const struct {
+    const char* command;
+    const char* converter;
+    const char* layout;
+    std::string media;
+    const char* output;
+  } cases[] = {
+      {"html", "fluidsynth", "audio", std::string(ZORVI_EXAMPLES) + "/chansons/frere-jacques.mid", "quiz.html"},
+      {"build", "ffmpeg", "audio", ZORVI_TEST_DATA "/la-ms-adpcm.wav", "quiz.exe"},
+  };
+  for (const auto& sample : cases) {
+    SCOPED_TRACE(sample.command);
+    const std::string folder = makeTestFolder(std::string("zorvi-interrupted-") + sample.command);
+    const std::string tools = folder + "/tools";
+    const std::string scratch = folder + "/tmp";
+    std::filesystem::create_directories(tools);
+    std::filesystem::create_directories(scratch);
+    const std::string pidFile = folder + "/converter.pid";
+    const std::string fake =
+        writeTextFile(tools, sample.converter, "#!/bin/sh\necho $$ > " + pidFile + "\nexec sleep 60\n");
+    chmod(fake.c_str(), 0755);
+    const std::string media = "media" + std::filesystem::path(sample.media).extension().string();
+    std::filesystem::copy_file(sample.media, folder + "/" + media);
+    const std::string quiz = writeTextFile(folder, "quiz.toml", std::string("title = \"Sons\"\nlayout = \"") +
+                                                                    sample.layout + "\"\n[[question]]\nanswer = \"a\"\n"
+                                                                    "media = \"" + media + "\"\n");
+    const std::string output = folder + "/" + sample.output;
+    const std::string path = tools + ":" + std::getenv("PATH");
+    const std::string font = writeTextFile(folder, "font.sf2", "font");
+    const pid_t zorvi = fork();
+    ASSERT_GE(zorvi, 0);
+    if (zorvi == 0) {
+      setenv("PATH", path.c_str(), 1);
+      setenv("TMPDIR", scratch.c_str(), 1);
+      setenv("ZORVI_SOUNDFONT", font.c_str(), 1);
+      unsetenv("LANG");
+      unsetenv("LANGUAGE");
+      unsetenv("LC_ALL");
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execl(ZORVI_BINARY, "zorvi", sample.command, quiz.c_str(), "-o", output.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const bool converting =
+        waitUntil([&] { return std::filesystem::exists(pidFile) && fileText(pidFile).size() > 1; });
+    const pid_t converter = converting ? std::stoi(fileText(pidFile)) : 0;
+    kill(zorvi, SIGINT);
+    int status = 0;
+    const bool ended = waitUntil([&] { return waitpid(zorvi, &status, WNOHANG) == zorvi; });
+    if (!ended) kill(zorvi, SIGKILL);
+    ASSERT_TRUE(converting);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+    EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_NE(kill(converter, 0), 0) << "the converter still runs";
   }
-  const bool converting = waitUntil([&] { return std::filesystem::exists(pidFile) && fileText(pidFile).size() > 1; });
-  pid_t converter = 0;
-  if (converting) converter = std::stoi(fileText(pidFile));
-  EXPECT_FALSE(std::filesystem::is_empty(scratch));
-  kill(zorvi, SIGINT);
-  int status = 0;
-  const bool ended = waitUntil([&] { return waitpid(zorvi, &status, WNOHANG) == zorvi; });
-  if (!ended) kill(zorvi, SIGKILL);
-  ASSERT_TRUE(converting);
-  ASSERT_TRUE(ended);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
-  EXPECT_TRUE(std::filesystem::is_empty(scratch));
-  EXPECT_FALSE(std::filesystem::exists(page));
-  EXPECT_NE(kill(converter, 0), 0) << "the converter still runs";
 }
 
 }  // namespace

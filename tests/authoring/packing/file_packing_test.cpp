@@ -9,50 +9,16 @@
 #include "authoring/files/file_bytes.h"
 #include "authoring/files/file_formats.h"
 #include "authoring/pictures/png_picture.h"
-#include "core/content/wav_format.h"
 #include "core/pictures/picture_header.h"
 #include "core/pictures/picture_scramble.h"
 #include "core/quiz_facts.h"
+#include "file_samples.h"
+#include "photo_fixtures.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 
 namespace zorvi {
 namespace {
-
-Bytes bytesOf(std::initializer_list<int> values, size_t size = 16) {
-  Bytes bytes(values.begin(), values.end());
-  bytes.resize(std::max(size, bytes.size()), 0x11);
-  return bytes;
-}
-
-// Every byte of the literal, zero bytes included.
-template <size_t N>
-Bytes textBytes(const char (&text)[N]) {
-  return Bytes(text, text + N - 1);
-}
-
-Bytes joined(Bytes head, const Bytes& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
-
-Bytes testPng() {
-  Bytes png;
-  EXPECT_TRUE(readFileBytes(ZORVI_TEST_DATA "/picture.png", png));
-  return png;
-}
-
-// A picture of the photo fixtures (make_photo_fixtures.py).
-Bytes photo(const std::string& name) {
-  Bytes bytes;
-  EXPECT_TRUE(readFileBytes(ZORVI_PHOTO_FIXTURES "/" + name, bytes)) << name;
-  return bytes;
-}
-
-Bytes firstBytes(Bytes bytes, size_t count) {
-  bytes.resize(count);
-  return bytes;
-}
 
 // The same PNG with an empty chunk of an unknown critical type right after IHDR (8 + 25 bytes).
 Bytes pngWithUnknownCriticalChunk() {
@@ -69,118 +35,6 @@ Bytes pngDeclaring(Bytes png, uint32_t width, uint32_t height) {
     png[20 + k] = static_cast<uint8_t>(height >> (24 - 8 * k));
   }
   return png;
-}
-
-const Bytes kJpeg = bytesOf({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'});
-const Bytes kGif = joined(textBytes("GIF89a"), bytesOf({2, 0, 2, 0}));
-const Bytes kBmp = bytesOf({'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0}, 70);
-// A PCM sound: the "fmt " chunk's format tag is 1.
-const Bytes kWav = joined(textBytes("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00"), bytesOf({1, 0, 1, 0}));
-const Bytes kAvi = joined(textBytes("RIFF\x24\x00\x00\x00" "AVI LIST"), bytesOf({}));
-const Bytes kMidi = joined(textBytes("MThd"), bytesOf({0, 0, 0, 6, 0, 0, 0, 1, 0, 96}));
-
-struct FormatCase {
-  const char* name;
-  Bytes bytes;
-  PictureFormat picture;
-  MediaFormat media;
-  MediaKind playerKind;
-};
-
-TEST(FileFormats, AreToldByTheirFirstBytes) {
-  const FormatCase cases[] = {
-      {"PNG", testPng(), PictureFormat::kPng, MediaFormat::kUnknown, MediaKind::mp3},
-      {"JPEG", kJpeg, PictureFormat::kJpeg, MediaFormat::kUnknown, MediaKind::mp3},
-      {"GIF87a", joined(textBytes("GIF87a"), bytesOf({})), PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
-      {"GIF89a", kGif, PictureFormat::kGif, MediaFormat::kUnknown, MediaKind::mp3},
-      {"BMP", kBmp, PictureFormat::kBmp, MediaFormat::kUnknown, MediaKind::mp3},
-      {"BM without a DIB header", textBytes("BMW and other cars"), PictureFormat::kUnknown, MediaFormat::kUnknown,
-       MediaKind::mp3},
-      {"WAV", kWav, PictureFormat::kUnknown, MediaFormat::kWav, MediaKind::wav},
-      {"AVI", kAvi, PictureFormat::kUnknown, MediaFormat::kAvi, MediaKind::avi},
-      {"RIFF MIDI", joined(textBytes("RIFF\x24\x00\x00\x00RMIDdata"), bytesOf({})), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, MediaKind::mp3},
-      {"MP3 with ID3", joined(textBytes("ID3\x03\x00"), bytesOf({})), PictureFormat::kUnknown, MediaFormat::kMp3,
-       MediaKind::mp3},
-      {"MP3 frame", bytesOf({0xFF, 0xFB, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
-      {"MPEG-2 audio frame", bytesOf({0xFF, 0xF3, 0x90, 0x64}), PictureFormat::kUnknown, MediaFormat::kMp3, MediaKind::mp3},
-      {"sync with a reserved version", bytesOf({0xFF, 0xEB, 0x90, 0x64}), PictureFormat::kUnknown,
-       MediaFormat::kUnknown, MediaKind::mp3},
-      {"0xFF 0x00", bytesOf({0xFF, 0x00}), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mpeg},
-      {"MPEG program stream", bytesOf({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1}), PictureFormat::kUnknown,
-       MediaFormat::kMpeg, MediaKind::mpeg},
-      {"MPEG program stream the player takes for AVI", bytesOf({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 'A', 0x80}),
-       PictureFormat::kUnknown, MediaFormat::kMpeg, MediaKind::avi},
-      {"MPEG video", bytesOf({0, 0, 1, 0xB3, 0x16, 0, 0xF0, 0x13}), PictureFormat::kUnknown, MediaFormat::kMpeg,
-       MediaKind::mpeg},
-      {"ASF", bytesOf({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C}),
-       PictureFormat::kUnknown, MediaFormat::kAsf, MediaKind::wmv},
-      {"MIDI", kMidi, PictureFormat::kUnknown, MediaFormat::kMidi, MediaKind::midi},
-      {"text", textBytes("Hello, world"), PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
-      {"empty", {}, PictureFormat::kUnknown, MediaFormat::kUnknown, MediaKind::mp3},
-  };
-  for (const FormatCase& entry : cases) {
-    SCOPED_TRACE(entry.name);
-    EXPECT_EQ(pictureFormatOf(entry.bytes), entry.picture);
-    EXPECT_EQ(mediaFormatOf(entry.bytes), entry.media);
-    EXPECT_EQ(playerMediaKind(entry.bytes), entry.playerKind);
-  }
-}
-
-// A WAV whose chunks before "data" are `chunks` (each ID, size, body).
-Bytes wavWith(const Bytes& chunks) {
-  Bytes file = joined(textBytes("RIFF\0\0\0\0WAVE"), chunks);
-  writeLe32(file, 4, static_cast<uint32_t>(file.size() - 8));
-  return joined(file, textBytes("data\0\0\0\0"));
-}
-
-// A "fmt " chunk of `size` bytes with this format tag.
-Bytes fmtChunk(uint16_t tag, uint32_t size = 16) {
-  Bytes chunk = joined(textBytes("fmt "), Bytes(4 + size, 0));
-  writeLe32(chunk, 4, size);
-  writeLe16(chunk, 8, tag);
-  return chunk;
-}
-
-// An extensible "fmt " chunk whose sub-format starts with `subFormat`.
-Bytes extensibleFmtChunk(uint16_t subFormat) {
-  Bytes chunk = fmtChunk(0xFFFE, 40);
-  writeLe16(chunk, 8 + 24, subFormat);
-  return chunk;
-}
-
-TEST(FileFormats, TellTheEncodingOfAWav) {
-  struct Case {
-    const char* name;
-    Bytes file;
-    uint16_t encoding;
-    bool plain;
-  };
-  Bytes sample;
-  ASSERT_TRUE(readFileBytes(ZORVI_TEST_DATA "/la-ms-adpcm.wav", sample));
-  const Case cases[] = {
-      {"PCM", wavWith(fmtChunk(1)), 1, true},
-      {"IEEE float", wavWith(fmtChunk(3)), 3, true},
-      {"A-law", wavWith(fmtChunk(6)), 6, true},
-      {"µ-law", wavWith(fmtChunk(7)), 7, true},
-      {"MS ADPCM made by sox", sample, 2, false},
-      {"IMA ADPCM", wavWith(fmtChunk(0x11, 20)), 0x11, false},
-      {"extensible PCM", wavWith(extensibleFmtChunk(1)), 1, true},
-      {"extensible MP3", wavWith(extensibleFmtChunk(0x55)), 0x55, false},
-      {"after an odd-sized chunk and its padding", wavWith(joined(textBytes("LIST\3\0\0\0abc\0"), fmtChunk(2))), 2,
-       false},
-      {"extensible, cut short", firstBytes(wavWith(extensibleFmtChunk(2)), 40), 0, false},
-      {"no fmt chunk", wavWith({}), 0, false},
-      {"a chunk that claims 4 GB", wavWith(textBytes("LIST\xFF\xFF\xFF\xFF")), 0, false},
-      {"not a WAV", kAvi, 0, false},
-  };
-  for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.name);
-    EXPECT_EQ(wavEncodingOf(entry.file), entry.encoding);
-    EXPECT_EQ(isPlainWavEncoding(wavEncodingOf(entry.file)), entry.plain);
-  }
-  EXPECT_EQ(wavEncodingName(2), "MS ADPCM");
-  EXPECT_EQ(wavEncodingName(0x1234), "encoding 0x1234");
 }
 
 struct Packed {
@@ -219,18 +73,19 @@ Bytes scrambled(Bytes bytes) {
   return bytes;
 }
 
+// Reward pictures of their card picture's shape, which are stored as they are.
 TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
   const Packed packed = packFiles(
       "title = \"T\"\nlayout = \"pictures\"\nreward = \"text+picture\"\n"
-      "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\nreward_picture = \"b.jpg\"\n"
-      "[[question]]\nanswer = \"B\"\npicture = \"c.gif\"\nreward_picture = \"d.png\"\n"
+      "[[question]]\nanswer = \"A\"\npicture = \"b.jpg\"\nreward_picture = \"b.jpg\"\n"
+      "[[question]]\nanswer = \"B\"\npicture = \"a.png\"\nreward_picture = \"d.png\"\n"
       "[[question]]\nanswer = \"C\"\npicture = \"e.bmp\"\nmedia = \"f.wav\"\n"
-      "[[question]]\nanswer = \"D\"\n",
-      {{"a.png", testPng()}, {"b.jpg", photo("small.jpg")}, {"c.gif", photo("small.gif")}, {"d.png", testPng()},
-       {"e.bmp", photo("small.bmp")}, {"f.wav", kWav}});
+      "[[question]]\nanswer = \"D\"\npicture = \"c.gif\"\n",
+      {{"a.png", testPng()}, {"b.jpg", photoFixture("small.jpg")}, {"c.gif", photoFixture("small.gif")}, {"d.png", testPng()},
+       {"e.bmp", photoFixture("small.bmp")}, {"f.wav", kWav}});
   EXPECT_EQ(packed.diagnostics, "");
-  ASSERT_EQ(packed.quiz.resources.size(), 5u);
-  EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 3u);
+  ASSERT_EQ(packed.quiz.resources.size(), 6u);
+  EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 4u);
   EXPECT_EQ(packed.quiz.count(PackedKind::kRewardPicture), 2u);
 
   struct Expected {
@@ -239,11 +94,12 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     Bytes data;
   };
   const Expected expected[] = {
-      {kRcData, kQuestionMediaResourceBase + 1, testPng()},
-      {kImg, kRewardPictureResourceBase + 1, scrambled(photo("small.jpg"))},
-      {kImg, kQuestionMediaResourceBase + 2, photo("small.gif")},
+      {kImg, kQuestionMediaResourceBase + 1, photoFixture("small.jpg")},
+      {kImg, kRewardPictureResourceBase + 1, scrambled(photoFixture("small.jpg"))},
+      {kRcData, kQuestionMediaResourceBase + 2, testPng()},
       {kRcData, kRewardPictureResourceBase + 2, testPng()},  // PNG reward pictures are never scrambled
-      {kImg, kQuestionMediaResourceBase + 3, photo("small.bmp")},
+      {kImg, kQuestionMediaResourceBase + 3, photoFixture("small.bmp")},
+      {kImg, kQuestionMediaResourceBase + 4, photoFixture("small.gif")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -251,7 +107,7 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->data, entry.data);
   }
-  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1), nullptr);
+  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 2), nullptr);
 }
 
 TEST(FilePacking, LeavesOutWhatTheLayoutDoesNotShow) {
@@ -327,15 +183,15 @@ TEST(FilePacking, NamesTheQuestionAndTheFileOfEachProblem) {
        "the image is too large: its pixels would take more than 200 MB to decode\n",
        0},
       {"empty picture", pictures, "picture", {}, "quiz.toml:8:11: error: question 2: picture file.dat is empty\n", 0},
-      {"JPEG cut short", pictures, "reward_picture", firstBytes(photo("baseline.jpg"), 3000),
+      {"JPEG cut short", pictures, "reward_picture", firstBytes(photoFixture("baseline.jpg"), 3000),
        "quiz.toml:8:18: error: question 2: reward picture file.dat is a JPEG picture that zorvi cannot read: the "
        "file is cut short\n",
        0},
-      {"CMYK JPEG without its colour transform", pictures, "picture", photo("cmyk-without-adobe.jpg"),
+      {"CMYK JPEG without its colour transform", pictures, "picture", photoFixture("cmyk-without-adobe.jpg"),
        "quiz.toml:8:11: error: question 2: picture file.dat is a JPEG picture that zorvi cannot read: it is CMYK "
        "without the Adobe marker that says how to read its colours; save it as RGB\n",
        0},
-      {"animated GIF", pictures, "picture", photo("animated.gif"),
+      {"animated GIF", pictures, "picture", photoFixture("animated.gif"),
        "quiz.toml:8:11: warning: question 2: picture file.dat is a GIF of 3 frames: the player shows only the "
        "first, without moving\n",
        1},
@@ -467,6 +323,27 @@ Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
 const Bytes kRed = {255, 0, 0};
 const Bytes kBlue = {0, 0, 255};
 
+// `file` packed as a card's picture and as its reward picture: both stored as a 24-bit PNG of
+// width x height, described as `format`, whose first and last pixels are `first` and `last`.
+void expectPackedAsPng(const Bytes& file, const char* format, int32_t width, int32_t height, const Bytes& first,
+                       const Bytes& last) {
+  const Packed packed = packPictureAndReward(file);
+  EXPECT_EQ(packed.diagnostics, "");
+  for (const int id : kPictureIds) {
+    SCOPED_TRACE(id);
+    const PackedResource* stored = packedPng(packed.quiz, id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->format, format);
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
+    EXPECT_EQ(decoded.format.width, width);
+    EXPECT_EQ(decoded.format.height, -height);
+    ASSERT_EQ(decoded.format.bitCount, 24);
+    EXPECT_EQ(rgbAt(decoded, 0, 0), first);
+    EXPECT_EQ(rgbAt(decoded, width - 1, height - 1), last);
+  }
+}
+
 TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   struct Case {
     uint32_t width;
@@ -483,22 +360,8 @@ TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.format);
-    const Packed packed =
-        packPictureAndReward(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)));
-    EXPECT_EQ(packed.diagnostics, "");
-    for (const int id : kPictureIds) {
-      SCOPED_TRACE(id);
-      const PackedResource* stored = packedPng(packed.quiz, id);
-      ASSERT_NE(stored, nullptr);
-      EXPECT_EQ(stored->format, entry.format);
-      DecodedPng decoded;
-      ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
-      EXPECT_EQ(decoded.format.width, entry.fittedWidth);
-      EXPECT_EQ(decoded.format.height, -entry.fittedHeight);
-      ASSERT_EQ(decoded.format.bitCount, 24);
-      EXPECT_EQ(rgbAt(decoded, 0, 0), kRed);
-      EXPECT_EQ(rgbAt(decoded, entry.fittedWidth - 1, entry.fittedHeight - 1), kBlue);
-    }
+    expectPackedAsPng(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)), entry.format,
+                      entry.fittedWidth, entry.fittedHeight, kRed, kBlue);
   }
 }
 
@@ -546,8 +409,8 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
       {"2-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {1}, {2}), {10, 20, 30}, {200, 100, 50}},
       {"8-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {19}, {7}), {19, 38, 57}, {7, 14, 21}},
       {"grey", halvesPicture(520, 260, PNG_FORMAT_GRAY, {30}, {220}), {30, 30, 30}, {220, 220, 220}},
-      // The player draws without alpha: a transparent colour shows in full.
-      {"alpha", halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 0}, {0, 250, 0, 128}), {250, 0, 0}, {0, 250, 0}},
+      {"opaque alpha", halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 255}, {0, 250, 0, 255}), {250, 0, 0},
+       {0, 250, 0}},
   };
   cases[0].picture.colourMap = twoColours;
   cases[1].picture.colourMap = threeColours;
@@ -571,11 +434,89 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
   }
 }
 
+// A 2 x 1 GIF whose first pixel has the transparent colour (black) and whose second is red.
+Bytes transparentGif() {
+  return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 0, 0,
+          0x21, 0xF9, 4, 1, 0, 0, 0, 0,               // transparent colour 0
+          0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,            // the image, 2 x 1
+          2, 2, 0x44, 0x0A, 0, 0x3B};                 // codes clear, 0, 1, end
+}
+
+// Both players draw without alpha, showing what a transparent pixel keeps (often black): zorvi
+// lays the picture on white, as a viewer shows it, before fitting it, and says so.
+TEST(FilePacking, LaysTransparentPicturesOnWhite) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* format;
+    int32_t width;
+    int32_t height;
+    Bytes left;  // the first and the last pixel as stored
+    Bytes right;
+  };
+  LibpngPicture palette = halvesPicture(520, 260, PNG_FORMAT_RGBA_COLORMAP, {0}, {1});
+  palette.colourMap = {10, 20, 30, 0, 200, 100, 50, 255};
+  const Bytes white = {255, 255, 255};
+  const Case cases[] = {
+      {"alpha", libpngFile(halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 0}, {0, 250, 0, 128})),
+       "PNG 520 x 260 with transparency, flattened onto white, fitted to 260 x 130", 260, 130, white, {127, 252, 127}},
+      {"small", libpngFile(halvesPicture(100, 50, PNG_FORMAT_GA, {0, 0}, {0, 255})),
+       "PNG 100 x 50 with transparency, flattened onto white", 100, 50, white, {0, 0, 0}},
+      {"palette with tRNS", libpngFile(palette),
+       "PNG 520 x 260 with transparency, flattened onto white, fitted to 260 x 130", 260, 130, white, {200, 100, 50}},
+      {"GIF", transparentGif(), "GIF 2 x 1 with transparency, flattened onto white, stored as PNG", 2, 1, white,
+       {255, 0, 0}},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    expectPackedAsPng(entry.file, entry.format, entry.width, entry.height, entry.left, entry.right);
+  }
+}
+
+// The player draws a reward picture in the box of its card's picture, centred: one of another
+// shape is fitted inside that box on white, so that the whole of it shows.
+TEST(FilePacking, FitsRewardPicturesInsideTheirCardsPictureOnWhite) {
+  struct Case {
+    const char* name;
+    uint32_t width;  // the square reward picture's side
+    const char* format;
+  };
+  const Case cases[] = {
+      {"larger", 400, "PNG 400 x 400, fitted to 130 x 130 inside the 130 x 260 of the question's picture, on white"},
+      {"smaller", 50, "PNG 50 x 50, fitted to 130 x 130 inside the 130 x 260 of the question's picture, on white"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const Packed packed = packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                                    "[[question]]\nanswer = \"A\"\npicture = \"card.png\"\nreward_picture = \"bravo.png\"\n",
+                                    {{"card.png", libpngFile(halvesPicture(300, 600, PNG_FORMAT_RGB, kBlue, kBlue))},
+                                     {"bravo.png", libpngFile(halvesPicture(entry.width, entry.width, PNG_FORMAT_RGB,
+                                                                            kRed, kRed))}});
+    EXPECT_EQ(packed.diagnostics, "");
+    const PackedResource* reward = packedPng(packed.quiz, kRewardPictureResourceBase + 1);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->format, entry.format);
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(reward->resource.data, decoded), PngResult::kOk);
+    ASSERT_EQ(decoded.format.width, 130);
+    ASSERT_EQ(decoded.format.height, -260);
+    // White above and below, the whole picture between.
+    for (int32_t x : {0, 64, 129}) {
+      EXPECT_EQ(rgbAt(decoded, x, 0), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 64), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 66), kRed);
+      EXPECT_EQ(rgbAt(decoded, x, 193), kRed);
+      EXPECT_EQ(rgbAt(decoded, x, 196), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 259), (Bytes{255, 255, 255}));
+    }
+  }
+}
+
 TEST(FilePacking, StoresPhotosUprightAndFittedToTheCard) {
   const Packed packed = packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
                                   "[[question]]\nanswer = \"A\"\npicture = \"a.jpg\"\nreward_picture = \"a.jpg\"\n"
                                   "[[question]]\nanswer = \"B\"\npicture = \"b.gif\"\n",
-                                  {{"a.jpg", photo("orientation-6.jpg")}, {"b.gif", photo("palette.gif")}});
+                                  {{"a.jpg", photoFixture("orientation-6.jpg")}, {"b.gif", photoFixture("palette.gif")}});
   EXPECT_EQ(packed.diagnostics, "");
   ASSERT_EQ(packed.quiz.resources.size(), 3u);
   const char* turned = "JPEG 390 x 520, turned upright, fitted to 260 x 195";
