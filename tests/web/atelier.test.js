@@ -45,6 +45,21 @@ function needsConverting(bytes) {
     bytes.subarray(0, 4).equals(Buffer.from([0x30, 0x26, 0xb2, 0x75]));
 }
 
+// The package with the dates of its files blanked (in every local and central header): zorvi
+// dates them with the time it writes them, to two seconds.
+function undated(zip) {
+  const copy = Buffer.from(zip);
+  const end = copy.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  let central = copy.readUInt32LE(end + 16);
+  for (let files = copy.readUInt16LE(end + 10); files > 0; --files) {
+    const local = copy.readUInt32LE(central + 42);
+    copy.fill(0, central + 12, central + 16);
+    copy.fill(0, local + 10, local + 14);
+    central += 46 + copy.readUInt16LE(central + 28) + copy.readUInt16LE(central + 30) + copy.readUInt16LE(central + 32);
+  }
+  return copy;
+}
+
 function examples() {
   return fs.readdirSync(kExamples).filter((name) => fs.existsSync(path.join(kExamples, name, `${name}.toml`)));
 }
@@ -102,7 +117,8 @@ describe('the atelier writes what zorvi writes', () => {
         const zip = path.join(out, `${name}-${version}.zip`);
         assert.equal(zorvi(folder, ['scorm', description, '--version', version, '-o', zip])[0], 0);
         assert.ok(made.made, made.messages);
-        assert.ok(made.bytes.equals(fs.readFileSync(zip)), `the SCORM ${version} package differs from zorvi scorm's`);
+        assert.ok(undated(made.bytes).equals(undated(fs.readFileSync(zip))),
+          `the SCORM ${version} package differs from zorvi scorm's beyond the dates of its files`);
       }
     });
   }
