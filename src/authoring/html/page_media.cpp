@@ -162,9 +162,31 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   return readConverted(scratch.file(output), media, error);
 }
 
+// Where no converter runs: false, with what to do instead, for a file that needs one. A MIDI song
+// can be given as MP3; a video cannot be given as MP4, which neither zorvi nor the player takes.
+bool carriedWithoutConverters(const std::vector<uint8_t>& file, std::string& why) {
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kMidi:
+      why = tr("it needs converting, and no converter runs in a browser: give an MP3 file instead");
+      return false;
+    case MediaFormat::kAvi:
+    case MediaFormat::kMpeg:
+    case MediaFormat::kAsf:
+      why = tr("it needs converting to MP4, and no converter runs in a browser: zorvi html makes the page "
+               "with ffmpeg");
+      return false;
+    case MediaFormat::kWav:
+    case MediaFormat::kMp3:
+    case MediaFormat::kUnknown:
+      break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why) {
+  if (run == nullptr && !carriedWithoutConverters(file, why)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
     case MediaFormat::kMp3:
@@ -190,6 +212,7 @@ std::string soundFontPath() {
 }
 
 bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error) {
+  if (run == nullptr && !carriedWithoutConverters(file, error)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
       media = PageMedia{std::move(file), "audio/wav", false, ""};
