@@ -7,8 +7,9 @@
 
 namespace {
 
-// As the player makes them: the link's (header_panel.cpp, an 18-pixel label) and the title's
-// (quiz_state.cpp); the author, explanation, code and reward labels take DEFAULT_GUI_FONT.
+// As the player makes them: the link's (header_panel.cpp, an 18-pixel label), the title's
+// (quiz_state.cpp) and the question font of the list's prompts (question_panel.cpp); the author,
+// explanation, code and reward labels take DEFAULT_GUI_FONT.
 HFONT createFont(LONG height, LONG weight, BYTE italic, BYTE underline) {
   LOGFONTA description{};
   description.lfHeight = height;
@@ -61,13 +62,16 @@ int main() {
   HDC context = GetDC(nullptr);
   const HFONT link = createFont(-(3 * 18 / 4), FW_NORMAL, 0, 1);
   const HFONT title = createFont(-15, FW_BOLD, 1, 0);
+  const HFONT question = createFont(15, 100, 0, 0);
   printFont(context, "GuiFont", static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
   printFont(context, "LinkFont", link);
   printFont(context, "TitleFont", title);
+  printFont(context, "QuestionFont", question);
   std::printf("const int kCodeBoxTextWidth = %ld;\n", editTextWidth(53));
   std::printf("const int kHeaderWidth = %ld;\n", headerWidth());
   DeleteObject(link);
   DeleteObject(title);
+  DeleteObject(question);
   ReleaseDC(nullptr, context);
   return 0;
 }

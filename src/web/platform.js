@@ -8,11 +8,14 @@ const kMostParents = 500;
 const kNotInitialised = '403';  // as the standard's own search: a loop of frames must end
 const kFailure = 'La plateforme n\'a pas enregistré vos réponses ({}). Elles restent gardées dans ce navigateur ; ' +
                  '« Sauver » les garde aussi dans un fichier.';
+const kTooLong = 'La plateforme garde le score, mais vos réponses sont trop longues pour qu\'elle les garde : elles ' +
+                 'restent gardées dans ce navigateur ; « Sauver » les garde aussi dans un fichier.';
 
 // The words of each version of the data model.
 const kVersions = {
   '1.2': {
     apiName: 'API',
+    suspendLimit: 4096,
     calls: {initialize: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit',
             finish: 'LMSFinish', lastError: 'LMSGetLastError', errorText: 'LMSGetErrorString'},
     name: 'cmi.core.student_name',
@@ -40,6 +43,7 @@ const kVersions = {
   },
   '2004': {
     apiName: 'API_1484_11',
+    suspendLimit: 64000,
     calls: {initialize: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit', finish: 'Terminate',
             lastError: 'GetLastError', errorText: 'GetErrorString'},
     name: 'cmi.learner_name',
@@ -90,7 +94,7 @@ export class PlatformSession {
     this.api = api;
     this.words = kVersions[version];
     this.clock = clock;
-    this.failure = null;  // the text of the first failure
+    this.failure = null;  // the first failure said, the only one
     this.tell = null;
     this.open = this.call('initialize', '') === 'true';
     this.started = clock();
@@ -142,7 +146,10 @@ export class PlatformSession {
                   [`${at}.${this.words.response}`, this.words.responseOf(texts)],
                   [`${at}.result`, question.right ? 'correct' : this.words.wrong]);
     }
-    values.push(['cmi.suspend_data', game.progress()]);
+    // Progress longer than the platform keeps is not sent: it would be refused, or cut and misread.
+    const progress = game.progress();
+    if (progress.length <= this.words.suspendLimit) values.push(['cmi.suspend_data', progress]);
+    else this.sayOnce(kTooLong);
     return values;
   }
 
@@ -177,6 +184,12 @@ export class PlatformSession {
     if (this.failure !== null) tell(this.failure);
   }
 
+  sayOnce(text) {
+    if (this.failure !== null) return;
+    this.failure = text;
+    if (this.tell) this.tell(text);
+  }
+
   failed(code) {
     if (this.failure !== null) return;
     let text = '';
@@ -185,8 +198,7 @@ export class PlatformSession {
     } catch (broken) {
       // the code alone
     }
-    this.failure = kFailure.replace('{}', text ? `erreur ${code} : ${text}` : `erreur ${code}`);
-    if (this.tell) this.tell(this.failure);
+    this.sayOnce(kFailure.replace('{}', text ? `erreur ${code} : ${text}` : `erreur ${code}`));
   }
 }
 

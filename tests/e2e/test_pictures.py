@@ -4,11 +4,16 @@ or at once when the answers file already holds the right answer."""
 
 from __future__ import annotations
 
+import struct
+import subprocess
+import zlib
+
 import pytest
 
 from playing import (ANSWER_FIELD, REWARD_LABEL, PICTURE_BOX, VERDICT_LABEL, click_field,
                      close_to, panel_of, start)
-from quiz_files import BLUE, CYAN, GREEN, MAGENTA, RED, YELLOW, picture, quiz_toml
+from quiz_files import (BLUE, CONVERT, CYAN, GREEN, MAGENTA, RED, YELLOW, Colour, picture, png_chunk,
+                        quiz_toml)
 from zorvi_e2e import wait_until
 
 # (kind, width, height, colours left to right, the box it fits) per question, then its reward
@@ -166,3 +171,59 @@ def test_restored_right_answers_show_their_reward_pictures_at_start(launch, buil
     program.with_suffix(".txt").write_bytes(b"\r\n\r\ntrois\r\n")
     player = start(launch, program)
     wait_cards_drawn(player, {1: stripes_of(1), 2: stripes_of(2), 3: reward_of(3)})
+
+
+# ---------------------------------------------------------------------------------------------
+# Pictures as the author drew them
+
+WHITE = (255, 255, 255)
+
+
+def rgba_png(width: int, height: int, left: tuple[int, int, int, int], right: tuple[int, int, int, int]) -> bytes:
+    """An 8-bit RGBA PNG, its left half one pixel, its right half another."""
+    row = b"\0" + bytes(left) * (width // 2) + bytes(right) * (width - width // 2)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+            + png_chunk(b"IDAT", zlib.compress(row * height)) + png_chunk(b"IEND", b""))
+
+
+def transparent_gif(width: int, height: int, right: Colour) -> bytes:
+    """A GIF whose left half is transparent, made by ImageMagick."""
+    half = width // 2
+    command = [CONVERT, "-size", f"{half}x{height}", "xc:none", "-size", f"{width - half}x{height}",
+               "xc:#%02x%02x%02x" % right, "+append", "gif:-"]
+    return subprocess.run(command, check=True, capture_output=True, timeout=60).stdout
+
+
+def test_transparent_pictures_are_drawn_on_white(launch, build_quiz, screenshot):
+    # Clip-art: a transparent left half, whose pixels the file keeps black.
+    files = {"clip.png": rgba_png(400, 200, (0, 0, 0, 0), (*RED, 255)),
+             "clip.gif": transparent_gif(120, 60, BLUE)}
+    questions = [dict(answer="un", picture="clip.png"), dict(answer="deux", picture="clip.gif")]
+    player = start(launch, build_quiz(quiz_toml(questions, layout="pictures"), files=files))
+    looks = {1: lambda screen, box: shows_stripes(screen, box, [WHITE, RED]),
+             2: lambda screen, box: shows_stripes(screen, box, [WHITE, BLUE])}
+    wait_cards_drawn(player, looks)
+    screenshot("transparent-on-white")
+
+
+def test_a_square_reward_picture_on_a_portrait_card_is_drawn_whole(launch, build_quiz, screenshot):
+    files = {"portrait.png": picture("png", 130, 260, [CYAN]), "bravo.png": picture("png", 200, 200, [RED, GREEN])}
+    questions = [dict(answer="un", picture="portrait.png", reward_picture="bravo.png")]
+    player = start(launch, build_quiz(quiz_toml(questions, layout="pictures", reward="picture"), files=files))
+    box = player.control(PICTURE_BOX + 1)
+    assert box.size == (130, 260)
+    wait_drawn(player, lambda screen: shows_reward(screen, box, CYAN), "the card's picture")
+    click_field(player, ANSWER_FIELD + 1)
+    player.type_text("un")
+    player.press("Return")
+    player.wait_text(VERDICT_LABEL + 1, "BRAVO")
+
+    # The whole square, both its halves, in the middle of the box, with white above and below.
+    left, top, right, bottom = box.rect
+    middle = (top + bottom) // 2
+    points = {(left + 8, middle): RED, (right - 9, middle): GREEN, ((left + right) // 2, top + 20): WHITE,
+              ((left + right) // 2, bottom - 21): WHITE}
+    wait_drawn(player, lambda screen: all(close_to(screen.pixel(*point), colour, TOLERANCE)
+                                          for point, colour in points.items()), "the whole reward picture")
+    screenshot("square-reward-on-portrait")

@@ -20,7 +20,7 @@ allowed = {
 levels = {
     "core": [("",), ("content", "pictures", "text"), ("answers",), ("panel",), ("game",)],
     "authoring": [("language",), ("files",), ("pe", "description", "pictures"), ("packing", "archive"), ("html",),
-                  ("results", "scorm"), ("cli",)],
+                  ("results", "scorm"), ("cli", "atelier")],
 }
 platformHeaders = re.compile(r"^(windows|winuser|wingdi|ole2|olectl|ocidl|wmp|shellapi|commctrl)\.h$", re.I)
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

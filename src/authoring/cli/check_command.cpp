@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "authoring/cli/exit_codes.h"
-#include "authoring/cli/scorm_command.h"
+#include "authoring/scorm/scorm_package.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
-#include "authoring/html/page_media.h"
+#include "authoring/html/page_quiz.h"
+#include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
@@ -27,17 +28,6 @@ constexpr const char* kCheckHelp = toTranslate(
     "\n"
     "Exit codes: 0 no errors (warnings may remain), 1 errors found, 2 wrong usage.\n");
 
-// The media that would stop zorvi html: a kind no browser plays that cannot be converted here.
-void checkPageMedia(const BuiltQuiz& built, Diagnostics& diagnostics) {
-  for (const PackedResource& resource : built.packed.resources) {
-    std::string why;
-    if (resource.kind != PackedKind::kMedia || canConvertForPage(resource.resource.data, runTool, why)) continue;
-    const QuestionDescription& question = built.description.questions[static_cast<size_t>(resource.question) - 1];
-    diagnostics.warning(question.media.position, tr("question {}: media {}: zorvi html cannot put it into a page: {}",
-                                                    resource.question, resource.file, why));
-  }
-}
-
 }  // namespace
 
 const CommandSyntax kCheckSyntax = {"check", toTranslate("zorvi check QUIZ.toml"), toTranslate("which quiz description?"), 1, 1, nullptr,
@@ -47,8 +37,8 @@ int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(path, context.player, runTool, built, diagnostics);
-  lintQuizDescription(built.description, diagnostics);
-  checkPageMedia(built, diagnostics);
+  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
+  checkPageMedia(built.description, built.packed, runTool, diagnostics);
   if (!diagnostics.hasErrors()) {
     const std::string progress = scormProgressNote(built.description, ScormVersion::k12);
     if (!progress.empty()) diagnostics.warning({}, progress);

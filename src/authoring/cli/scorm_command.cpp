@@ -50,14 +50,6 @@ const CommandSyntax kScormSyntax = {"scorm",
                                     kScormHelp,
                                     {{"--version", toTranslate("the SCORM version: 1.2 or 2004")}}};
 
-std::string scormProgressNote(const QuizDescription& description, ScormVersion version) {
-  const size_t needed = progressSizeOfRightAnswers(description);
-  if (needed <= suspendDataLimit(version)) return std::string();
-  return tr("the right answers take {} characters, more than the {} that SCORM {} keeps of a pupil's progress: on "
-            "such a platform the score is kept, and the progress only in the pupil's browser",
-            needed, suspendDataLimit(version), scormVersionName(version));
-}
-
 int scormCommand(const std::vector<std::string>& arguments, const ToolContext& context) {
   return runCommand(kScormSyntax, arguments, context, [](const CommandArguments& parsed, const ToolContext& tool) {
     const std::string versionText = parsed.option("--version");

@@ -20,6 +20,8 @@ extern const LabelFont kGuiFont;
 extern const LabelFont kLinkFont;
 // The title: 15 pixels high, bold italic.
 extern const LabelFont kTitleFont;
+// The question font of the list's prompts and of the answer fields: 15 pixels high, thin.
+extern const LabelFont kQuestionFont;
 // Room for the text in the header's code box, and the header's width at the window's first size.
 extern const int kCodeBoxTextWidth;
 extern const int kHeaderWidth;

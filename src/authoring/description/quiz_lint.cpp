@@ -84,6 +84,8 @@ const LabelRoom kExplanationRoom{kGuiFont, kHeaderWidth - 324, 28 / kGuiFont.lin
 const LabelRoom kLinkRoom{kLinkFont, 115, 1};
 const LabelRoom kCodeRoom{kGuiFont, kCodeBoxTextWidth, 1};
 const LabelRoom kRewardRoom{kGuiFont, 260, 65 / kGuiFont.lineHeight};
+// The list's prompt label is 550 pixels wide within its border, and centres one line.
+const LabelRoom kPromptRoom{kQuestionFont, 548, 1};
 
 // A text the reader refused already (too long, a line break on one line) is not measured.
 bool refused(const Diagnostics& diagnostics, const LocatedText& text) {
@@ -93,17 +95,38 @@ bool refused(const Diagnostics& diagnostics, const LocatedText& text) {
   });
 }
 
-void warnTooWide(Linter& lint, const std::string& what, const LocatedText& text, const LabelRoom& room) {
+enum class Cut { kEnd, kBothEnds };
+
+// A label that centres its one line (the list's prompts) cuts it at both ends.
+void warnTooWide(Linter& lint, const std::string& what, const LocatedText& text, const LabelRoom& room,
+                 Cut cut = Cut::kEnd) {
   if (!text.given() || refused(lint.diagnostics, text)) return;
   const size_t shown = shownCharacters(text.value, room);
   if (shown >= text.value.size()) return;
-  const std::string message =
-      room.lines == 1
-          ? tr("{} is wider than its label in the player: about {} of its {} characters show", what, shown,
-               text.value.size())
-          : tr("{} takes more than the {} lines of its label in the player: about {} of its {} characters show", what,
-               room.lines, shown, text.value.size());
+  std::string message;
+  if (cut == Cut::kBothEnds) {
+    message = tr("{} is wider than its label in the player, which cuts it at both ends: about {} of its {} characters "
+                 "show",
+                 what, shown, text.value.size());
+  } else if (room.lines == 1) {
+    message = tr("{} is wider than its label in the player: about {} of its {} characters show", what, shown,
+                 text.value.size());
+  } else {
+    message = tr("{} takes more than the {} lines of its label in the player: about {} of its {} characters show", what,
+                 room.lines, shown, text.value.size());
+  }
   lint.diagnostics.warning(text.position, message);
+}
+
+// A quiz without a link of its own shows the player's, which its label may cut too. Told only of a
+// quiz that builds: one with errors has more pressing things to mend.
+void warnAboutTheDefaultLink(Linter& lint, const std::string& defaultLink) {
+  if (lint.quiz.link.given() || lint.diagnostics.hasErrors()) return;
+  const size_t shown = shownCharacters(defaultLink, kLinkRoom);
+  if (shown >= defaultLink.size()) return;
+  lint.diagnostics.warning({}, tr("the quiz has no link of its own: its header shows {}, of which the label shows about "
+                                  "{} of its {} characters; link = \"https://...\" gives the quiz its own",
+                                  defaultLink, shown, defaultLink.size()));
 }
 
 void lintLabelWidths(Linter& lint) {
@@ -115,6 +138,11 @@ void lintLabelWidths(Linter& lint) {
   for (size_t k = 0; k < quiz.codes.size(); ++k) {
     warnTooWide(lint, tr("code {}", k + 1), quiz.codes[k], kCodeRoom);
   }
+  if (!lint.cards()) {
+    for (size_t q = 0; q < quiz.questions.size(); ++q) {
+      warnTooWide(lint, tr("question {}: the prompt", q + 1), quiz.questions[q].prompt, kPromptRoom, Cut::kBothEnds);
+    }
+  }
   if (!lint.cards() || !lint.showsRewardTexts()) return;
   for (size_t q = 0; q < quiz.questions.size(); ++q) {
     warnTooWide(lint, tr("question {}: the reward", q + 1), quiz.questions[q].reward, kRewardRoom);
@@ -123,10 +151,11 @@ void lintLabelWidths(Linter& lint) {
 
 }  // namespace
 
-void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics) {
+void lintQuizDescription(const QuizDescription& description, const std::string& defaultLink, Diagnostics& diagnostics) {
   Linter lint{description, diagnostics};
   lintQuizFields(lint);
   lintLabelWidths(lint);
+  warnAboutTheDefaultLink(lint, defaultLink);
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;

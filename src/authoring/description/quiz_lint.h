@@ -2,11 +2,14 @@
 // the layout or reward mode never shows.
 #pragma once
 
+#include <string>
+
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 
 namespace zorvi {
 
-void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics);
+// `defaultLink`: the link the player shows for a quiz that sets none.
+void lintQuizDescription(const QuizDescription& description, const std::string& defaultLink, Diagnostics& diagnostics);
 
 }  // namespace zorvi

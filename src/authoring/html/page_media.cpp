@@ -113,14 +113,18 @@ bool readConverted(const std::string& path, PageMedia& media, std::string& error
   return false;
 }
 
+// A song of a few bytes can play for hours, which FluidSynth would render at 10 MB a second.
+bool isTooLongSong(const std::vector<uint8_t>& file, std::string& why) {
+  const std::optional<double> seconds = midiSeconds(file);
+  if (!seconds || *seconds <= kLongestMediaSeconds) return false;
+  why = tooLong(*seconds);
+  return true;
+}
+
 bool renderMidi(const std::vector<uint8_t>& file, RunTool run, PageMedia& media, std::string& error) {
   error = soundFontProblem();
   if (!error.empty()) return false;
-  // A song of a few bytes can play for hours, which FluidSynth would render at 10 MB a second.
-  if (const std::optional<double> seconds = midiSeconds(file); seconds && *seconds > kLongestMediaSeconds) {
-    error = tooLong(*seconds);
-    return false;
-  }
+  if (isTooLongSong(file, error)) return false;
   const std::string font = soundFontPath();
   ScratchFolder scratch;
   if (!scratch.made() || !writeFileBytes(scratch.file("song.mid"), file)) {
@@ -158,16 +162,38 @@ bool convertVideo(const std::vector<uint8_t>& file, const char* from, bool keepP
   return readConverted(scratch.file(output), media, error);
 }
 
+// Where no converter runs: false, with what to do instead, for a file that needs one. A MIDI song
+// can be given as MP3; a video cannot be given as MP4, which neither zorvi nor the player takes.
+bool carriedWithoutConverters(const std::vector<uint8_t>& file, std::string& why) {
+  switch (mediaFormatOf(file)) {
+    case MediaFormat::kMidi:
+      why = tr("it needs converting, and no converter runs in a browser: give an MP3 file instead");
+      return false;
+    case MediaFormat::kAvi:
+    case MediaFormat::kMpeg:
+    case MediaFormat::kAsf:
+      why = tr("it needs converting to MP4, and no converter runs in a browser: zorvi html makes the page "
+               "with ffmpeg");
+      return false;
+    case MediaFormat::kWav:
+    case MediaFormat::kMp3:
+    case MediaFormat::kUnknown:
+      break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool canConvertForPage(const std::vector<uint8_t>& file, RunTool run, std::string& why) {
+  if (run == nullptr && !carriedWithoutConverters(file, why)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
     case MediaFormat::kMp3:
       return true;
     case MediaFormat::kMidi:
       why = soundFontProblem();
-      if (!why.empty()) return false;
+      if (!why.empty() || isTooLongSong(file, why)) return false;
       return installed(kFluidSynth, run, why) && installed(kFfmpeg, run, why);
     case MediaFormat::kAvi:
     case MediaFormat::kMpeg:
@@ -186,6 +212,7 @@ std::string soundFontPath() {
 }
 
 bool mediaForPage(std::vector<uint8_t> file, bool videoLayout, RunTool run, PageMedia& media, std::string& error) {
+  if (run == nullptr && !carriedWithoutConverters(file, error)) return false;
   switch (mediaFormatOf(file)) {
     case MediaFormat::kWav:
       media = PageMedia{std::move(file), "audio/wav", false, ""};

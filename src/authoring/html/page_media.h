@@ -18,6 +18,9 @@ struct PageMedia {
   std::string converted;  // how it was converted, for the author; empty when kept as it is
 };
 
+// A null `run` says that no converter runs here (in a browser): a file that needs one is
+// refused, with what to do instead (an MP3 for a MIDI song; zorvi html for a video).
+
 // The media of one card for a page; a card of the audio layout plays only the sound of a video, as
 // in the Windows player. False, with the reason (which names the program and the Debian package to
 // install when a converter is missing), when it cannot be had.

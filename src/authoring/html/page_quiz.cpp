@@ -136,6 +136,18 @@ std::string colourText(const Colour& colour) {
 
 }  // namespace
 
+// The media that would stop zorvi html: a kind no browser plays that cannot be converted here.
+void checkPageMedia(const QuizDescription& description, const PackedQuiz& packed, RunTool run,
+                    Diagnostics& diagnostics) {
+  for (const PackedResource& resource : packed.resources) {
+    std::string why;
+    if (resource.kind != PackedKind::kMedia || canConvertForPage(resource.resource.data, run, why)) continue;
+    const QuestionDescription& question = description.questions[static_cast<size_t>(resource.question) - 1];
+    diagnostics.warning(question.media.position, tr("question {}: media {}: zorvi html cannot put it into a page: {}",
+                                                    resource.question, resource.file, why));
+  }
+}
+
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
                   Diagnostics& diagnostics, bool platform) {
   // The record holds 96 codes of 260 bytes: too large for the stack.

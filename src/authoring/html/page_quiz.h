@@ -8,6 +8,7 @@
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/html/page_media.h"
+#include "authoring/packing/quiz_packing.h"
 
 namespace zorvi {
 
@@ -22,5 +23,9 @@ struct PageQuiz {
 // the page is usable when no error was added.
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
                   Diagnostics& diagnostics, bool platform = false);
+
+// Warns at each card whose media a page could not carry, as zorvi html would stop there.
+void checkPageMedia(const QuizDescription& description, const PackedQuiz& packed, RunTool run,
+                    Diagnostics& diagnostics);
 
 }  // namespace zorvi

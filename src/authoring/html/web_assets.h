@@ -33,14 +33,14 @@ struct WebAssets {
 };
 
 inline WebAssets builtInWebAssets() {
-  return {{zorviGameModule, zorviGameModuleSize},
-          {zorviGameBinary, zorviGameBinarySize},
-          {{zorviGameScript, zorviGameScriptSize},
-           {zorviProgressScript, zorviProgressScriptSize},
-           {zorviPlatformScript, zorviPlatformScriptSize},
-           {zorviViewScript, zorviViewScriptSize},
-           {zorviStartScript, zorviStartScriptSize}},
-          {zorviPageStyle, zorviPageStyleSize}};
+  return {{zorviGameModule, static_cast<size_t>(zorviGameModuleSize)},
+          {zorviGameBinary, static_cast<size_t>(zorviGameBinarySize)},
+          {{zorviGameScript, static_cast<size_t>(zorviGameScriptSize)},
+           {zorviProgressScript, static_cast<size_t>(zorviProgressScriptSize)},
+           {zorviPlatformScript, static_cast<size_t>(zorviPlatformScriptSize)},
+           {zorviViewScript, static_cast<size_t>(zorviViewScriptSize)},
+           {zorviStartScript, static_cast<size_t>(zorviStartScriptSize)}},
+          {zorviPageStyle, static_cast<size_t>(zorviPageStyleSize)}};
 }
 
 }  // namespace zorvi

@@ -103,16 +103,19 @@ std::string fittedFormat(const DecodedPng& decoded, const FittedPng& fitted) {
 }
 
 // PNG goes to the player's own decoder as plain RT_RCDATA, so it must decode here as it will
-// there. One larger than the card is stored at the size the player shows it, which spares the
-// player decoding pixels that it would only shrink away.
-void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnostics& diagnostics) {
-  DecodedPng decoded;
+// there.
+bool checkPng(const QuestionFile& file, const Bytes& bytes, DecodedPng& decoded, Diagnostics& diagnostics) {
   const PngResult result = decodePng(bytes, decoded);
-  if (result != PngResult::kOk) {
-    diagnostics.error(file.path.position,
-                      tr("{} is a PNG picture that the player cannot show: {}", nameOf(file), tr(pngResultText(result))));
-    return;
-  }
+  if (result == PngResult::kOk) return true;
+  diagnostics.error(file.path.position,
+                    tr("{} is a PNG picture that the player cannot show: {}", nameOf(file), tr(pngResultText(result))));
+  return false;
+}
+
+// A PNG that needs nothing else: one larger than the card is stored at the size the player shows
+// it, which spares the player decoding pixels that it would only shrink away.
+void packOpaquePng(const QuestionFile& file, Bytes bytes, const DecodedPng& decoded, PackedQuiz& packed,
+                   Diagnostics& diagnostics) {
   const ResourceName type = ResourceName::number(kResourceTypeRcData);
   FittedPng fitted;
   if (fitPngToBox(decoded, kCardWidth, fitted)) {
@@ -123,8 +126,10 @@ void packPng(const QuestionFile& file, Bytes bytes, PackedQuiz& packed, Diagnost
 }
 
 // Pictures of every kind. JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000,
-// unless they had to be fitted or turned: a JPEG stays a JPEG, the others become PNG.
-void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diagnostics) {
+// unless they had to be fitted, turned or laid on white: a JPEG stays a JPEG, the others become
+// PNG. A reward picture is fitted into the box that its card's picture is `shown` in (null: the
+// card has none).
+void packPicture(const QuestionFile& file, const FittedSize* shown, PackedQuiz& packed, Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   const PictureFormat format = pictureFormatOf(bytes);
@@ -134,12 +139,11 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
                                              nameOf(file)));
     return;
   }
-  if (format == PictureFormat::kPng) {
-    packPng(file, std::move(bytes), packed, diagnostics);
-    return;
-  }
+  DecodedPng decoded;
+  if (format == PictureFormat::kPng && !checkPng(file, bytes, decoded, diagnostics)) return;
   PreparedPicture prepared;
-  const std::string problem = preparePicture(std::move(bytes), format, kCardWidth, prepared);
+  const std::string problem = shown != nullptr ? prepareRewardPicture(std::move(bytes), format, *shown, prepared)
+                                               : preparePicture(std::move(bytes), format, kCardWidth, prepared);
   if (!problem.empty()) {
     diagnostics.error(file.path.position, tr("{} is a {} picture that zorvi cannot read: {}", nameOf(file),
                                              pictureFormatName(format), problem));
@@ -149,6 +153,10 @@ void packPicture(const QuestionFile& file, PackedQuiz& packed, Diagnostics& diag
     diagnostics.warning(file.path.position, tr("{} is a GIF of {} frames: the player shows only the first, without "
                                                "moving",
                                                nameOf(file), prepared.frames));
+  }
+  if (format == PictureFormat::kPng && prepared.unchanged) {
+    packOpaquePng(file, std::move(prepared.file), decoded, packed, diagnostics);
+    return;
   }
   if (prepared.png) {
     addResource(file, ResourceName::number(kResourceTypeRcData), std::move(prepared.file), prepared.format, packed,
@@ -242,15 +250,21 @@ void packQuestionFiles(const QuizDescription& description, RunTool convert, Pack
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
+    const size_t before = packed.resources.size();
     if (layoutShowsPictures(description.layout.value) && question.picture.given()) {
       packPicture({j, toTranslate("picture"), question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j},
-                  packed, diagnostics);
+                  nullptr, packed, diagnostics);
     }
     const bool showsRewardPicture = layoutShowsRewardPictures(description.layout.value, description.rewardMode.value);
     if (showsRewardPicture && question.rewardPicture.given()) {
+      // The player draws the reward picture in the box of the card's picture, which cuts one of
+      // another shape.
+      FittedSize shown{};
+      const bool boxed = packed.resources.size() > before &&
+                         shownPictureSize(packed.resources.back().resource.data, kCardWidth, shown);
       packPicture({j, toTranslate("reward picture"), question.rewardPicture, PackedKind::kRewardPicture,
                    kRewardPictureResourceBase + j},
-                  packed, diagnostics);
+                  boxed ? &shown : nullptr, packed, diagnostics);
     }
     if (isMediaLayout(description.layout.value) && question.media.given()) {
       packMedia({j, toTranslate("media"), question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j},

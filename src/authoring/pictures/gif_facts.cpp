@@ -9,6 +9,8 @@ constexpr uint8_t kExtension = 0x21;
 constexpr uint8_t kImage = 0x2C;
 constexpr uint8_t kTrailer = 0x3B;
 constexpr uint8_t kHasColourTable = 0x80;
+constexpr uint8_t kGraphicControl = 0xF9;
+constexpr uint8_t kHasTransparentColour = 0x01;
 
 size_t colourTableSize(uint8_t flags) {
   return flags & kHasColourTable ? 3u << ((flags & 7) + 1) : 0;
@@ -46,6 +48,10 @@ GifFacts readGifFacts(const uint8_t* bytes, size_t size) {
     if (kind == kImage) {
       at = pastImage(bytes, size, at);
     } else if (kind == kExtension && at < size) {
+      // Label, block size, then the packed fields of the extension that governs the next frame.
+      if (facts.frames == 0 && bytes[at] == kGraphicControl && size - at > 2) {
+        facts.firstFrameTransparent = (bytes[at + 2] & kHasTransparentColour) != 0;
+      }
       at = pastSubBlocks(bytes, size, at + 1);
     } else {
       break;

@@ -90,6 +90,7 @@ std::string checkStructure(const Bytes& file, PictureFormat format, DecodedPictu
     case PictureFormat::kBmp:
       return checkBmp(file);
     case PictureFormat::kPng:
+      return {};  // the player's own decoder has checked it before
     case PictureFormat::kUnknown:
       break;
   }

@@ -1,5 +1,6 @@
 // JPEG, GIF and BMP pictures decoded by zorvi, with what it reads of them besides: the EXIF
-// orientation of a JPEG and the frames of a GIF.
+// orientation of a JPEG and the frames of a GIF; and PNG pictures with their alpha, which the
+// player's own decoder leaves out.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,8 @@ struct DecodedPicture {
 // pixel and more besides, and zorvi stays under 300 MB. A 50-megapixel phone photo still passes.
 constexpr uint64_t kLargestPicturePixels = 50'000'000;
 
-// Checks a JPEG, GIF or BMP file and reads its size, orientation and frames, without its pixels.
+// Checks a JPEG, GIF or BMP file and reads its size, orientation and frames, without its pixels;
+// of a PNG, which the player's decoder checks, only its size.
 // An empty text on success; otherwise why the picture cannot be used, for the author ("the file
 // is cut short").
 std::string inspectPicture(const Bytes& file, PictureFormat format, DecodedPicture& decoded);

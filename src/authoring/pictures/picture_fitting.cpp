@@ -1,13 +1,14 @@
 #include "authoring/pictures/picture_fitting.h"
 
+#include "authoring/language/translation.h"
 #include "authoring/pictures/area_average.h"
 #include "authoring/pictures/jpeg_block_means.h"
 #include "authoring/pictures/jpeg_writer.h"
 #include "authoring/pictures/picture_decoding.h"
+#include "authoring/pictures/picture_scaling.h"
 #include "authoring/pictures/png_writer.h"
+#include "authoring/pictures/transparency.h"
 #include "authoring/pictures/upright.h"
-#include "core/pictures/fit_size.h"
-#include "authoring/language/translation.h"
 
 namespace zorvi {
 
@@ -56,22 +57,60 @@ bool fitFromBlockMeans(const Bytes& file, PictureFormat format, const DecodedPic
                                    width, height, picture);
 }
 
-// What is to be stored: the picture fitted to width x height, or whole to be turned. For one
-// stored as it is, only the check that its pixels decode.
-std::string readPicture(const Bytes& file, PictureFormat format, bool fit, bool turn, int32_t width, int32_t height,
-                        DecodedPicture& decoded, RgbPicture& picture) {
-  if (fit && fitFromBlockMeans(file, format, decoded, width, height, picture)) return {};
+// What a picture needs before it is stored. `width` × `height` is the size to shrink it to, as it
+// is stored (before turning).
+struct Treatment {
+  bool fit = false;
+  bool turn = false;
+  bool transparent = false;  // it may hold transparent pixels
+  bool whole = false;        // kept whole when it is not fitted, whatever else it needs
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The picture to store: fitted, or whole to be turned or laid on white. For one stored as it is,
+// only the check that its pixels decode. `flattened`: it had transparent pixels.
+std::string readPicture(const Bytes& file, PictureFormat format, const Treatment& treatment, DecodedPicture& decoded,
+                        RgbPicture& picture, bool& flattened) {
+  flattened = false;
+  if (treatment.fit && !treatment.transparent &&
+      fitFromBlockMeans(file, format, decoded, treatment.width, treatment.height, picture)) {
+    return {};
+  }
   const std::string problem = decodePixels(file, decoded);
   if (!problem.empty()) return problem;
-  if (fit) {
+  flattened = treatment.transparent &&
+              flattenOntoWhite(decoded.rgba.get(), static_cast<size_t>(decoded.width) * decoded.height);
+  if (treatment.fit) {
     const RgbRowReader readRow = [&decoded](uint32_t y, uint8_t*) {
       return SourceRow{decoded.rgba.get() + static_cast<size_t>(y) * decoded.width * 4, 4};
     };
-    shrinkRowsByAreaAveraging(decoded.width, decoded.height, readRow, width, height, picture);
-  } else if (turn) {
+    shrinkRowsByAreaAveraging(decoded.width, decoded.height, readRow, treatment.width, treatment.height, picture);
+  } else if (treatment.turn || flattened || treatment.whole) {
     picture = wholePicture(decoded);
   }
   decoded.rgba.reset();
+  return {};
+}
+
+// The picture written as the player will read it: a JPEG stays a JPEG, any other becomes a PNG.
+std::string storePicture(const RgbPicture& picture, PictureFormat format, PreparedPicture& prepared) {
+  prepared.png = format != PictureFormat::kJpeg;
+  const bool written = prepared.png ? writePng(picture, prepared.file) : writeJpeg(picture, kCardJpegQuality, prepared.file);
+  return written ? std::string() : tr("zorvi could not store it again");
+}
+
+// "PNG 300 x 300 with transparency, flattened onto white": the start of what became of it.
+std::string describedSource(PictureFormat format, const DecodedPicture& decoded, bool flattened) {
+  return std::string(pictureFormatName(format)) + " " + sizeText(decoded.width, decoded.height) +
+         (flattened ? tr(" with transparency, flattened onto white") : std::string());
+}
+
+std::string keptAsItIs(Bytes file, PictureFormat format, PreparedPicture& prepared) {
+  prepared.png = format == PictureFormat::kPng;
+  prepared.file = std::move(file);
+  prepared.format = pictureFormatName(format);
+  prepared.unchanged = true;
   return {};
 }
 
@@ -83,7 +122,10 @@ std::string preparePicture(Bytes file, PictureFormat format, int32_t box, Prepar
   if (!problem.empty()) return problem;
   prepared.frames = decoded.frames;
 
-  const bool turn = decoded.orientation != 1;
+  Treatment treatment;
+  treatment.turn = decoded.orientation != 1;
+  treatment.transparent = mayBeTransparent(file, format);
+  if (format == PictureFormat::kPng && !treatment.transparent) return keptAsItIs(std::move(file), format, prepared);
   const bool swap = swapsSides(decoded.orientation);
   const int32_t width = static_cast<int32_t>(swap ? decoded.height : decoded.width);  // upright
   const int32_t height = static_cast<int32_t>(swap ? decoded.width : decoded.height);
@@ -92,31 +134,69 @@ std::string preparePicture(Bytes file, PictureFormat format, int32_t box, Prepar
   const bool shrinks = size.width < width || size.height < height;
   // As for PNG, a fitted size that the player would stretch again leaves an upright picture as it
   // is; one to be turned is stored anew anyway, and then as small as the card.
-  const bool fit = shrinks && (turn || (again.width == size.width && again.height == size.height));
+  treatment.fit = shrinks && (treatment.turn || (again.width == size.width && again.height == size.height));
+  treatment.width = swap ? size.height : size.width;
+  treatment.height = swap ? size.width : size.height;
 
   RgbPicture picture;
-  problem = readPicture(file, format, fit, turn, swap ? size.height : size.width, swap ? size.width : size.height,
-                        decoded, picture);
+  problem = readPicture(file, format, treatment, decoded, picture, prepared.flattened);
   if (!problem.empty()) return problem;
-  if (!turn && !fit) {
-    prepared.png = false;
-    prepared.file = std::move(file);
-    prepared.format = pictureFormatName(format);
-    return {};
-  }
+  if (!treatment.turn && !treatment.fit && !prepared.flattened) return keptAsItIs(std::move(file), format, prepared);
   picture = turnedUpright(picture, decoded.orientation);
-
-  prepared.png = format != PictureFormat::kJpeg;
-  const bool written = prepared.png ? writePng(picture, prepared.file) : writeJpeg(picture, kCardJpegQuality, prepared.file);
-  if (!written) {
-    return fit ? tr("zorvi could not store it fitted to the card") : tr("zorvi could not store it turned upright");
+  problem = storePicture(picture, format, prepared);
+  if (!problem.empty()) return problem;
+  prepared.format = describedSource(format, decoded, prepared.flattened);
+  if (treatment.turn) prepared.format += tr(", turned upright");
+  if (treatment.fit) {
+    prepared.format += tr(treatment.turn || prepared.flattened ? toTranslate(", fitted to {}") : toTranslate(" fitted to {}"),
+                          sizeText(picture.width, picture.height));
   }
-  prepared.format = std::string(pictureFormatName(format)) + " " + sizeText(decoded.width, decoded.height);
-  if (turn) prepared.format += tr(", turned upright");
-  if (fit) prepared.format += tr(turn ? toTranslate(", fitted to {}") : toTranslate(" fitted to {}"),
-                                 sizeText(picture.width, picture.height));
-  if (prepared.png) prepared.format += tr(", stored as PNG");
+  if (prepared.png && format != PictureFormat::kPng) prepared.format += tr(", stored as PNG");
   return {};
+}
+
+std::string prepareRewardPicture(Bytes file, PictureFormat format, FittedSize shown, PreparedPicture& prepared) {
+  DecodedPicture decoded;
+  std::string problem = inspectPicture(file, format, decoded);
+  if (!problem.empty()) return problem;
+  const bool swap = swapsSides(decoded.orientation);
+  const int32_t width = static_cast<int32_t>(swap ? decoded.height : decoded.width);  // upright
+  const int32_t height = static_cast<int32_t>(swap ? decoded.width : decoded.height);
+  const FittedSize own = fitSize(width, height, shown.width >= shown.height ? shown.width : shown.height,
+                                 shown.width >= shown.height ? shown.width : shown.height);
+  if (own.width == shown.width && own.height == shown.height) {
+    return preparePicture(std::move(file), format, shown.width >= shown.height ? shown.width : shown.height, prepared);
+  }
+  prepared.frames = decoded.frames;
+  const FittedSize inside = fitSize(width, height, shown.width, shown.height);
+  Treatment treatment;
+  treatment.turn = decoded.orientation != 1;
+  treatment.transparent = mayBeTransparent(file, format);
+  treatment.fit = inside.width < width || inside.height < height;
+  treatment.whole = true;
+  treatment.width = swap ? inside.height : inside.width;
+  treatment.height = swap ? inside.width : inside.height;
+  RgbPicture picture;
+  problem = readPicture(file, format, treatment, decoded, picture, prepared.flattened);
+  if (!problem.empty()) return problem;
+  picture = turnedUpright(picture, decoded.orientation);
+  if (!treatment.fit) picture = enlarged(picture, inside.width, inside.height);
+  problem = storePicture(centredOnWhite(picture, shown.width, shown.height), format, prepared);
+  if (!problem.empty()) return problem;
+  prepared.format = describedSource(format, decoded, prepared.flattened);
+  if (treatment.turn) prepared.format += tr(", turned upright");
+  prepared.format += tr(", fitted to {} inside the {} of the question's picture, on white",
+                        sizeText(inside.width, inside.height), sizeText(shown.width, shown.height));
+  if (prepared.png && format != PictureFormat::kPng) prepared.format += tr(", stored as PNG");
+  return {};
+}
+
+bool shownPictureSize(const Bytes& stored, int32_t box, FittedSize& shown) {
+  DecodedPicture decoded;
+  const PictureFormat format = pictureFormatOf(stored);
+  if (format == PictureFormat::kUnknown || !inspectPicture(stored, format, decoded).empty()) return false;
+  shown = fitSize(static_cast<int32_t>(decoded.width), static_cast<int32_t>(decoded.height), box, box);
+  return shown.width > 0 && shown.height > 0;
 }
 
 }  // namespace zorvi

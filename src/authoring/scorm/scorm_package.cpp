@@ -6,6 +6,7 @@
 #include "authoring/archive/zip_archive.h"
 #include "core/text/cp1252.h"
 #include "authoring/html/html_text.h"
+#include "authoring/language/translation.h"
 #include "authoring/packing/quiz_packing.h"
 #include "core/answers/field_map.h"
 #include "core/game/quiz_game.h"
@@ -115,6 +116,14 @@ Bytes scormPackage(const std::string& manifest, const std::string& page, const s
   uint16_t time = 0;
   dosDateTimeNow(date, time);
   return writeZipArchive(files, date, time);
+}
+
+std::string scormProgressNote(const QuizDescription& description, ScormVersion version) {
+  const size_t needed = progressSizeOfRightAnswers(description);
+  if (needed <= suspendDataLimit(version)) return std::string();
+  return tr("the right answers take {} characters, more than the {} that SCORM {} keeps of a pupil's progress: on "
+            "such a platform the score is kept, and the progress only in the pupil's browser",
+            needed, suspendDataLimit(version), scormVersionName(version));
 }
 
 }  // namespace zorvi

@@ -32,4 +32,8 @@ std::string scormManifest(const QuizDescription& description, const std::string&
 Bytes scormPackage(const std::string& manifest, const std::string& page, const std::string& html,
                    ScormVersion version);
 
+// Nothing, or that a pupil's right answers would not fit the suspend data of the version: what
+// `zorvi scorm` and `zorvi check` (for SCORM 1.2, which most platforms take) warn about.
+std::string scormProgressNote(const QuizDescription& description, ScormVersion version);
+
 }  // namespace zorvi

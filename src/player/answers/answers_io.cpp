@@ -176,7 +176,8 @@ void saveAndTell(const QuizState& quiz, SaveMoment moment) {
     saving.failurePending = SetTimer(mainWindow, kPendingFailureTimer, 0, tellPendingFailure) != 0;
     if (saving.failurePending) return;
   }
-  // Set before the box shows: answers judged while it is up are not told again.
+  // Set before the box shows: the field that loses the focus to the box is judged, and its failed
+  // save is not told a second time.
   saving.failureTold = true;
   cancelPendingFailure(saving, mainWindow);
   tellSaveFailed(mainWindow, name, outcome == SaveOutcome::kDiskFull, moment);

@@ -131,12 +131,15 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   const Built built = build(writeTextFile(folder, "pictures.toml",
                                           "title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
                                           "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\n"
+                                          "[[question]]\nanswer = \"B\"\npicture = \"b.jpg\"\n"
                                           "reward_picture = \"b.jpg\"\n"));
   ASSERT_EQ(built.exitCode, kExitOk) << built.err;
-  EXPECT_NE(built.out.find("1 question, 0 codes, 1 picture, 1 reward picture, 0 media files\n"), std::string::npos)
+  EXPECT_NE(built.out.find("2 questions, 0 codes, 2 pictures, 1 reward picture, 0 media files\n"), std::string::npos)
       << built.out;
+  const std::string jpegSize = std::to_string(jpeg.size());
   EXPECT_NE(built.out.find("  question 1 picture: a.png (PNG, 277 bytes)\n"
-                           "  question 1 reward picture: b.jpg (JPEG, " + std::to_string(jpeg.size()) + " bytes)\n"),
+                           "  question 2 picture: b.jpg (JPEG, " + jpegSize + " bytes)\n"
+                           "  question 2 reward picture: b.jpg (JPEG, " + jpegSize + " bytes)\n"),
             std::string::npos)
       << built.out;
 
@@ -147,7 +150,7 @@ TEST(BuildCommand, PacksPicturesAndMediaThatPefileReadsBack) {
   EXPECT_EQ(checked.output, listResources(resources));
   Bytes storedJpeg = jpeg;
   scramblePicture(storedJpeg.data(), storedJpeg.size());
-  EXPECT_NE(checked.output.find("IMG 10401 1033 0 " + hexOf(storedJpeg) + "\n"), std::string::npos);
+  EXPECT_NE(checked.output.find("IMG 10402 1033 0 " + hexOf(storedJpeg) + "\n"), std::string::npos);
   EXPECT_NE(checked.output.find("10 401 1033 0 " + hexOf(png) + "\n"), std::string::npos);
 }
 

@@ -53,7 +53,8 @@ std::string questions(int count, const std::string& keys = "") {
 }
 
 TEST(CheckCommand, SaysSoWhenAllIsWell) {
-  const Checked checked = check("title = \"T\"\nlayout = \"pictures\"\n" + questions(2, "picture = \"good.png\"\n"));
+  const Checked checked = check("title = \"T\"\nlayout = \"pictures\"\nlink = \"mailto:a@b.fr\"\n" +
+                                questions(2, "picture = \"good.png\"\n"));
   EXPECT_EQ(checked.exitCode, kExitOk);
   EXPECT_EQ(checked.err, "");
   EXPECT_EQ(checked.out, "quiz.toml: no problems found (2 questions, layout pictures)\n");
@@ -62,7 +63,8 @@ TEST(CheckCommand, SaysSoWhenAllIsWell) {
 }
 
 TEST(CheckCommand, CountsErrorsAndWarnings) {
-  const Checked checked = check("title = \"T\"\nlayout = \"grid\"\n[[question]]\nanswer = \"R\"\nreward = \"Bravo\"\n");
+  const Checked checked =
+      check("title = \"T\"\nlayout = \"grid\"\nlink = \"mailto:a@b.fr\"\n[[question]]\nanswer = \"R\"\nreward = \"Bravo\"\n");
   EXPECT_EQ(checked.exitCode, kExitBadInput);
   EXPECT_EQ(checked.out, "quiz.toml: 1 error, 1 warning\n");
 }
@@ -170,17 +172,27 @@ const BadQuiz kBadQuizzes[] = {
     {"reward text longer than its label", kPictures + "reward = \"text\"\n" +
      questions(1, "picture = \"good.png\"\nreward = \"" + repeated("mot ", 60) + "fin\"\n"),
      "quiz.toml:7:10: warning: question 1: the reward takes more than the 5 lines of its label in the player: about "
-     "199 of its 243 characters show\n"},
+     "219 of its 243 characters show\n"},
+    {"prompt wider than its label", kList + questions(1, "prompt = \"" + repeated("Une question bien longue, ", 5) + "\"\n"),
+     "quiz.toml:4:10: warning: question 1: the prompt is wider than its label in the player, which cuts it at both "
+     "ends: about 81 of its 130 characters show\n"},
+    {"prompt that fits", kList + questions(1, "prompt = \"" + repeated("Une question, ", 4) + "\"\n"), ""},
     {"card without its media", kAudio + questions(1),
      "quiz.toml:3:1: warning: question 1 has no media: its play button does nothing\n"},
 };
+
+// The player's own link, which the header's label cuts: told to a quiz that sets none.
+const std::string kDefaultLinkCut =
+    "quiz.toml: warning: the quiz has no link of its own: its header shows https://example.org, of which the label "
+    "shows about 17 of its 19 characters; link = \"https://...\" gives the quiz its own\n";
 
 TEST(CheckCommand, ReportsEachProblemWithItsPlace) {
   for (const BadQuiz& bad : kBadQuizzes) {
     SCOPED_TRACE(bad.name);
     const Checked checked = check(bad.document);
-    EXPECT_EQ(checked.err, bad.diagnostics);
     const bool hasError = bad.diagnostics.find(": error: ") != std::string::npos;
+    const bool ownLink = bad.document.find("link = ") != std::string::npos;
+    EXPECT_EQ(checked.err, (ownLink || hasError ? "" : kDefaultLinkCut) + bad.diagnostics);
     EXPECT_EQ(checked.exitCode, hasError ? kExitBadInput : kExitOk);
   }
 }

@@ -64,7 +64,7 @@ const char kEveryKey[] =
     "answer2 = \"France\"\n"
     "prompt = \"Où ?\"\n"
     "reward = \"Bravo !\"\n"
-    "picture = \"paris.png\"\n"
+    "picture = \"tour.jpg\"\n"
     "reward_picture = \"tour.jpg\"\n"
     "\n"
     "[[question]]\n"
@@ -110,7 +110,7 @@ TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
             "answer2 = \"France\"\n"
             "prompt = \"Où ?\"\n"
             "reward = \"Bravo !\"\n"
-            "picture = \"picture1.png\"\n"
+            "picture = \"picture1.jpg\"\n"
             "reward_picture = \"reward1.jpg\"\n"
             "\n"
             "[[question]]\n"
@@ -123,7 +123,7 @@ TEST(UnpackCommand, WritesTheDescriptionInTheDocumentedOrder) {
             "answer = \"Rome\"\n"
             "answer2 = [\"\", \"l'Italie\", \"Italia \\\"bella\\\"\"]\n"
             "reward_picture = \"reward3.png\"\n");
-  EXPECT_EQ(fileBytes(folder + "/out/picture1.png"), fileBytes(folder + "/paris.png"));
+  EXPECT_EQ(fileBytes(folder + "/out/picture1.jpg"), fileBytes(folder + "/tour.jpg"));
   EXPECT_EQ(fileBytes(folder + "/out/reward1.jpg"), fileBytes(folder + "/tour.jpg"));
   EXPECT_EQ(fileBytes(folder + "/out/reward3.png"), fileBytes(folder + "/paris.png"));
 }
@@ -223,7 +223,7 @@ TEST(UnpackCommand, NeverWritesThroughWhatStandsInTheFolder) {
   writeTextFile(folder, "mine.png", "mine");
   struct Case {
     const char* name;
-    const char* target;  // of the link out/picture1.png
+    const char* target;  // of the link out/picture2.png
   };
   const Case cases[] = {
       {"a link that leads nowhere", "../ELSEWHERE.png"},
@@ -235,15 +235,15 @@ TEST(UnpackCommand, NeverWritesThroughWhatStandsInTheFolder) {
     const std::string out = folder + "/out";
     std::filesystem::remove_all(out);
     std::filesystem::create_directories(out);
-    std::filesystem::create_symlink(entry.target, out + "/picture1.png");
+    std::filesystem::create_symlink(entry.target, out + "/picture2.png");
     const CommandRun run = unpack(folder + "/quiz.exe", out);
     EXPECT_EQ(run.exitCode, kExitBadInput);
-    EXPECT_EQ(run.err, out + "/picture1.png: error: exists already: choose another folder with -o\n");
+    EXPECT_EQ(run.err, out + "/picture2.png: error: exists already: choose another folder with -o\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "/ELSEWHERE.png"));
     EXPECT_EQ(fileText(folder + "/mine.png"), "mine");
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(out)) names.push_back(item.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"picture1.png"});
+    EXPECT_EQ(names, std::vector<std::string>{"picture2.png"});
   }
 }
 

@@ -349,6 +349,9 @@ TEST(HtmlPage, RefusesMediaACardCannotNeedBeforeConvertingIt) {
   runs.clear();
   EXPECT_FALSE(mediaForPage(endlessMidi(), false, convertingTool, media, error));
   EXPECT_EQ(error, "it plays for 23302 minutes: a card's sound or video may last 10 minutes at most; cut it first");
+  std::string why;  // and zorvi check says so beforehand
+  EXPECT_FALSE(canConvertForPage(endlessMidi(), convertingTool, why));
+  EXPECT_EQ(why, error);
   EXPECT_TRUE(runs.empty());
   unsetenv("ZORVI_SOUNDFONT");
 

@@ -73,18 +73,19 @@ Bytes scrambled(Bytes bytes) {
   return bytes;
 }
 
+// Reward pictures of their card picture's shape, which are stored as they are.
 TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
   const Packed packed = packFiles(
       "title = \"T\"\nlayout = \"pictures\"\nreward = \"text+picture\"\n"
-      "[[question]]\nanswer = \"A\"\npicture = \"a.png\"\nreward_picture = \"b.jpg\"\n"
-      "[[question]]\nanswer = \"B\"\npicture = \"c.gif\"\nreward_picture = \"d.png\"\n"
+      "[[question]]\nanswer = \"A\"\npicture = \"b.jpg\"\nreward_picture = \"b.jpg\"\n"
+      "[[question]]\nanswer = \"B\"\npicture = \"a.png\"\nreward_picture = \"d.png\"\n"
       "[[question]]\nanswer = \"C\"\npicture = \"e.bmp\"\nmedia = \"f.wav\"\n"
-      "[[question]]\nanswer = \"D\"\n",
+      "[[question]]\nanswer = \"D\"\npicture = \"c.gif\"\n",
       {{"a.png", testPng()}, {"b.jpg", photoFixture("small.jpg")}, {"c.gif", photoFixture("small.gif")}, {"d.png", testPng()},
        {"e.bmp", photoFixture("small.bmp")}, {"f.wav", kWav}});
   EXPECT_EQ(packed.diagnostics, "");
-  ASSERT_EQ(packed.quiz.resources.size(), 5u);
-  EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 3u);
+  ASSERT_EQ(packed.quiz.resources.size(), 6u);
+  EXPECT_EQ(packed.quiz.count(PackedKind::kPicture), 4u);
   EXPECT_EQ(packed.quiz.count(PackedKind::kRewardPicture), 2u);
 
   struct Expected {
@@ -93,11 +94,12 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     Bytes data;
   };
   const Expected expected[] = {
-      {kRcData, kQuestionMediaResourceBase + 1, testPng()},
+      {kImg, kQuestionMediaResourceBase + 1, photoFixture("small.jpg")},
       {kImg, kRewardPictureResourceBase + 1, scrambled(photoFixture("small.jpg"))},
-      {kImg, kQuestionMediaResourceBase + 2, photoFixture("small.gif")},
+      {kRcData, kQuestionMediaResourceBase + 2, testPng()},
       {kRcData, kRewardPictureResourceBase + 2, testPng()},  // PNG reward pictures are never scrambled
       {kImg, kQuestionMediaResourceBase + 3, photoFixture("small.bmp")},
+      {kImg, kQuestionMediaResourceBase + 4, photoFixture("small.gif")},
   };
   for (const Expected& entry : expected) {
     SCOPED_TRACE(entry.id);
@@ -105,7 +107,7 @@ TEST(FilePacking, PutsPicturesWhereThePlayerLooks) {
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->data, entry.data);
   }
-  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 1), nullptr);
+  EXPECT_EQ(packedResource(packed.quiz, kImg, kQuestionMediaResourceBase + 2), nullptr);
 }
 
 TEST(FilePacking, LeavesOutWhatTheLayoutDoesNotShow) {
@@ -321,6 +323,27 @@ Bytes rgbAt(const DecodedPng& decoded, int32_t x, int32_t y) {
 const Bytes kRed = {255, 0, 0};
 const Bytes kBlue = {0, 0, 255};
 
+// `file` packed as a card's picture and as its reward picture: both stored as a 24-bit PNG of
+// width x height, described as `format`, whose first and last pixels are `first` and `last`.
+void expectPackedAsPng(const Bytes& file, const char* format, int32_t width, int32_t height, const Bytes& first,
+                       const Bytes& last) {
+  const Packed packed = packPictureAndReward(file);
+  EXPECT_EQ(packed.diagnostics, "");
+  for (const int id : kPictureIds) {
+    SCOPED_TRACE(id);
+    const PackedResource* stored = packedPng(packed.quiz, id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->format, format);
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
+    EXPECT_EQ(decoded.format.width, width);
+    EXPECT_EQ(decoded.format.height, -height);
+    ASSERT_EQ(decoded.format.bitCount, 24);
+    EXPECT_EQ(rgbAt(decoded, 0, 0), first);
+    EXPECT_EQ(rgbAt(decoded, width - 1, height - 1), last);
+  }
+}
+
 TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   struct Case {
     uint32_t width;
@@ -337,22 +360,8 @@ TEST(FilePacking, StoresPngPicturesLargerThanTheCardFittedToIt) {
   };
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.format);
-    const Packed packed =
-        packPictureAndReward(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)));
-    EXPECT_EQ(packed.diagnostics, "");
-    for (const int id : kPictureIds) {
-      SCOPED_TRACE(id);
-      const PackedResource* stored = packedPng(packed.quiz, id);
-      ASSERT_NE(stored, nullptr);
-      EXPECT_EQ(stored->format, entry.format);
-      DecodedPng decoded;
-      ASSERT_EQ(decodePng(stored->resource.data, decoded), PngResult::kOk);
-      EXPECT_EQ(decoded.format.width, entry.fittedWidth);
-      EXPECT_EQ(decoded.format.height, -entry.fittedHeight);
-      ASSERT_EQ(decoded.format.bitCount, 24);
-      EXPECT_EQ(rgbAt(decoded, 0, 0), kRed);
-      EXPECT_EQ(rgbAt(decoded, entry.fittedWidth - 1, entry.fittedHeight - 1), kBlue);
-    }
+    expectPackedAsPng(libpngFile(halvesPicture(entry.width, entry.height, PNG_FORMAT_RGB, kRed, kBlue)), entry.format,
+                      entry.fittedWidth, entry.fittedHeight, kRed, kBlue);
   }
 }
 
@@ -400,8 +409,8 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
       {"2-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {1}, {2}), {10, 20, 30}, {200, 100, 50}},
       {"8-bit palette", halvesPicture(520, 260, PNG_FORMAT_RGB_COLORMAP, {19}, {7}), {19, 38, 57}, {7, 14, 21}},
       {"grey", halvesPicture(520, 260, PNG_FORMAT_GRAY, {30}, {220}), {30, 30, 30}, {220, 220, 220}},
-      // The player draws without alpha: a transparent colour shows in full.
-      {"alpha", halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 0}, {0, 250, 0, 128}), {250, 0, 0}, {0, 250, 0}},
+      {"opaque alpha", halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 255}, {0, 250, 0, 255}), {250, 0, 0},
+       {0, 250, 0}},
   };
   cases[0].picture.colourMap = twoColours;
   cases[1].picture.colourMap = threeColours;
@@ -421,6 +430,84 @@ TEST(FilePacking, FitsPngPicturesInTheColoursThePlayerDraws) {
       for (int32_t x = 0; x < 260; ++x) {
         ASSERT_EQ(rgbAt(decoded, x, y), x < 130 ? entry.left : entry.right) << x << ", " << y;
       }
+    }
+  }
+}
+
+// A 2 x 1 GIF whose first pixel has the transparent colour (black) and whose second is red.
+Bytes transparentGif() {
+  return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 0, 0,
+          0x21, 0xF9, 4, 1, 0, 0, 0, 0,               // transparent colour 0
+          0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,            // the image, 2 x 1
+          2, 2, 0x44, 0x0A, 0, 0x3B};                 // codes clear, 0, 1, end
+}
+
+// Both players draw without alpha, showing what a transparent pixel keeps (often black): zorvi
+// lays the picture on white, as a viewer shows it, before fitting it, and says so.
+TEST(FilePacking, LaysTransparentPicturesOnWhite) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* format;
+    int32_t width;
+    int32_t height;
+    Bytes left;  // the first and the last pixel as stored
+    Bytes right;
+  };
+  LibpngPicture palette = halvesPicture(520, 260, PNG_FORMAT_RGBA_COLORMAP, {0}, {1});
+  palette.colourMap = {10, 20, 30, 0, 200, 100, 50, 255};
+  const Bytes white = {255, 255, 255};
+  const Case cases[] = {
+      {"alpha", libpngFile(halvesPicture(520, 260, PNG_FORMAT_RGBA, {250, 0, 0, 0}, {0, 250, 0, 128})),
+       "PNG 520 x 260 with transparency, flattened onto white, fitted to 260 x 130", 260, 130, white, {127, 252, 127}},
+      {"small", libpngFile(halvesPicture(100, 50, PNG_FORMAT_GA, {0, 0}, {0, 255})),
+       "PNG 100 x 50 with transparency, flattened onto white", 100, 50, white, {0, 0, 0}},
+      {"palette with tRNS", libpngFile(palette),
+       "PNG 520 x 260 with transparency, flattened onto white, fitted to 260 x 130", 260, 130, white, {200, 100, 50}},
+      {"GIF", transparentGif(), "GIF 2 x 1 with transparency, flattened onto white, stored as PNG", 2, 1, white,
+       {255, 0, 0}},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    expectPackedAsPng(entry.file, entry.format, entry.width, entry.height, entry.left, entry.right);
+  }
+}
+
+// The player draws a reward picture in the box of its card's picture, centred: one of another
+// shape is fitted inside that box on white, so that the whole of it shows.
+TEST(FilePacking, FitsRewardPicturesInsideTheirCardsPictureOnWhite) {
+  struct Case {
+    const char* name;
+    uint32_t width;  // the square reward picture's side
+    const char* format;
+  };
+  const Case cases[] = {
+      {"larger", 400, "PNG 400 x 400, fitted to 130 x 130 inside the 130 x 260 of the question's picture, on white"},
+      {"smaller", 50, "PNG 50 x 50, fitted to 130 x 130 inside the 130 x 260 of the question's picture, on white"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    const Packed packed = packFiles("title = \"T\"\nlayout = \"pictures\"\nreward = \"picture\"\n"
+                                    "[[question]]\nanswer = \"A\"\npicture = \"card.png\"\nreward_picture = \"bravo.png\"\n",
+                                    {{"card.png", libpngFile(halvesPicture(300, 600, PNG_FORMAT_RGB, kBlue, kBlue))},
+                                     {"bravo.png", libpngFile(halvesPicture(entry.width, entry.width, PNG_FORMAT_RGB,
+                                                                            kRed, kRed))}});
+    EXPECT_EQ(packed.diagnostics, "");
+    const PackedResource* reward = packedPng(packed.quiz, kRewardPictureResourceBase + 1);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->format, entry.format);
+    DecodedPng decoded;
+    ASSERT_EQ(decodePng(reward->resource.data, decoded), PngResult::kOk);
+    ASSERT_EQ(decoded.format.width, 130);
+    ASSERT_EQ(decoded.format.height, -260);
+    // White above and below, the whole picture between.
+    for (int32_t x : {0, 64, 129}) {
+      EXPECT_EQ(rgbAt(decoded, x, 0), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 64), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 66), kRed);
+      EXPECT_EQ(rgbAt(decoded, x, 193), kRed);
+      EXPECT_EQ(rgbAt(decoded, x, 196), (Bytes{255, 255, 255}));
+      EXPECT_EQ(rgbAt(decoded, x, 259), (Bytes{255, 255, 255}));
     }
   }
 }

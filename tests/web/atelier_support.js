@@ -1,0 +1,62 @@
+// The atelier's module (the authoring code in WebAssembly, src/authoring/atelier) driven from
+// node through its C API: what its test and its benchmark share.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+
+let atelierModule;
+
+// The module of the build in BUILD; its loader and module apart, as a page holds them.
+function atelierModulePath(build) {
+  return path.join(build, 'src', 'authoring', 'atelier', 'zorvi_atelier');
+}
+
+async function loadAtelierModule(build) {
+  const module = path.resolve(atelierModulePath(build));
+  const load = require(`${module}.js`);
+  atelierModule = await load({wasmBinary: fs.readFileSync(`${module}.wasm`)});
+}
+
+// One quiz in the module: its description and files given as bytes, as a page would give them.
+class Atelier {
+  constructor(description, french) {
+    this.m = atelierModule;
+    this.handle = this.withText(description, (name) => this.m._zorvi_atelier_new(name, french ? 1 : 0));
+    assert.notEqual(this.handle, 0);
+  }
+
+  withText(text, use) {
+    const size = this.m.lengthBytesUTF8(text) + 1;
+    const at = this.m._malloc(size);
+    this.m.stringToUTF8(text, at, size);
+    try {
+      return use(at);
+    } finally {
+      this.m._free(at);
+    }
+  }
+
+  put(name, bytes) {
+    const at = this.m._malloc(Math.max(bytes.length, 1));
+    this.m.HEAPU8.set(bytes, at);
+    const put = this.withText(name, (text) => this.m._zorvi_atelier_put_file(this.handle, text, at, bytes.length));
+    this.m._free(at);
+    return put;
+  }
+
+  // What one call made: whether it did, its messages and its bytes.
+  run(call, ...values) {
+    const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...values) === 1;
+    const at = this.m._zorvi_atelier_output(this.handle);
+    const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
+    return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
+  }
+
+  free() {
+    this.m._zorvi_atelier_free(this.handle);
+  }
+}
+
+module.exports = {Atelier, atelierModulePath, loadAtelierModule};
