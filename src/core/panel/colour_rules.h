@@ -1,8 +1,8 @@
-// The text colour on the quiz's background, by two rules. The .exe keeps the rule its players have
-// always drawn by, red or green above 69 (on the default blue-grey, RGB(90, 95, 150), it writes
-// black). The page, whose looks need not match the .exe pixel for pixel, takes whichever of black
-// and white contrasts more with the background (WCAG's contrast ratio), which on that same
-// blue-grey is white: the more readable choice for pupils.
+// The text colour on the quiz's background, by two rules. The .exe draws by its fixed rule, red or
+// green above 69, so that a quiz looks the same in every copy of the player (on the default
+// blue-grey, RGB(90, 95, 150), it writes black). The page has no player's pixels to match: it takes
+// whichever of black and white contrasts more with the background (WCAG's contrast ratio), which
+// on that same blue-grey is white, the more readable for pupils.
 #pragma once
 
 #include <cstdint>

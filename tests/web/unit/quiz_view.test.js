@@ -140,6 +140,13 @@ describe('the view of a quiz', () => {
       ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
   });
 
+  test('builds each card with the fields the game gives it, whatever their numbers', () => {
+    const field = (f, question) => ({field: f, question, text: '', verdict: '?', colour: 'systemDefault', shown: true});
+    const {document} = shownView(quizOf('video', CAPITALS.slice(0, 2)), {game: {fields: [field(2, 1), field(1, 2)]}});
+    assert.deepEqual(Array.from(document.querySelectorAll('li.card'), (card) =>
+      Array.from(card.querySelectorAll('input'), (input) => input.id)), [['field-2'], ['field-1']]);
+  });
+
   test('takes the text colour and the field length from the game, and opens only the links that open', () => {
     const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', linkOpens: true}),
                                  {game: {textColour: '#000000', fieldLength: 12}});
