@@ -109,13 +109,23 @@ def close_with_a_key(wine_session, window: str) -> None:
     wait_until(lambda: window not in console_windows(wine_session), 60, "the console window closing")
 
 
+def console_text_drawn(wine_session) -> bool:
+    """Whether the console window, at the top left of the display, shows its first line: Wine
+    paints a new console's text a moment after the window appears."""
+    screen = wine_session.screen()
+    lit = sum(1 for y in range(24, 40) for x in range(4, 400) if screen.pixel(x, y)[0] > 160)
+    return lit > 100
+
+
 def start_as_explorer(wine_session, program: Path, *arguments: str, cwd: Path) -> str:
     """zorvi.exe in a console window of its own, as a double-click or a drop starts it."""
     assert console_windows(wine_session) == []
     subprocess.run(["wine", "start", "/unix", str(program), *arguments], cwd=cwd,
                    env={**wine_session.environ(), **FRENCH}, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=60)
-    return wait_until(lambda: console_windows(wine_session), 60, "zorvi.exe's console window")[0]
+    window = wait_until(lambda: console_windows(wine_session), 60, "zorvi.exe's console window")[0]
+    wait_until(lambda: console_text_drawn(wine_session), 60, "the console's text drawn")
+    return window
 
 
 def test_a_double_click_explains_in_french_and_waits_for_a_key(wine_session, zorvi_exe, workdir,
