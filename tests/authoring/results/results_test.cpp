@@ -226,7 +226,7 @@ TEST(AnswersSources, FoldersAreSearchedThroughAndArchivesOpenedWhereverTheyLie) 
   const Bytes archive = writeZipArchive({{"Léo/capitales.txt", bytesOf("Rome\r\n")}, {"Léo/photo.jpg", {}}}, 0, 0);
   ASSERT_TRUE(writeFileBytes(folder + "/6B/envoi.zip", archive));
 
-  const NamedPath named = gatherAnswersFiles(folder + "/6B");
+  const NamedPath named = gatherAnswersFiles(folder + "/6B", {});
   ASSERT_EQ(named.files.size(), 4u);
   EXPECT_EQ(named.files[0].folderName, "Camille");
   EXPECT_EQ(named.files[0].bytes, bytesOf("Paris\r\n"));
@@ -236,9 +236,9 @@ TEST(AnswersSources, FoldersAreSearchedThroughAndArchivesOpenedWhereverTheyLie) 
   EXPECT_EQ(named.files[2].rejection, FileRejection::kNotText);  // photo.jpg
   EXPECT_EQ(named.files[3].rejection, FileRejection::kNotText);  // notes.doc
 
-  EXPECT_FALSE(gatherAnswersFiles(folder + "/absent").exists);
+  EXPECT_FALSE(gatherAnswersFiles(folder + "/absent", {}).exists);
   writeTextFile(folder, "faux.zip", "Paris\r\n");
-  EXPECT_EQ(gatherAnswersFiles(folder + "/faux.zip").problem, "is not a ZIP archive");
+  EXPECT_EQ(gatherAnswersFiles(folder + "/faux.zip", {}).problem, "is not a ZIP archive");
 }
 
 }  // namespace
