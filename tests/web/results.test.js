@@ -119,7 +119,7 @@ describe('the class report', () => {
     check();
 
     const csv = fs.readFileSync(path.join(folder, 'classe.csv'), 'utf8');
-    assert.ok(csv.startsWith('\ufeffÉlève;Score;Questions;Code;Fichier;Q1;Q1 réponse;'));
+    assert.ok(csv.startsWith('\ufeffÉlève;Score;Questions;Code;Fichier;Q1;Q1 réponse (Paris);Q2;Q2 réponse (Rome);'));
     assert.match(csv, /\r\nCamille;1;4;C;[^;]*6B\/capitales - Camille\.txt;BRAVO; paris ;Anagramme;Rmoe;FAUX;Barcelone;\?;\r\n/);
 
     const book = readWorkbook(path.join(folder, 'capitales-resultats.xlsx'));

@@ -15,6 +15,7 @@
 #include "authoring/results/name_order.h"
 #include "authoring/results/pupil_name.h"
 #include "authoring/results/report_csv.h"
+#include "authoring/results/report_page.h"
 #include "authoring/results/report_tables.h"
 #include "test_support.h"
 
@@ -203,6 +204,44 @@ TEST(ClassResults, TwoAnswerCardsCountAQuestionOnlyWhenBothAreRightAndLeaveOutTh
   EXPECT_EQ(fieldHeading(results.fields[3], results), "Q2 Couleur");
 }
 
+// Where a question accepts several answers, the teacher sees them all, in the order written.
+TEST(ClassResults, AQuestionOfSeveralAnswersShowsThemAllInThePageTheWorkbookAndTheCsvFile) {
+  Diagnostics diagnostics;
+  const QuizDescription description = parseQuizDescription(
+      "title = \"Pays\"\nlayout = \"audio\"\nanswers = 2\ncaptions = [\"Pays\", \"Capitale\"]\n"
+      "[[question]]\nanswer = [\"le Portugal\", \"Portugal\"]\nanswer2 = [\"Lisbonne\", \"Lisboa\", \"Lisbõa\"]\n"
+      "[[question]]\nanswer = \"l'Italie\"\nanswer2 = \"Rome\"\n",
+      ".", diagnostics);
+  ASSERT_FALSE(diagnostics.hasErrors()) << formatDiagnostics(diagnostics);
+  const ClassResults results =
+      collectClassResults(description, "pays", {found("6B", "pays - Ana.txt", "Portugal\r\nLisbon\r\n")});
+  struct Expected {
+    std::vector<std::string> accepted;  // UTF-8
+    const char* shown;
+  } expected[] = {
+      {{"le Portugal", "Portugal"}, "le Portugal / Portugal"},
+      {{"Lisbonne", "Lisboa", "Lisbõa"}, "Lisbonne / Lisboa / Lisbõa"},
+      {{"l'Italie"}, "l'Italie"},
+      {{"Rome"}, "Rome"},
+  };
+  ASSERT_EQ(results.fields.size(), std::size(expected));
+  for (size_t f = 0; f < std::size(expected); ++f) {
+    std::vector<std::string> accepted;
+    for (const std::string& answer : results.fields[f].accepted) accepted.push_back(cp1252ToUtf8(answer));
+    EXPECT_EQ(accepted, expected[f].accepted);
+    EXPECT_EQ(acceptedAnswersText(results.fields[f]), expected[f].shown);
+  }
+  const std::vector<ReportRow> table = classTableRows(results);
+  EXPECT_EQ(table[0][6].text, "Q1 Pays réponse (le Portugal / Portugal)");
+  EXPECT_EQ(table[0][8].text, "Q1 Capitale réponse (Lisbonne / Lisboa / Lisbõa)");
+  const std::vector<ReportRow> wrong = wrongAnswerRows(results);
+  EXPECT_EQ(wrong[2][2].text, "Lisbonne / Lisboa / Lisbõa");
+  EXPECT_EQ(wrong[2][5].text, "Lisbon");
+  const std::string page = reportPage(results, builtInReportAssets());
+  EXPECT_NE(page.find("<td class=\"typed\">Lisbonne / Lisboa / Lisbõa</td>"), std::string::npos);
+  EXPECT_NE(classCsv(results).find(";Q1 Pays réponse (le Portugal / Portugal);"), std::string::npos);
+}
+
 TEST(ClassCsv, OpensInAFrenchSpreadsheetAndKeepsWhatAPupilTypedAsText) {
   const ClassResults results = collectClassResults(
       example("capitales"), "capitales",
@@ -211,8 +250,8 @@ TEST(ClassCsv, OpensInAFrenchSpreadsheetAndKeepsWhatAPupilTypedAsText) {
   ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   const size_t headerEnd = csv.find("\r\n");
   EXPECT_EQ(csv.substr(3, headerEnd - 3),
-            "Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse;Q2;Q2 réponse;Q3;Q3 réponse;Q4;Q4 réponse;Q5;"
-            "Q5 réponse;Q6;Q6 réponse");
+            "Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse (Paris);Q2;Q2 réponse (Rome);Q3;Q3 réponse (Berlin);Q4;"
+            "Q4 réponse (Madrid);Q5;Q5 réponse (Lisbonne);Q6;Q6 réponse (Varsovie)");
   EXPECT_EQ(csv.substr(headerEnd + 2),
             "Camille;1;6;E;6B/capitales - Camille.txt;BRAVO;Paris;FAUX;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";FAUX;-2;"
             "FAUX;\"A;B\";FAUX;'-x;?;\r\n");
