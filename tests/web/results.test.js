@@ -166,6 +166,19 @@ describe('the class report', () => {
     const run = results(description, [folder]);
     assert.equal(run.status, 0, run.stderr);
     const {tab, check} = await opened(path.join(folder, 'revision-resultats.html'), t);
+    // A class list's order: numbers by their value, accents aside ("Inès" among the I), also once sorted by score.
+    const classList = [
+      'Ana 4', 'Ana 14', 'Ana 24', 'Camille 1', 'Camille 11', 'Camille 21', 'Inès 8', 'Inès 18', 'Inès 28',
+      'Jean-Baptiste 5', 'Jean-Baptiste 15', 'Jean-Baptiste 25', 'Léo 2', 'Léo 12', 'Léo 22', 'Lou 10', 'Lou 20',
+      'Lou 30', 'Marie-Françoise 6', 'Marie-Françoise 16', 'Marie-Françoise 26', 'Noé 9', 'Noé 19', 'Noé 29',
+      'Tom 7', 'Tom 17', 'Tom 27', 'Zoé 3', 'Zoé 13', 'Zoé 23',
+    ];
+    const shownNames = () => tab.evaluate(() => Array.from(document.querySelectorAll('.class-table tbody th'),
+      (th) => th.textContent));
+    assert.deepEqual(await shownNames(), classList);
+    await tab.getByRole('button', {name: 'Score'}).click();
+    await tab.getByRole('button', {name: 'Élève'}).click();
+    assert.deepEqual(await shownNames(), classList);
     await tab.emulateMedia({media: 'print'});
     // A4 landscape less the page's margins of 8 mm, in CSS pixels.
     const printable = Math.floor(((297 - 16) * 96) / 25.4);

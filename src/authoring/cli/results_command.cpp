@@ -3,7 +3,10 @@
 #include <climits>
 #include <filesystem>
 
+#include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/html_command.h"
+#include "authoring/cli/scorm_command.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/language/translation.h"
@@ -68,11 +71,24 @@ bool writeText(const std::string& path, const std::string& text) {
   return writeFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// What lies beside the answers in the quiz's folder and is no pupil's: the description, its
+// pictures and media, and what zorvi writes of the quiz, this report included.
+std::vector<std::string> quizOwnFiles(const ResultsRequest& request, const QuizDescription& description) {
+  std::vector<std::string> own = filesNamedIn(description);
+  own.insert(own.end(), {request.description, defaultOutputPath(request.description),
+                         defaultPagePath(request.description), defaultPackagePath(request.description),
+                         outputPath(request, ".html"), outputPath(request, ".xlsx"), outputPath(request, ".csv")});
+  if (!request.csv.empty()) own.push_back(request.csv);
+  return own;
+}
+
 // Every path's files; false, with each problem told, when a path cannot be used.
-bool gatherAll(const ResultsRequest& request, std::vector<NamedPath>& named, const ToolContext& context) {
+bool gatherAll(const ResultsRequest& request, const QuizDescription& description, std::vector<NamedPath>& named,
+               const ToolContext& context) {
+  const std::vector<std::string> own = quizOwnFiles(request, description);
   bool usable = true;
   for (const std::string& path : request.paths) {
-    named.push_back(gatherAnswersFiles(path));
+    named.push_back(gatherAnswersFiles(path, own));
     const NamedPath& gathered = named.back();
     if (!gathered.exists) {
       usable = false;
@@ -139,7 +155,7 @@ int runResults(const ResultsRequest& request, const ToolContext& context) {
   if (diagnostics.hasErrors()) return kExitBadInput;
 
   std::vector<NamedPath> named;
-  if (!gatherAll(request, named, context)) return kExitBadInput;
+  if (!gatherAll(request, description, named, context)) return kExitBadInput;
   std::vector<FoundFile> found;
   for (NamedPath& path : named) {
     for (FoundFile& file : path.files) found.push_back(file);

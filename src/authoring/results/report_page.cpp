@@ -85,8 +85,10 @@ std::string classTable(const ClassResults& results) {
              std::to_string(j) + "</abbr></th>";
   }
   table += "</tr></thead>\n<tbody>\n";
-  for (const PupilResult& pupil : results.pupils) {
-    table += "<tr data-name=\"" + text(pupil.name) + "\" data-score=\"" + std::to_string(pupil.solved) + "\"" +
+  // The rows come in class order, which sorting by name gives back: the script keeps no rule of its own.
+  for (size_t row = 0; row < results.pupils.size(); ++row) {
+    const PupilResult& pupil = results.pupils[row];
+    table += "<tr data-name-order=\"" + std::to_string(row) + "\" data-score=\"" + std::to_string(pupil.solved) + "\"" +
              (pupil.sameNameAsAnother ? " class=\"same-name\"" : "") + "><th scope=\"row\">" + text(pupil.name) +
              "</th><td class=\"score\">" + scoreOf(pupil, results) + "</td><td class=\"code\">" + text1252(pupil.code) +
              "</td>";

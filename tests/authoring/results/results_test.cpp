@@ -12,6 +12,7 @@
 #include "authoring/results/answers_screening.h"
 #include "authoring/results/answers_sources.h"
 #include "authoring/results/class_results.h"
+#include "authoring/results/name_order.h"
 #include "authoring/results/pupil_name.h"
 #include "authoring/results/report_csv.h"
 #include "authoring/results/report_tables.h"
@@ -53,6 +54,33 @@ TEST(PupilName, ComesFromTheFileNameOrFromTheFolderOfAFileNamedAfterTheQuiz) {
   for (const Case& c : cases) {
     EXPECT_EQ(pupilNameOf("capitales", c.file, c.folder), c.pupil) << c.file << " in " << c.folder;
   }
+}
+
+// A class list as a French teacher keeps it, in its order.
+const char* const kClassList[] = {
+    "Ana", "Ana 2", "Ana 04", "Ana 4", "ana 4", "Ana 14", "Ana 104", "Anaïs", "Chloé", "Élodie", "Emma", "Ethan",
+    "Jean Luc", "Jean-Baptiste", "Jeanne", "Leo", "Léo", "léo", "Lou", "Noé 2", "Noe 10", "Nœmie", "Océane",
+    "Œdipe", "Zoé", "Zoë", "zoé",
+};
+
+TEST(NameOrder, FilesNamesAsAClassListCapitalsAndAccentsAsideAndNumbersByTheirValue) {
+  for (size_t i = 0; i < std::size(kClassList); ++i) {
+    for (size_t j = 0; j < std::size(kClassList); ++j) {
+      EXPECT_EQ(comesBeforeInClassList(kClassList[i], kClassList[j]), i < j) << kClassList[i] << " / " << kClassList[j];
+    }
+  }
+}
+
+TEST(NameOrder, TellsOnePupilFromAnotherByTheLettersAndTheNumbersOnly) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"Zoé", "zoe", true},     {"ÉLODIE", "élodie", true}, {"Ana 04", "Ana 4", true}, {"Nœmie", "NOEMIE", true},
+      {"Ana 4", "Ana 14", false}, {"Ana", "Ana 1", false},  {"Jean-Luc", "Jean Luc", false}, {"Léa", "Léo", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sameNameInClassList(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(AnswersScreening, NamesWhatMakesAFileNoAnswersFileOfTheQuiz) {
@@ -198,7 +226,7 @@ TEST(AnswersSources, FoldersAreSearchedThroughAndArchivesOpenedWhereverTheyLie) 
   const Bytes archive = writeZipArchive({{"Léo/capitales.txt", bytesOf("Rome\r\n")}, {"Léo/photo.jpg", {}}}, 0, 0);
   ASSERT_TRUE(writeFileBytes(folder + "/6B/envoi.zip", archive));
 
-  const NamedPath named = gatherAnswersFiles(folder + "/6B");
+  const NamedPath named = gatherAnswersFiles(folder + "/6B", {});
   ASSERT_EQ(named.files.size(), 4u);
   EXPECT_EQ(named.files[0].folderName, "Camille");
   EXPECT_EQ(named.files[0].bytes, bytesOf("Paris\r\n"));
@@ -208,9 +236,9 @@ TEST(AnswersSources, FoldersAreSearchedThroughAndArchivesOpenedWhereverTheyLie) 
   EXPECT_EQ(named.files[2].rejection, FileRejection::kNotText);  // photo.jpg
   EXPECT_EQ(named.files[3].rejection, FileRejection::kNotText);  // notes.doc
 
-  EXPECT_FALSE(gatherAnswersFiles(folder + "/absent").exists);
+  EXPECT_FALSE(gatherAnswersFiles(folder + "/absent", {}).exists);
   writeTextFile(folder, "faux.zip", "Paris\r\n");
-  EXPECT_EQ(gatherAnswersFiles(folder + "/faux.zip").problem, "is not a ZIP archive");
+  EXPECT_EQ(gatherAnswersFiles(folder + "/faux.zip", {}).problem, "is not a ZIP archive");
 }
 
 }  // namespace
