@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "authoring/html/web_assets.h"
 
@@ -15,6 +17,20 @@ struct HtmlPage {
   std::string beforeQuiz;
   std::string afterQuiz;
 };
+
+// A page's ES modules as one module script: its top-level names stay inside it, and each file's
+// import lines, which name files already in it, go. The loader comes first; the name it defines
+// (ZorviGame, ZorviAtelier) is then one of the script's own.
+std::string moduleScript(std::string_view loader, const std::vector<std::string_view>& modules);
+
+// The module script of every quiz page: the same for every quiz, the quiz being data beside it.
+std::string quizPageScript(const WebAssets& assets);
+
+// The security policy of a page that runs WebAssembly: its own inline scripts and styles, named
+// by their exact texts, pictures and media of its own (data:), and no request. `madeHere` lets in
+// too the pictures, media and framed pages that its script makes (blob:), as the atelier's preview.
+std::string wasmPagePolicy(const std::vector<std::string_view>& scripts, const std::vector<std::string_view>& styles,
+                           bool madeHere);
 
 // `title` is UTF-8, for the browser's tab until the script has run.
 HtmlPage htmlPage(const std::string& title, const WebAssets& assets);

@@ -193,11 +193,7 @@ std::string reportPage(const ClassResults& results, const ReportAssets& assets) 
                              policySourceHash(assets.style) +
                              "; img-src 'none'; connect-src 'none'; base-uri 'none'; form-action 'none'";
   const std::string title = "Résultats : " + results.quizTitle;
-  std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  page += "<meta name=\"generator\" content=\"zorvi\">\n";
-  page += "<title>" + text(title) + "</title>\n<style>" + std::string(assets.style) + "</style>\n</head>\n<body>\n";
+  std::string page = pageHead(title, policy, assets.style);
   page += "<main>\n<h1>" + text(title) + "</h1>\n" + summaryLine(results) + warnings(results) + classTable(results) +
           successChart(results) + confusions(results) + pupilAnswers(results) + "</main>\n";
   page += "<script>" + std::string(assets.script) + "</script>\n</body>\n</html>\n";
