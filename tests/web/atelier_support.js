@@ -1,10 +1,12 @@
 // The atelier's module (the authoring code in WebAssembly, src/authoring/atelier) driven from
-// node through its C API: what its test and its benchmark share.
+// node through its C API, what its test and its benchmark share; and what a quiz.toml means,
+// which the tests of l'atelier's form and page compare.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const {parse} = require('smol-toml');
 
 let atelierModule;
 
@@ -59,4 +61,19 @@ class Atelier {
   }
 }
 
-module.exports = {Atelier, atelierModulePath, loadAtelierModule};
+// What a quiz.toml means, whatever way it is written: every key with its default where it is
+// left out, an answer as the list of its accepted answers, a colour in capitals.
+function quizMeaning(text) {
+  const quiz = parse(text);
+  const list = (value) => (Array.isArray(value) ? value : [value]);
+  const meaning = {layout: 'list', answers: 1, reward: 'none', background: '#5A5F96', scramble: true, ...quiz};
+  meaning.background = String(meaning.background).toUpperCase();
+  meaning.question = (quiz.question || []).map((question) => {
+    const kept = {...question, answer: list(question.answer)};
+    if ('answer2' in question) kept.answer2 = list(question.answer2);
+    return kept;
+  });
+  return meaning;
+}
+
+module.exports = {Atelier, atelierModulePath, loadAtelierModule, quizMeaning};
