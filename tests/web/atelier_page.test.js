@@ -4,20 +4,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
-const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
-const {
-  DESKTOP, PHONE, examplePage, kZorvi, launchBrowser, openPage, screenshot, scratchFolder, waitVerdict,
-} = require('./support');
-
-// The page `zorvi atelier` writes in its working folder, under its own name.
-function atelierPage() {
-  const folder = scratchFolder();
-  execFileSync(kZorvi, ['atelier'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit'], timeout: 120000});
-  return path.join(folder, 'zorvi-atelier.html');
-}
+const {DESKTOP, PHONE, atelierPage, examplePage, launchBrowser, openPage, screenshot, waitVerdict} = require('./support');
 
 describe('l\'atelier\'s page', () => {
   let browser;

@@ -61,6 +61,21 @@ class Atelier {
   }
 }
 
+// The package with the dates of its files blanked (in every local and central header): zorvi
+// dates them with the time it writes them, to two seconds.
+function undated(zip) {
+  const copy = Buffer.from(zip);
+  const end = copy.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  let central = copy.readUInt32LE(end + 16);
+  for (let files = copy.readUInt16LE(end + 10); files > 0; --files) {
+    const local = copy.readUInt32LE(central + 42);
+    copy.fill(0, central + 12, central + 16);
+    copy.fill(0, local + 10, local + 14);
+    central += 46 + copy.readUInt16LE(central + 28) + copy.readUInt16LE(central + 30) + copy.readUInt16LE(central + 32);
+  }
+  return copy;
+}
+
 // What a quiz.toml means, whatever way it is written: every key with its default where it is
 // left out, an answer as the list of its accepted answers, a colour in capitals.
 function quizMeaning(text) {
@@ -76,4 +91,4 @@ function quizMeaning(text) {
   return meaning;
 }
 
-module.exports = {Atelier, atelierModulePath, loadAtelierModule, quizMeaning};
+module.exports = {Atelier, atelierModulePath, loadAtelierModule, quizMeaning, undated};

@@ -138,6 +138,13 @@ function examplePage(name) {
   return packDescription(path.join(kExamples, name, `${name}.toml`), path.join(scratchFolder(), `${name}.html`));
 }
 
+// The page `zorvi atelier` writes in its working folder, under its own name.
+function atelierPage() {
+  const folder = scratchFolder();
+  execFileSync(kZorvi, ['atelier'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit'], timeout: 120000});
+  return path.join(folder, 'zorvi-atelier.html');
+}
+
 function exampleNames() {
   return fs.readdirSync(kExamples).filter((name) => fs.existsSync(path.join(kExamples, name, `${name}.toml`))).sort();
 }
@@ -244,7 +251,7 @@ async function focusedId(tab) {
 }
 
 module.exports = {
-  COLOURS, DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header,
+  COLOURS, DESKTOP, PHONE, answer, atelierPage, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header,
   kScreenshots, kZorvi, launchBrowser, openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder,
   shownRewards, verdictCases, verdicts, waitFor, waitVerdict, waitVerdicts,
 };

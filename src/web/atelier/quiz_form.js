@@ -111,10 +111,12 @@ export function addFile(form, wantedName, bytes, type = '') {
   }
 }
 
-// Sets a question's picture, reward picture or media to a new file; '' takes it away.
+// Sets a question's picture, reward picture or media to a new file; '' takes it away. The file it
+// replaces goes first, so that a new one of the same name keeps that name.
 export function setQuestionFile(form, question, key, name, bytes, type) {
-  question[key] = name === '' ? '' : addFile(form, name, bytes, type);
+  question[key] = '';
   keepNamedFilesOnly(form);
+  if (name !== '') question[key] = addFile(form, name, bytes, type);
   return question[key];
 }
 

@@ -36,6 +36,7 @@ class AtelierPage {
     this.drafts = new DraftStore(window.indexedDB);
     this.form = emptyForm();
     this.started = false;
+    this.changes = 0;
     this.checkTimer = 0;
     this.previewTimer = 0;
     this.editor = this.document.getElementById('editor');
@@ -161,6 +162,9 @@ class AtelierPage {
   }
 
   onFormChanged(moved) {
+    ++this.changes;
+    this.document.body.dataset.draft = 'changed';
+    this.document.body.dataset.preview = 'waiting';
     this.window.clearTimeout(this.checkTimer);
     if (moved) this.checkNow();
     else this.checkTimer = this.window.setTimeout(() => this.checkNow(), kTypingPause);
@@ -178,12 +182,23 @@ class AtelierPage {
     this.document.body.dataset.checked = String(Number(this.document.body.dataset.checked || 0) + 1);
     this.keepDraft();
     this.window.clearTimeout(this.previewTimer);
-    this.previewTimer = this.window.setTimeout(() => this.preview.show(this.quizNow().run('page')), kPreviewPause);
+    this.document.body.dataset.preview = 'waiting';
+    this.previewTimer = this.window.setTimeout(() => this.showPreview(), kPreviewPause);
   }
 
+  // body[data-preview] says "shown" once the preview shows the form as it stands, "refused" once
+  // it says why it cannot.
+  showPreview() {
+    const made = this.quizNow().run('page');
+    this.preview.show(made);
+    this.document.body.dataset.preview = made.made ? 'shown' : 'refused';
+  }
+
+  // body[data-draft] says "kept" once the draft holds the last change.
   async keepDraft() {
+    const changes = this.changes;
     const kept = await this.drafts.save(this.form);
-    this.document.body.dataset.draft = kept ? 'kept' : 'refused';
+    if (changes === this.changes) this.document.body.dataset.draft = kept ? 'kept' : 'refused';
     if (!kept) {
       this.say('draft-status', 'Ce navigateur ne garde pas le brouillon (stockage plein, désactivé ou navigation ' +
         'privée) : téléchargez le quiz en .zip pour le garder.');
