@@ -137,16 +137,41 @@ describe('the class report', () => {
     ]);
   });
 
+  test('answers saved from a page handed out under another name are read by what they hold', async (t) => {
+    const folder = scratchFolder();
+    const description = path.join(folder, 'capitales.toml');
+    fs.writeFileSync(description, quizToml(CAPITALS, {layout: 'list'}));
+    const page = path.join(folder, 'Capitales 6B.html');
+    execFileSync(kZorvi, ['html', description, '-o', page], {stdio: 'ignore', timeout: 120000});
+    const played = await openPage(browser, page, DESKTOP);
+    t.after(() => played.context.close());
+    await answer(played.tab, 1, 'Paris', 'Tab');
+    await waitVerdicts(played.tab, ['BRAVO', '?', '?', '?']);
+    await played.tab.locator('#pupil-name').fill('Inès');
+    const download = played.tab.waitForEvent('download');
+    await played.tab.getByRole('button', {name: 'Sauver'}).click();
+    const saved = await download;
+    assert.equal(saved.suggestedFilename(), 'Capitales 6B - Inès.txt');
+    const classFolder = path.join(folder, '6B');
+    fs.mkdirSync(classFolder);
+    await saved.saveAs(path.join(classFolder, saved.suggestedFilename()));
+    fs.writeFileSync(path.join(classFolder, 'geographie - Tom.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlin', 'Oslo']));
+
+    const run = results(description, [classFolder]);
+    assert.equal(run.status, 0, run.stderr);
+    assert.match(run.stdout, /^1 pupil, 4 questions:\n  Inès: 1 \/ 4\nNot counted \(1 file\):\n  .*geographie - Tom\.txt: more lines than/);
+  });
+
   test('a folder without answers files of the quiz says so and writes nothing', () => {
     const page = packQuiz(quizToml(CAPITALS, {layout: 'list'}), {}, 'capitales');
     const folder = path.dirname(page);
     const empty = path.join(folder, 'vide');
     fs.mkdirSync(empty);
-    fs.writeFileSync(path.join(empty, 'geographie - Camille.txt'), cp1252Lines(['Paris']));
+    fs.writeFileSync(path.join(empty, 'geographie - Camille.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlin', 'Oslo']));
     const run = results(path.join(folder, 'capitales.toml'), [empty]);
     assert.equal(run.status, 1);
     assert.match(run.stderr, /vide: error: no answers file of capitales/);
-    assert.match(run.stdout, /geographie - Camille\.txt: its name is neither/);
+    assert.match(run.stdout, /geographie - Camille\.txt: more lines than the quiz has answers/);
     assert.equal(fs.existsSync(path.join(folder, 'capitales-resultats.html')), false);
   });
 
