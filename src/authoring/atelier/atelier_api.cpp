@@ -11,7 +11,6 @@
 #include "authoring/html/html_page.h"
 #include "authoring/html/page_quiz.h"
 #include "authoring/language/translation.h"
-#include "authoring/packing/player_block.h"
 #include "authoring/packing/player_image.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/scorm/scorm_package.h"
@@ -116,7 +115,7 @@ int zorvi_atelier_check(ZorviAtelier* atelier) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics);
-  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
+  lintQuizDescription(built.description, diagnostics);
   checkPageMedia(built.description, built.packed, nullptr, diagnostics);
   if (!diagnostics.hasErrors()) {
     const std::string progress = scormProgressNote(built.description, ScormVersion::k12);
