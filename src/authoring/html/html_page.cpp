@@ -28,9 +28,9 @@ std::string pageScript(const WebAssets& assets) {
 
 }  // namespace
 
-HtmlPage htmlPage(const std::string& title, const WebAssets& assets) {
+HtmlPage htmlPage(const PageQuiz& quiz, const WebAssets& assets) {
   const std::string script = pageScript(assets);
-  const std::string style(assets.style);
+  const std::string style = std::string(assets.style) + quiz.colours;
   // WebAssembly needs 'wasm-unsafe-eval' to compile; data: and blob: are the page's own files and
   // the answers file it hands over; connect-src 'none' stops every request from a script.
   const std::string policy = "default-src 'none'; script-src " + policySourceHash(script) +
@@ -38,20 +38,37 @@ HtmlPage htmlPage(const std::string& title, const WebAssets& assets) {
                              "; img-src data:; media-src data:; connect-src 'none'; base-uri 'none'; "
                              "form-action 'none'";
   HtmlPage page;
-  std::string& before = page.beforeQuiz;
-  before += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-  before += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
-  before += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  before += "<meta name=\"generator\" content=\"zorvi\">\n";
-  before += "<title>" + escapedHtml(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
-  before += "<div id=\"zorvi\"></div>\n";
-  before += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
-  before += "<script type=\"application/json\" id=\"zorvi-quiz\">";
-  std::string& after = page.afterQuiz;
-  after += "</script>\n<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
+  std::string& head = page.head;
+  head += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
+  head += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
+  head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  head += "<meta name=\"generator\" content=\"zorvi\">\n";
+  head += "<title>" + escapedHtml(quiz.title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
+  head += "<noscript><p class=\"no-script\">Sans JavaScript, ce quiz ne juge pas les réponses et ne garde rien : "
+          "activez JavaScript dans ce navigateur pour jouer.</p></noscript>\n";
+  head += "<div id=\"zorvi\">";
+  // What the first screen does not need comes after it, the game's module the last of the data:
+  // the browser shows the cards before it reads them.
+  page.middle = "</div>\n<script type=\"application/json\" id=\"zorvi-quiz\">";
+  std::string& tail = page.tail;
+  tail += "</script>\n<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
           base64Encode(std::vector<uint8_t>(assets.gameBinary.begin(), assets.gameBinary.end())) + "</script>\n";
-  after += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
+  tail += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
   return page;
+}
+
+std::vector<std::string_view> pagePieces(const HtmlPage& html, const PageQuiz& quiz) {
+  return {html.head, quiz.markup, html.middle, quiz.json, html.tail};
+}
+
+std::string wholePage(const HtmlPage& html, const PageQuiz& quiz) {
+  std::string whole;
+  const std::vector<std::string_view> pieces = pagePieces(html, quiz);
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  whole.reserve(size);
+  for (std::string_view piece : pieces) whole += piece;
+  return whole;
 }
 
 }  // namespace zorvi
