@@ -30,9 +30,16 @@ add_custom_command(
 add_custom_target(zorvi_builtin_block DEPENDS ${builtInBlock})
 add_dependencies(zorvi_content_builtin_block zorvi_builtin_block)
 
+# The player is built first (zorvi_windows-build), then the rest of the Windows build, zorvi.exe
+# among it, once the atelier's module is built: it embeds the player, and zorvi.exe embeds it.
 set(windowsBuild ${CMAKE_BINARY_DIR}/windows)
 set(ZORVI_PLAYER_EXE ${windowsBuild}/bin/zorvi-player.exe)
-set(ZORVI_PLAYER_TARGET zorvi_windows)
+set(ZORVI_PLAYER_TARGET zorvi_windows-build)
+
+# The authoring tool `zorvi`, which embeds the player, and its tests; the atelier's module.
+add_subdirectory(src/authoring)
+add_subdirectory(tests/authoring)
+
 ExternalProject_Add(zorvi_windows
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${windowsBuild}
@@ -43,10 +50,21 @@ ExternalProject_Add(zorvi_windows
     -DZORVI_BUILTIN_BLOCK_INC=${builtInBlock}
     -DZORVI_GAME_WASM=${ZORVI_GAME_WASM}
     -DZORVI_GAME_BINARY=${ZORVI_GAME_BINARY}
+    -DZORVI_ATELIER_WASM=${ZORVI_ATELIER_WASM}
+    -DZORVI_ATELIER_BINARY=${ZORVI_ATELIER_BINARY}
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target zorvi-player
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   DEPENDS zorvi_builtin_block zorvi_game_wasm
-  BUILD_BYPRODUCTS ${ZORVI_PLAYER_EXE} ${windowsBuild}/bin/zorvi-windows-tests.exe)
+  BUILD_BYPRODUCTS ${ZORVI_PLAYER_EXE})
+ExternalProject_Add_StepTargets(zorvi_windows build)
+ExternalProject_Add_Step(zorvi_windows everything
+  COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
+  DEPENDEES build
+  DEPENDERS install
+  ALWAYS ON
+  BYPRODUCTS ${windowsBuild}/bin/zorvi.exe ${windowsBuild}/bin/zorvi-windows-tests.exe)
+ExternalProject_Add_StepDependencies(zorvi_windows everything zorvi_atelier_wasm)
 
 add_test(NAME windows.player-stands-alone
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/windows/check_executable.py ${ZORVI_PLAYER_EXE} gui)
@@ -54,10 +72,6 @@ add_test(NAME windows.player-stands-alone
 # Tests that need Wine and the X display that scripts/test starts.
 add_test(NAME windows.player COMMAND wine ${windowsBuild}/bin/zorvi-windows-tests.exe)
 set_tests_properties(windows.player PROPERTIES LABELS wine)
-
-# The authoring tool `zorvi`, which embeds the player above, and its tests.
-add_subdirectory(src/authoring)
-add_subdirectory(tests/authoring)
 
 # End-to-end games: zorvi packs a quiz, the player runs under Wine, real keys are typed. They share
 # one display with the Windows tests, whose windows would take the keyboard focus: one at a time.

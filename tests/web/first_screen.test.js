@@ -95,6 +95,9 @@ describe('the first screen', () => {
       const note = tab.locator('.no-script');
       assert.equal(await note.isVisible(), true);
       assert.match(await note.textContent(), /^Sans JavaScript, ce quiz ne juge pas les réponses/);
+      // The quiz's colours are the page's own, scripts or none: formes is white on #3C6E71.
+      assert.deepEqual(await tab.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+        getComputedStyle(document.querySelector('main')).color]), ['rgb(60, 110, 113)', 'rgb(255, 255, 255)']);
       await screenshot(tab, `formes-no-script-${screen}`);
     });
   }

@@ -3,7 +3,10 @@
 #include <climits>
 #include <filesystem>
 
+#include "authoring/cli/build_command.h"
 #include "authoring/cli/exit_codes.h"
+#include "authoring/cli/html_command.h"
+#include "authoring/cli/scorm_command.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/language/translation.h"
@@ -27,11 +30,14 @@ const char* const kResultsHelpStart = toTranslate(
     "\n"
     "Each file is played as the quiz restores it: the report gives each pupil's score, code,\n"
     "answers and verdicts, and for each question how many got it right and the wrong answers the\n"
-    "class gave, with their counts. The pupil's name comes from the file's name\n"
-    "(\"capitales - Camille.txt\", as the web page's \"Sauver\" names it) or, for a file with the\n"
-    "quiz's own name (\"capitales.txt\", as the Windows quiz writes it), from its folder\n"
-    "(\"Camille/capitales.txt\"). A file that cannot be a pupil's answers is listed with the reason\n"
-    "and not counted; a pupil with two files is pointed out.\n"
+    "class gave, with their counts. A .txt file is read as answers when its content is what the\n"
+    "quiz opens, whatever its name. The pupil's name comes from the file's name\n"
+    "(\"capitales - Camille.txt\", as the web page's \"Sauver\" names it, also under the page's own\n"
+    "name) or, for a file named after the quiz (\"capitales.txt\", as the Windows quiz writes it),\n"
+    "from its folder (\"Camille/capitales.txt\"). The quiz's own files among the answers (its\n"
+    "description, pictures and media, what zorvi makes of it) are passed over. A file that cannot\n"
+    "be a pupil's answers is listed with the reason and not counted; a pupil with two files is\n"
+    "pointed out.\n"
     "\n"
     "It writes QUIZ-resultats.html, one page to open in any browser or print (A4), and\n");
 
@@ -68,11 +74,24 @@ bool writeText(const std::string& path, const std::string& text) {
   return writeFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// What lies beside the answers in the quiz's folder and is no pupil's: the description, its
+// pictures and media, and what zorvi writes of the quiz, this report included.
+std::vector<std::string> quizOwnFiles(const ResultsRequest& request, const QuizDescription& description) {
+  std::vector<std::string> own = filesNamedIn(description);
+  own.insert(own.end(), {request.description, defaultOutputPath(request.description),
+                         defaultPagePath(request.description), defaultPackagePath(request.description),
+                         outputPath(request, ".html"), outputPath(request, ".xlsx"), outputPath(request, ".csv")});
+  if (!request.csv.empty()) own.push_back(request.csv);
+  return own;
+}
+
 // Every path's files; false, with each problem told, when a path cannot be used.
-bool gatherAll(const ResultsRequest& request, std::vector<NamedPath>& named, const ToolContext& context) {
+bool gatherAll(const ResultsRequest& request, const QuizDescription& description, std::vector<NamedPath>& named,
+               const ToolContext& context) {
+  const std::vector<std::string> own = quizOwnFiles(request, description);
   bool usable = true;
   for (const std::string& path : request.paths) {
-    named.push_back(gatherAnswersFiles(path));
+    named.push_back(gatherAnswersFiles(path, own));
     const NamedPath& gathered = named.back();
     if (!gathered.exists) {
       usable = false;
@@ -139,7 +158,7 @@ int runResults(const ResultsRequest& request, const ToolContext& context) {
   if (diagnostics.hasErrors()) return kExitBadInput;
 
   std::vector<NamedPath> named;
-  if (!gatherAll(request, named, context)) return kExitBadInput;
+  if (!gatherAll(request, description, named, context)) return kExitBadInput;
   std::vector<FoundFile> found;
   for (NamedPath& path : named) {
     for (FoundFile& file : path.files) found.push_back(file);

@@ -34,11 +34,11 @@ const char* const kScormHelp = toTranslate(
     "\n"
     "Exit codes: 0 written, 1 the description or a file cannot be used, 2 wrong usage.\n");
 
+}  // namespace
+
 std::string defaultPackagePath(const std::string& description) {
   return fs::u8path(description).replace_extension(".zip").u8string();
 }
-
-}  // namespace
 
 const CommandSyntax kScormSyntax = {"scorm",
                                     toTranslate("zorvi scorm QUIZ.toml [-o NAME.zip] [--version 1.2|2004]"),

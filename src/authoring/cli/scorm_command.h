@@ -10,6 +10,9 @@ namespace zorvi {
 
 extern const CommandSyntax kScormSyntax;
 
+// QUIZ.zip next to QUIZ.toml.
+std::string defaultPackagePath(const std::string& description);
+
 int scormCommand(const std::vector<std::string>& arguments, const ToolContext& context);
 
 }  // namespace zorvi

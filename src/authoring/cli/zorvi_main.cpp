@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "authoring/cli/atelier_command.h"
 #include "authoring/cli/build_command.h"
 #include "authoring/cli/check_command.h"
 #include "authoring/cli/exit_codes.h"
@@ -39,6 +40,7 @@ std::string help() {
             "  zorvi results QUIZ.toml PATH...       the class report from the pupils' answers files\n"
             "  zorvi scorm QUIZ.toml [-o NAME.zip]   the quiz as a package for a learning platform (SCORM)\n"
             "  zorvi unpack NAME.exe [-o FOLDER]     take a quiz program apart into a description\n"
+            "  zorvi atelier [-o NAME.html]          write l'atelier: the page that makes quizzes in a browser\n"
             "  zorvi picture PICTURE.png [-o X.bmp]  see a PNG picture as the player will show it\n"
             "  zorvi COMMAND --help                  help on one command\n"
             "  zorvi --version                       the version of zorvi\n"
@@ -52,6 +54,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"atelier", atelierCommand},
     {"build", buildCommand},
     {"check", checkCommand},
     {"html", htmlCommand},

@@ -7,14 +7,9 @@
 
 namespace zorvi {
 
-namespace {
-
-// The page's modules as one module script: its top-level names stay inside it, and each file's
-// import lines, which name files already in it, go. The loader comes first; its ZorviGame is then
-// a name of the script's own.
-std::string pageScript(const WebAssets& assets) {
-  std::string script(assets.gameModule);
-  for (std::string_view module : assets.modules) {
+std::string moduleScript(std::string_view loader, const std::vector<std::string_view>& modules) {
+  std::string script(loader);
+  for (std::string_view module : modules) {
     script += '\n';
     while (!module.empty()) {
       const size_t end = module.find('\n');
@@ -26,24 +21,26 @@ std::string pageScript(const WebAssets& assets) {
   return script;
 }
 
-}  // namespace
+std::string quizPageScript(const WebAssets& assets) { return moduleScript(assets.gameModule, assets.modules); }
+
+std::string wasmPagePolicy(const std::vector<std::string_view>& scripts, const std::vector<std::string_view>& styles,
+                           bool madeHere) {
+  // WebAssembly needs 'wasm-unsafe-eval' to compile; data: are the page's own files, blob: what
+  // the page makes itself; connect-src 'none' stops every request from a script.
+  std::string policy = "default-src 'none'; script-src ";
+  for (std::string_view script : scripts) policy += policySourceHash(script) + " ";
+  policy += "'wasm-unsafe-eval'; style-src";
+  for (std::string_view style : styles) policy += " " + policySourceHash(style);
+  const std::string own = madeHere ? "data: blob:" : "data:";
+  policy += "; img-src " + own + "; media-src " + own + (madeHere ? "; frame-src blob:" : "");
+  return policy + "; connect-src 'none'; base-uri 'none'; form-action 'none'";
+}
 
 HtmlPage htmlPage(const PageQuiz& quiz, const WebAssets& assets) {
-  const std::string script = pageScript(assets);
-  const std::string style = std::string(assets.style) + quiz.colours;
-  // WebAssembly needs 'wasm-unsafe-eval' to compile; data: and blob: are the page's own files and
-  // the answers file it hands over; connect-src 'none' stops every request from a script.
-  const std::string policy = "default-src 'none'; script-src " + policySourceHash(script) +
-                             " 'wasm-unsafe-eval'; style-src " + policySourceHash(style) +
-                             "; img-src data:; media-src data:; connect-src 'none'; base-uri 'none'; "
-                             "form-action 'none'";
+  const std::string script = quizPageScript(assets);
   HtmlPage page;
   std::string& head = page.head;
-  head += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-  head += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
-  head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  head += "<meta name=\"generator\" content=\"zorvi\">\n";
-  head += "<title>" + escapedHtml(quiz.title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
+  head += pageHead(quiz.title, wasmPagePolicy({script}, {assets.style}, false), assets.style, quiz.bodyColours);
   head += "<noscript><p class=\"no-script\">Sans JavaScript, ce quiz ne juge pas les réponses et ne garde rien : "
           "activez JavaScript dans ce navigateur pour jouer.</p></noscript>\n";
   head += "<div id=\"zorvi\">";

@@ -252,11 +252,10 @@ void appendQuizMarkup(std::string& out, const QuizDescription& description, cons
   appendElement(out, "footer", {}, utf8(texts.footer));
 }
 
-std::string quizColourStyle(const QuizDescription& description) {
+std::string bodyColourAttributes(const QuizDescription& description) {
   const Colour& background = description.background.value;
   const bool black = blackTextOnPage(background.red, background.green, background.blue);
-  return ":root{--quiz-background:" + colourText(background) + ";--quiz-text:" + (black ? "#000000" : "#ffffff") +
-         "}";
+  return " bgcolor=\"" + colourText(background) + "\" text=\"" + (black ? "#000000" : "#FFFFFF") + "\"";
 }
 
 }  // namespace zorvi

@@ -25,7 +25,9 @@ struct PageTexts {
 void appendQuizMarkup(std::string& out, const QuizDescription& description, const PageTexts& texts,
                       const QuizGame& game, std::vector<QuestionFiles>& files);
 
-// The style rule of the quiz's own colours: its background and the text colour the page writes on it.
-std::string quizColourStyle(const QuizDescription& description);
+// The quiz's own colours, its background and the text colour the page writes on it, as the
+// body's attributes: data of the page, so that its style sheet, and the policy that names it, are
+// the same for every quiz (a preview framed under another page's policy keeps them).
+std::string bodyColourAttributes(const QuizDescription& description);
 
 }  // namespace zorvi

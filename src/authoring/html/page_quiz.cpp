@@ -154,7 +154,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   game.start(nullptr, 0);
   const size_t bound = pageSizeBound(files, content.size() + codes.size() + answerLists.size());
   page.title = cp1252ToUtf8(description.title.value);
-  page.colours = quizColourStyle(description);
+  page.bodyColours = bodyColourAttributes(description);
   page.markup.reserve(bound);
   appendQuizMarkup(page.markup, description, texts, game, files);
   // Reserved whole, so that a page of large files is never copied as it grows.

@@ -15,7 +15,7 @@ namespace zorvi {
 
 struct PageQuiz {
   std::string title;               // UTF-8
-  std::string colours;             // the style rule of the quiz's colours
+  std::string bodyColours;         // the body's attributes that give the quiz's colours
   std::string markup;              // what the page shows inside #zorvi before its script runs, UTF-8
   std::string json;                // the quiz's data for the page's script, UTF-8, safe inside <script>
   std::vector<std::string> notes;  // what became of each file, for the author

@@ -83,12 +83,23 @@ void gatherArchive(const fs::path& path, const std::string& source, std::vector<
   }
 }
 
-void gatherFolder(const fs::path& folder, std::vector<FoundFile>& files) {
+bool isAnyOf(const fs::path& path, const std::vector<fs::path>& others) {
+  std::error_code failure;
+  return std::any_of(others.begin(), others.end(),
+                     [&](const fs::path& other) { return fs::equivalent(path, other, failure); });
+}
+
+void gatherFolder(const fs::path& folder, const std::vector<std::string>& quizOwnFiles, std::vector<FoundFile>& files) {
+  std::vector<fs::path> passedOver;
+  for (const std::string& own : quizOwnFiles) {
+    std::error_code absent;
+    if (fs::is_regular_file(fs::u8path(own), absent)) passedOver.push_back(fs::u8path(own));
+  }
   std::vector<fs::path> paths;
   std::error_code failure;
   for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, failure), end;
        !failure && it != end; it.increment(failure)) {
-    if (it->is_regular_file(failure)) paths.push_back(it->path());
+    if (it->is_regular_file(failure) && !isAnyOf(it->path(), passedOver)) paths.push_back(it->path());
   }
   std::sort(paths.begin(), paths.end());
   for (const fs::path& path : paths) {
@@ -118,12 +129,12 @@ void gatherFolder(const fs::path& folder, std::vector<FoundFile>& files) {
 
 }  // namespace
 
-NamedPath gatherAnswersFiles(const std::string& path) {
+NamedPath gatherAnswersFiles(const std::string& path, const std::vector<std::string>& quizOwnFiles) {
   NamedPath named;
   named.path = path;
   const fs::path where = fs::u8path(path);
   switch (fileKindOf(path)) {
-    case FileKind::kDirectory: gatherFolder(where, named.files); break;
+    case FileKind::kDirectory: gatherFolder(where, quizOwnFiles, named.files); break;
     case FileKind::kRegular:
       if (isArchiveName(path)) {
         gatherArchive(where, path, named.files, named.problem);

@@ -29,7 +29,9 @@ struct NamedPath {
 
 // Every file under `path`, in name order. A named file is read whatever its name; inside folders
 // and archives only .txt files are read, and the other files are listed as not being text; archives
-// are opened wherever they lie, but not those inside archives.
-NamedPath gatherAnswersFiles(const std::string& path);
+// are opened wherever they lie, but not those inside archives. The files of `quizOwnFiles` (the
+// quiz's description, the pictures and media it names, what zorvi makes of it) are left out of
+// folders without a word: they lie beside the answers, but no one takes them for answers.
+NamedPath gatherAnswersFiles(const std::string& path, const std::vector<std::string>& quizOwnFiles);
 
 }  // namespace zorvi

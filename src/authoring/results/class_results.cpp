@@ -1,12 +1,12 @@
 #include "authoring/results/class_results.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 
 #include "core/text/cp1252.h"
 #include "authoring/packing/quiz_packing.h"
+#include "authoring/results/name_order.h"
 #include "authoring/results/pupil_name.h"
 #include "core/answers/field_map.h"
 #include "core/answers/normalise.h"
@@ -21,22 +21,6 @@ std::string trimmedText(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return std::string();
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The letters of U+00C0 to U+00FF without their accents, in small letters ('-' for × and ÷).
-constexpr char kLatin1Letters[] = "aaaaaaaceeeeiiiidnooooo-ouuuuytsaaaaaaaceeeeiiiidnooooo-ouuuuyty";
-
-// Names in the order of a class list: capitals and accents do not count ("Léo" before "Lou").
-std::string foldedName(const std::string& utf8) {
-  std::string folded;
-  size_t position = 0;
-  while (position < utf8.size()) {
-    const char32_t c = nextUtf8Character(utf8, position);
-    if (c < 0x80) folded += static_cast<char>(std::tolower(static_cast<int>(c)));
-    else if (c >= 0xC0 && c <= 0xFF) folded += kLatin1Letters[c - 0xC0];
-    else appendUtf8(folded, c);
-  }
-  return folded;
 }
 
 PupilResult playAnswers(const QuizDescription& description, const FoundFile& file, const std::string& name) {
@@ -56,10 +40,14 @@ PupilResult playAnswers(const QuizDescription& description, const FoundFile& fil
   return pupil;
 }
 
+// Pupils in class order, so that the files of one pupil lie side by side.
 void flagSameNames(std::vector<PupilResult>& pupils) {
-  std::map<std::string, int> counts;
-  for (const PupilResult& pupil : pupils) ++counts[foldedName(pupil.name)];
-  for (PupilResult& pupil : pupils) pupil.sameNameAsAnother = counts[foldedName(pupil.name)] > 1;
+  for (size_t i = 1; i < pupils.size(); ++i) {
+    if (sameNameInClassList(pupils[i - 1].name, pupils[i].name)) {
+      pupils[i - 1].sameNameAsAnother = true;
+      pupils[i].sameNameAsAnother = true;
+    }
+  }
 }
 
 void describeQuestions(const QuizDescription& description, ClassResults& results) {
@@ -81,8 +69,9 @@ void summariseFields(const QuizModel& quiz, ClassResults& results) {
     summary.field = f;
     summary.question = fieldAnswer(quiz, f).question;
     summary.answer = fieldAnswer(quiz, f).answer;
-    summary.accepted = acceptedAnswer(quiz, f);
-    summary.shown = !(summary.answer == 2 && summary.accepted == "-");
+    const AcceptedAnswers accepted = acceptedAnswers(quiz, f);
+    for (int a = 0; a < accepted.count(); ++a) summary.accepted.emplace_back(accepted.at(a));
+    summary.shown = !(summary.answer == 2 && summary.accepted[0] == "-");
     std::map<std::string, size_t> groups;  // comparison form → index in wrong
     for (const PupilResult& pupil : results.pupils) {
       const FieldResult& field = pupil.fields[static_cast<size_t>(f - 1)];
@@ -127,7 +116,7 @@ ClassResults collectClassResults(const QuizDescription& description, const std::
     results.pupils.push_back(playAnswers(description, file, name));
   }
   std::stable_sort(results.pupils.begin(), results.pupils.end(), [](const PupilResult& a, const PupilResult& b) {
-    return foldedName(a.name) < foldedName(b.name);
+    return comesBeforeInClassList(a.name, b.name);
   });
   flagSameNames(results.pupils);
   results.rightPerQuestion.assign(static_cast<size_t>(results.questionCount), 0);

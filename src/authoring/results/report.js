@@ -5,7 +5,8 @@
   const table = document.querySelector('.class-table');
   if (!table) return;
   const body = table.tBodies[0];
-  const byName = (a, b) => a.dataset.name.localeCompare(b.dataset.name, 'fr', {sensitivity: 'base'});
+  // The rows' class order is zorvi's, the one of the workbook and the CSV file too.
+  const byName = (a, b) => Number(a.dataset.nameOrder) - Number(b.dataset.nameOrder);
   const orders = {
     name: byName,
     score: (a, b) => Number(a.dataset.score) - Number(b.dataset.score),

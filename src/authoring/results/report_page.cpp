@@ -85,8 +85,10 @@ std::string classTable(const ClassResults& results) {
              std::to_string(j) + "</abbr></th>";
   }
   table += "</tr></thead>\n<tbody>\n";
-  for (const PupilResult& pupil : results.pupils) {
-    table += "<tr data-name=\"" + text(pupil.name) + "\" data-score=\"" + std::to_string(pupil.solved) + "\"" +
+  // The rows come in class order, which sorting by name gives back: the script keeps no rule of its own.
+  for (size_t row = 0; row < results.pupils.size(); ++row) {
+    const PupilResult& pupil = results.pupils[row];
+    table += "<tr data-name-order=\"" + std::to_string(row) + "\" data-score=\"" + std::to_string(pupil.solved) + "\"" +
              (pupil.sameNameAsAnother ? " class=\"same-name\"" : "") + "><th scope=\"row\">" + text(pupil.name) +
              "</th><td class=\"score\">" + scoreOf(pupil, results) + "</td><td class=\"code\">" + text1252(pupil.code) +
              "</td>";
@@ -154,7 +156,7 @@ std::string confusions(const ClassResults& results) {
     if (!field.shown) continue;
     table += "<tr><th scope=\"row\">" + text(fieldHeading(field, results)) + " : " +
              text(results.prompts[static_cast<size_t>(field.question - 1)]) + "</th><td class=\"typed\">" +
-             text1252(field.accepted) + "</td><td>" + std::to_string(field.right) +
+             text(acceptedAnswersText(field)) + "</td><td>" + std::to_string(field.right) +
              " / " + std::to_string(results.pupils.size()) + "</td><td>" + wrongAnswers(field) + "</td><td>" +
              std::to_string(field.empty) + "</td></tr>\n";
   }
@@ -191,11 +193,7 @@ std::string reportPage(const ClassResults& results, const ReportAssets& assets) 
                              policySourceHash(assets.style) +
                              "; img-src 'none'; connect-src 'none'; base-uri 'none'; form-action 'none'";
   const std::string title = "Résultats : " + results.quizTitle;
-  std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  page += "<meta name=\"generator\" content=\"zorvi\">\n";
-  page += "<title>" + text(title) + "</title>\n<style>" + std::string(assets.style) + "</style>\n</head>\n<body>\n";
+  std::string page = pageHead(title, policy, assets.style);
   page += "<main>\n<h1>" + text(title) + "</h1>\n" + summaryLine(results) + warnings(results) + classTable(results) +
           successChart(results) + confusions(results) + pupilAnswers(results) + "</main>\n";
   page += "<script>" + std::string(assets.script) + "</script>\n</body>\n</html>\n";

@@ -1,7 +1,7 @@
 #!/bin/sh
 # zorvi.exe under Wine against the native zorvi: every example builds to the same bytes, and
-# unpacks to the same files, a class's answers give the same report, and the SCORM package holds
-# the same files. Run by ctest in the Wine session that scripts/test starts.
+# unpacks to the same files, a class's answers give the same report, the SCORM package holds
+# the same files, and the atelier's page is the same. Run by ctest in the Wine session that scripts/test starts.
 # Usage: windows_zorvi_test.sh NATIVE_ZORVI WINDOWS_ZORVI_EXE EXAMPLES_FOLDER
 set -eu
 native=$1
@@ -66,6 +66,18 @@ then
   passed=$((passed + 1))
 else
   echo "scorm: zorvi.exe wrote another package than zorvi"
+  failures=$((failures + 1))
+fi
+
+# L'atelier: the same page, its module included, from both.
+atelier="$work/atelier"
+mkdir -p "$atelier"
+if (cd "$atelier" && "$native" atelier -o native.html >/dev/null && wine "$windows" atelier >/dev/null) &&
+  cmp -s "$atelier/native.html" "$atelier/zorvi-atelier.html"
+then
+  passed=$((passed + 1))
+else
+  echo "atelier: zorvi.exe wrote another page than zorvi"
   failures=$((failures + 1))
 fi
 

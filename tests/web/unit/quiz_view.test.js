@@ -169,12 +169,12 @@ describe('the view of a quiz', () => {
   }
 
   test('the page is written with the text colour its background takes, and its link opens', () => {
-    const style = (document) => document.querySelector('style').textContent;
+    const colours = (document) => [document.body.getAttribute('bgcolor'), document.body.getAttribute('text')];
     const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', background: '#008080'}));
-    assert.match(style(document), /:root\{--quiz-background:#008080;--quiz-text:#ffffff\}$/);
+    assert.deepEqual(colours(document), ['#008080', '#FFFFFF']);
     assert.equal(document.querySelector('a.link').href, 'https://example.org/');
-    const light = shownView(quizOf('list', CAPITALS, {background: '#FFFF80'}));
-    assert.match(style(light.document), /:root\{--quiz-background:#FFFF80;--quiz-text:#000000\}$/);
+    assert.deepEqual(colours(shownView(quizOf('list', CAPITALS, {background: '#FFFF80'})).document),
+                     ['#FFFF80', '#000000']);
   });
 
   test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
