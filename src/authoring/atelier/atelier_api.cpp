@@ -14,7 +14,6 @@
 #include "authoring/packing/player_image.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/scorm/scorm_package.h"
-#include "core/text/cp1252.h"
 
 namespace fs = std::filesystem;
 using namespace zorvi;
@@ -59,8 +58,7 @@ bool makePage(ZorviAtelier& atelier, bool platform, QuizDescription& description
   if (!diagnostics.hasErrors()) makePageQuiz(description, quizName(atelier), nullptr, page, diagnostics, platform);
   keepMessages(atelier, diagnostics);
   if (diagnostics.hasErrors()) return false;
-  const HtmlPage pieces = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
-  html = pieces.beforeQuiz + page.json + pieces.afterQuiz;
+  html = wholePage(htmlPage(page, builtInWebAssets()), page);
   return true;
 }
 
