@@ -15,12 +15,10 @@
 #include "authoring/html/html_page.h"
 #include "authoring/html/page_quiz.h"
 #include "authoring/language/translation.h"
-#include "authoring/packing/player_block.h"
 #include "authoring/packing/player_image.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/scorm/scorm_package.h"
 #include "core/game/game_json.h"
-#include "core/text/cp1252.h"
 
 namespace fs = std::filesystem;
 using namespace zorvi;
@@ -135,8 +133,7 @@ bool makePage(ZorviAtelier& atelier, bool platform, QuizDescription& description
   if (!diagnostics.hasErrors()) makePageQuiz(description, quizName(atelier), nullptr, page, diagnostics, platform);
   keepMessages(atelier, diagnostics);
   if (diagnostics.hasErrors()) return false;
-  const HtmlPage pieces = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
-  html = pieces.beforeQuiz + page.json + pieces.afterQuiz;
+  html = wholePage(htmlPage(page, builtInWebAssets()), page);
   return true;
 }
 
@@ -239,7 +236,7 @@ int zorvi_atelier_check(ZorviAtelier* atelier) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics);
-  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
+  lintQuizDescription(built.description, diagnostics);
   checkPageMedia(built.description, built.packed, nullptr, diagnostics);
   if (!diagnostics.hasErrors()) {
     const std::string progress = scormProgressNote(built.description, ScormVersion::k12);

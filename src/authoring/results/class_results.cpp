@@ -69,8 +69,9 @@ void summariseFields(const QuizModel& quiz, ClassResults& results) {
     summary.field = f;
     summary.question = fieldAnswer(quiz, f).question;
     summary.answer = fieldAnswer(quiz, f).answer;
-    summary.accepted = acceptedAnswer(quiz, f);
-    summary.shown = !(summary.answer == 2 && summary.accepted == "-");
+    const AcceptedAnswers accepted = acceptedAnswers(quiz, f);
+    for (int a = 0; a < accepted.count(); ++a) summary.accepted.emplace_back(accepted.at(a));
+    summary.shown = !(summary.answer == 2 && summary.accepted[0] == "-");
     std::map<std::string, size_t> groups;  // comparison form → index in wrong
     for (const PupilResult& pupil : results.pupils) {
       const FieldResult& field = pupil.fields[static_cast<size_t>(f - 1)];

@@ -42,7 +42,7 @@ struct FieldSummary {
   int field = 0;
   int question = 0;
   int answer = 1;     // 2: the second answer of a card
-  std::string accepted;  // the right answer
+  std::vector<std::string> accepted;  // every right answer, the first one first
   bool shown = true;  // false for a second answer of "-", which no one types
   int right = 0;
   int empty = 0;

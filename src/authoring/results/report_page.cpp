@@ -156,7 +156,7 @@ std::string confusions(const ClassResults& results) {
     if (!field.shown) continue;
     table += "<tr><th scope=\"row\">" + text(fieldHeading(field, results)) + " : " +
              text(results.prompts[static_cast<size_t>(field.question - 1)]) + "</th><td class=\"typed\">" +
-             text1252(field.accepted) + "</td><td>" + std::to_string(field.right) +
+             text(acceptedAnswersText(field)) + "</td><td>" + std::to_string(field.right) +
              " / " + std::to_string(results.pupils.size()) + "</td><td>" + wrongAnswers(field) + "</td><td>" +
              std::to_string(field.empty) + "</td></tr>\n";
   }

@@ -21,13 +21,19 @@ std::string fieldHeading(const FieldSummary& field, const ClassResults& results)
   return heading;
 }
 
+std::string acceptedAnswersText(const FieldSummary& field) {
+  std::string text;
+  for (const std::string& answer : field.accepted) text += (text.empty() ? "" : " / ") + cp1252ToUtf8(answer);
+  return text;
+}
+
 std::vector<ReportRow> classTableRows(const ClassResults& results) {
   ReportRow header = {textCell("Élève"), textCell("Score"), textCell("Questions"), textCell("Code"),
                       textCell("Fichier")};
   for (const FieldSummary& field : results.fields) {
     if (!field.shown) continue;
     header.push_back(textCell(fieldHeading(field, results)));
-    header.push_back(textCell(fieldHeading(field, results) + " réponse"));
+    header.push_back(textCell(fieldHeading(field, results) + " réponse (" + acceptedAnswersText(field) + ")"));
   }
   std::vector<ReportRow> rows = {header};
   for (const PupilResult& pupil : results.pupils) {
@@ -52,7 +58,7 @@ std::vector<ReportRow> wrongAnswerRows(const ClassResults& results) {
     if (!field.shown) continue;
     const ReportRow start = {textCell(fieldHeading(field, results)),
                              textCell(results.prompts[static_cast<size_t>(field.question - 1)]),
-                             textCell(cp1252ToUtf8(field.accepted)), numberCell(field.right), numberCell(field.empty)};
+                             textCell(acceptedAnswersText(field)), numberCell(field.right), numberCell(field.empty)};
     if (field.wrong.empty()) rows.push_back(start);
     for (const WrongAnswer& wrong : field.wrong) {
       ReportRow row = start;

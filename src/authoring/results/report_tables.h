@@ -18,7 +18,7 @@ struct ReportCell {
 using ReportRow = std::vector<ReportCell>;
 
 // A header row, then one row per pupil: name, score, questions, code, file, and for each field
-// its verdict and the typed text.
+// its verdict and the typed text, whose heading gives the answers the field accepts.
 std::vector<ReportRow> classTableRows(const ClassResults& results);
 
 // A header row, then one row per wrong answer of each field, most frequent first.
@@ -26,5 +26,8 @@ std::vector<ReportRow> wrongAnswerRows(const ClassResults& results);
 
 // "Q3", or with two answers "Q3 Couleur" (its caption) or "Q3.2".
 std::string fieldHeading(const FieldSummary& field, const ClassResults& results);
+
+// The answers a field accepts, as the author wrote them: "Paris", "le Portugal / Portugal".
+std::string acceptedAnswersText(const FieldSummary& field);
 
 }  // namespace zorvi

@@ -15,6 +15,7 @@
 #include "authoring/results/name_order.h"
 #include "authoring/results/pupil_name.h"
 #include "authoring/results/report_csv.h"
+#include "authoring/results/report_page.h"
 #include "authoring/results/report_tables.h"
 #include "test_support.h"
 
@@ -45,11 +46,18 @@ TEST(PupilName, ComesFromTheFileNameOrFromTheFolderOfAFileNamedAfterTheQuiz) {
       {"capitales-Ana.txt", "", "Ana"},
       {"capitales_Ana Lou.txt", "", "Ana Lou"},
       {"capitales.txt", "Camille Martin_4821_assignsubmission_file_", "Camille Martin"},  // a platform's archive
+      {"capitales - Jean - Marc.txt", "6B", "Jean - Marc"},
       {"capitales.txt", "", ""},                          // whose?
-      {"capitales2.txt", "Camille", ""},                 // another quiz
-      {"geographie - Camille.txt", "Camille", ""},
-      {"capitales - .txt", "Camille", ""},
-      {"Camille.txt", "capitales", ""},
+      {"capitales.txt", "Capitales", ""},                 // the quiz's own folder
+      // A page or program handed out under another name; its content says whether it is this quiz's.
+      {"Capitales 6B - Camille.txt", "6B", "Camille"},
+      {"capitales-europe - Zoé (2).txt", "6B", "Zoé"},
+      {"geographie - Camille.txt", "6B", "Camille"},
+      {"Capitales de l'Europe.txt", "Léo", "Léo"},
+      {"capitales2.txt", "Camille", "Camille"},
+      {"capitales - .txt", "Camille", "Camille"},
+      {"Camille.txt", "capitales", "Camille"},            // a pupil's file in the quiz's folder
+      {"Camille.txt", "", "Camille"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pupilNameOf("capitales", c.file, c.folder), c.pupil) << c.file << " in " << c.folder;
@@ -147,7 +155,9 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
       found("6B", "capitales - Tom.txt", ""),
       found("6B", "capitales - Max.txt", "Paris\r\nR\xC3\xB4me\r\n"),
       found("6B", "capitales - Lou.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"),
-      found("6B", "geographie - Eva.txt", "Paris\r\n"),
+      found("6B", "geographie - Eva.txt", "Paris\r\n"),  // saved from a page of another name
+      found("6B", "geographie - Noé.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"),  // another quiz's
+      found("", "capitales.txt", "Paris\r\n"),  // no one's
   };
   const ClassResults results = collectClassResults(example("capitales"), "capitales", files);
 
@@ -160,6 +170,7 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
   } expected[] = {
       {"Ana", 3, "EUR", "BRAVO BRAVO BRAVO ? ? ?", false},
       {"Camille", 3, "EUR", "BRAVO BRAVO Anagramme ? Quasiment BRAVO", false},
+      {"Eva", 1, "E", "BRAVO ? ? ? ? ?", false},
       {"Léo", 2, "EU", "BRAVO Quasiment FAUX BRAVO ? ?", false},
       {"Zoé", 5, "EUROP", "BRAVO BRAVO Anagramme BRAVO BRAVO BRAVO", true},
       {"zoé", 0, "", "? ? Anagramme ? ? ?", true},
@@ -174,19 +185,21 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
     EXPECT_EQ(pupil.sameNameAsAnother, expected[i].twice) << pupil.name;
   }
 
-  ASSERT_EQ(results.rejected.size(), 4u);
+  ASSERT_EQ(results.rejected.size(), 5u);
   EXPECT_EQ(results.rejected[0].rejection, FileRejection::kEmpty);
   EXPECT_EQ(results.rejected[1].rejection, FileRejection::kNotCp1252);
   EXPECT_EQ(results.rejected[2].rejection, FileRejection::kTooManyLines);
-  EXPECT_EQ(results.rejected[3].rejection, FileRejection::kUnnamed);
-  EXPECT_EQ(results.rejected[3].source, "6B/geographie - Eva.txt");
+  EXPECT_EQ(results.rejected[3].rejection, FileRejection::kTooManyLines);
+  EXPECT_EQ(results.rejected[3].source, "6B/geographie - Noé.txt");
+  EXPECT_EQ(results.rejected[4].rejection, FileRejection::kUnnamed);
+  EXPECT_EQ(results.rejected[4].source, "capitales.txt");
 
-  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{4, 3, 1, 2, 1, 2}));
+  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{5, 3, 1, 2, 1, 2}));
   ASSERT_EQ(results.fields.size(), 6u);
   // " berlni " and "BERLNI" compare as "Berlni" does: one wrong answer, three times.
   EXPECT_EQ(wrongOf(results.fields[2]), "Berlni x 3, Bonn x 1");
   EXPECT_EQ(wrongOf(results.fields[0]), "");
-  EXPECT_EQ(results.fields[3].empty, 3);
+  EXPECT_EQ(results.fields[3].empty, 4);
   EXPECT_EQ(wrongOf(results.fields[4]), "Lisbone x 1");
 }
 
@@ -203,6 +216,44 @@ TEST(ClassResults, TwoAnswerCardsCountAQuestionOnlyWhenBothAreRightAndLeaveOutTh
   EXPECT_EQ(fieldHeading(results.fields[3], results), "Q2 Couleur");
 }
 
+// Where a question accepts several answers, the teacher sees them all, in the order written.
+TEST(ClassResults, AQuestionOfSeveralAnswersShowsThemAllInThePageTheWorkbookAndTheCsvFile) {
+  Diagnostics diagnostics;
+  const QuizDescription description = parseQuizDescription(
+      "title = \"Pays\"\nlayout = \"audio\"\nanswers = 2\ncaptions = [\"Pays\", \"Capitale\"]\n"
+      "[[question]]\nanswer = [\"le Portugal\", \"Portugal\"]\nanswer2 = [\"Lisbonne\", \"Lisboa\", \"Lisbõa\"]\n"
+      "[[question]]\nanswer = \"l'Italie\"\nanswer2 = \"Rome\"\n",
+      ".", diagnostics);
+  ASSERT_FALSE(diagnostics.hasErrors()) << formatDiagnostics(diagnostics);
+  const ClassResults results =
+      collectClassResults(description, "pays", {found("6B", "pays - Ana.txt", "Portugal\r\nLisbon\r\n")});
+  struct Expected {
+    std::vector<std::string> accepted;  // UTF-8
+    const char* shown;
+  } expected[] = {
+      {{"le Portugal", "Portugal"}, "le Portugal / Portugal"},
+      {{"Lisbonne", "Lisboa", "Lisbõa"}, "Lisbonne / Lisboa / Lisbõa"},
+      {{"l'Italie"}, "l'Italie"},
+      {{"Rome"}, "Rome"},
+  };
+  ASSERT_EQ(results.fields.size(), std::size(expected));
+  for (size_t f = 0; f < std::size(expected); ++f) {
+    std::vector<std::string> accepted;
+    for (const std::string& answer : results.fields[f].accepted) accepted.push_back(cp1252ToUtf8(answer));
+    EXPECT_EQ(accepted, expected[f].accepted);
+    EXPECT_EQ(acceptedAnswersText(results.fields[f]), expected[f].shown);
+  }
+  const std::vector<ReportRow> table = classTableRows(results);
+  EXPECT_EQ(table[0][6].text, "Q1 Pays réponse (le Portugal / Portugal)");
+  EXPECT_EQ(table[0][8].text, "Q1 Capitale réponse (Lisbonne / Lisboa / Lisbõa)");
+  const std::vector<ReportRow> wrong = wrongAnswerRows(results);
+  EXPECT_EQ(wrong[2][2].text, "Lisbonne / Lisboa / Lisbõa");
+  EXPECT_EQ(wrong[2][5].text, "Lisbon");
+  const std::string page = reportPage(results, builtInReportAssets());
+  EXPECT_NE(page.find("<td class=\"typed\">Lisbonne / Lisboa / Lisbõa</td>"), std::string::npos);
+  EXPECT_NE(classCsv(results).find(";Q1 Pays réponse (le Portugal / Portugal);"), std::string::npos);
+}
+
 TEST(ClassCsv, OpensInAFrenchSpreadsheetAndKeepsWhatAPupilTypedAsText) {
   const ClassResults results = collectClassResults(
       example("capitales"), "capitales",
@@ -211,8 +262,8 @@ TEST(ClassCsv, OpensInAFrenchSpreadsheetAndKeepsWhatAPupilTypedAsText) {
   ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   const size_t headerEnd = csv.find("\r\n");
   EXPECT_EQ(csv.substr(3, headerEnd - 3),
-            "Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse;Q2;Q2 réponse;Q3;Q3 réponse;Q4;Q4 réponse;Q5;"
-            "Q5 réponse;Q6;Q6 réponse");
+            "Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse (Paris);Q2;Q2 réponse (Rome);Q3;Q3 réponse (Berlin);Q4;"
+            "Q4 réponse (Madrid);Q5;Q5 réponse (Lisbonne);Q6;Q6 réponse (Varsovie)");
   EXPECT_EQ(csv.substr(headerEnd + 2),
             "Camille;1;6;E;6B/capitales - Camille.txt;BRAVO;Paris;FAUX;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";FAUX;-2;"
             "FAUX;\"A;B\";FAUX;'-x;?;\r\n");
