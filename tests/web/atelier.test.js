@@ -344,7 +344,9 @@ describe('the atelier\'s check places each message at its field', () => {
   const cases = [
     ['title = "Les capitales"\nlayout = \n[[question]]\n', [[2, 10]]],
     ['title = "Les capitales"\nlayot = "list"\n\n[[question]]\nanswer = "Paris"\n', [[2, 1]]],
-    ['title = "Les capitales"\n[[question]]\nanswer = "Paris"\n', [[0, 0]]],
+    // Right answers too long for a SCORM 1.2 platform to keep: a note on the quiz as a whole.
+    ['title = "Les capitales"\n' + Array.from({length: 90}, (_, i) =>
+      `[[question]]\nanswer = "${`Constantinople${String(i).padStart(2, '0')}`.repeat(3)}"\n`).join(''), [[0, 0]]],
     ['layout = "pictures"\n[[question]]\nanswer = "Paris"\npicture = "paris.jpg"\n', [[1, 1], [4, 11]]],
   ];
   for (const [text, places] of cases) {
