@@ -95,13 +95,14 @@ foreach(testFile ${webTests})
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
   set_tests_properties(web.${testName} PROPERTIES LABELS web ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
 endforeach()
-# The page's modules on their own, in jsdom with stand-ins: no browser, no build.
+# The page's modules on their own, in jsdom with stand-ins, over the markup zorvi html writes: no
+# browser.
 file(GLOB webUnitTests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/unit/*.test.js)
 foreach(testFile ${webUnitTests})
   get_filename_component(testName ${testFile} NAME_WE)
   add_test(NAME web-unit.${testName} COMMAND ${NODE_PROGRAM} --test ${testFile}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
-  set_tests_properties(web-unit.${testName} PROPERTIES LABELS unit)
+  set_tests_properties(web-unit.${testName} PROPERTIES LABELS unit ENVIRONMENT ZORVI_BUILD_DIR=${CMAKE_BINARY_DIR})
 endforeach()
 
 # The one-way lines of the source layout: core → nothing, player and authoring → core.

@@ -1,5 +1,6 @@
-// The page's start: reads the quiz and the module the page carries, loads the module once and
-// hands the view its game. ZorviGame, the module's loader, comes first in the same module script.
+// The page's start, once the page is read: reads the quiz's data and the module the page carries,
+// loads the module once and hands the view its game and the markup to take over. ZorviGame, the
+// module's loader, comes first in the same module script.
 import {PlayedGame} from './game.js';
 import {openPlatform} from './platform.js';
 import {Progress, base64Bytes, pageAddress} from './progress.js';
@@ -18,7 +19,7 @@ async function openQuiz() {
   const platform = quiz.platform ? openPlatform(window, quiz) : null;
   const view = new QuizView(quiz, document.getElementById('zorvi'),
                             {game: newGame(), progress: new Progress(window, pageAddress(location)), newGame, platform});
-  view.build();
+  view.adopt();
   view.start();
   if (platform) {
     platform.tellFailuresWith((text) => view.tell(text));

@@ -1,7 +1,8 @@
-// The page's view of a Zorvi quiz: builds the header, the rows or cards and the footer from the
-// quiz's texts, and shows what the game (game.js, the WebAssembly core) says. It decides no
-// verdict, score, reward or hiding itself. Every author text goes in as text, never as markup.
-// Its listeners sit on the root alone and find their field or button by its data attributes.
+// The page's view of a Zorvi quiz: takes over the header, rows or cards and footer that zorvi html
+// wrote into the page (src/authoring/html/page_markup.cpp, the one place that makes them) and
+// shows in them what the game (game.js, the WebAssembly core) says. It decides no verdict, score,
+// reward or hiding itself. Every author text goes in as text, never as markup. Its listeners sit
+// on the root alone and find their field or button by its data attributes.
 
 const kAnswersMime = 'text/plain;charset=windows-1252';
 const kStorageRefused = 'Ce navigateur ne peut pas garder vos réponses (stockage plein, désactivé ou navigation ' +
@@ -10,7 +11,6 @@ const kRestartQuestion = 'Effacer toutes vos réponses et recommencer ?';
 const kReplaceQuestion = 'Remplacer vos réponses par celles de ce fichier ?';
 const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
 const kPlayText = '▶ Lecture';
-const kNameLength = 40;
 const kStopText = '■ Arrêt';
 
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
@@ -26,7 +26,7 @@ export class QuizView {
     this.newGame = newGame;
     this.platform = platform;
     this.fields = new Map();    // f → {input, verdict, line}
-    this.cards = new Map();     // j → {card, picture, label}
+    this.cards = new Map();     // j → {card, picture, label, rewardPicture, shown: 'card' or 'reward', cardPicture}
     this.players = [];          // the cards' <audio> and <video>
     this.storageRefusalSaid = false;
   }
@@ -42,39 +42,38 @@ export class QuizView {
     return made;
   }
 
-  // The text colour, the field length and which fields each card has are the game's to say.
-  build() {
-    this.builtState = this.game.state();
-    this.document.title = this.quiz.title;
-    const style = this.document.documentElement.style;
-    style.setProperty('--quiz-background', this.quiz.background);
-    style.setProperty('--quiz-text', this.builtState.textColour);
-    this.root.append(this.buildHeader(), this.buildQuestions(), this.buildFooter());
+  // The elements the page was written with, found once: the view makes none of the cards, rows
+  // or fields. A card's own picture is its <img>'s address, read only when a reward picture
+  // first takes its place.
+  adopt() {
+    const find = (selector) => this.root.querySelector(selector);
+    this.score = find('.score');
+    this.code = find('.code');
+    this.announcer = find('.announcer');
+    this.notice = find('.notice');
+    this.hideSolved = find('#hide-solved');
+    this.opener = find('input[data-action="file"]');
+    this.pupilName = find('#pupil-name');
+    for (const input of this.root.querySelectorAll('input[data-field]')) {
+      const f = Number(input.dataset.field);
+      this.fields.set(f, {input, verdict: this.document.getElementById(`verdict-${f}`), line: input.closest('.answer')});
+    }
+    this.root.querySelectorAll('li.card').forEach((card, index) => {
+      this.cards.set(index + 1, {card, picture: card.querySelector('img.picture'), label: card.querySelector('.reward'),
+                                 rewardPicture: this.quiz.rewardPictures[index], shown: 'card', cardPicture: undefined});
+    });
+    for (const button of this.root.querySelectorAll('button[data-player]')) {
+      this.players[Number(button.dataset.player)] = {media: button.closest('li').querySelector('audio, video'), button};
+    }
+    if (this.platform && this.platform.learner) this.showLearner();
     this.listen();
   }
 
-  buildHeader() {
-    this.score = this.element('p', {class: 'score'});
-    this.code = this.element('output', {class: 'code', 'aria-label': 'Code'});
-    const scoreBlock = this.element('div', {class: 'score-block'}, this.score,
-                                    this.element('label', {class: 'code-caption'}, 'Code : ', this.code));
-    const titles = this.element('div', {class: 'titles'}, this.element('h1', {text: this.quiz.title}),
-                                this.quiz.explanation ? this.element('p', {class: 'explanation', text: this.quiz.explanation}) : null);
-    // What a screen reader is told of a change: one message at a time, from one live region.
-    this.announcer = this.element('p', {class: 'announcer', role: 'status'});
-    this.notice = this.element('p', {class: 'notice', role: 'alert', hidden: ''});
-    return this.element('header', {}, scoreBlock, titles, this.buildPupil(), this.buildActions(), this.buildAbout(),
-                        this.notice, this.announcer);
-  }
-
-  // Who plays: typed once and kept with the progress, or, inside a learning platform, its name for the pupil.
-  buildPupil() {
-    if (this.platform && this.platform.learner) {
-      return this.element('p', {class: 'pupil', text: `Élève : ${this.platform.learner}`});
-    }
-    this.pupilName = this.element('input', {type: 'text', id: 'pupil-name', maxlength: String(kNameLength),
-                                            autocomplete: 'given-name', spellcheck: 'false'});
-    return this.element('label', {class: 'pupil'}, 'Prénom ', this.pupilName);
+  // Inside a learning platform, its name for the pupil takes the place of the typed first name.
+  showLearner() {
+    const learner = this.element('p', {class: 'pupil', text: `Élève : ${this.platform.learner}`});
+    this.pupilName.closest('.pupil').replaceWith(learner);
+    this.pupilName = null;
   }
 
   // What "Sauver" adds to the file's name: "capitales - Camille.txt". Characters that Windows
@@ -82,100 +81,6 @@ export class QuizView {
   pupilForFileName() {
     const name = this.platform && this.platform.learner ? this.platform.learner : this.pupilName.value;
     return name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').replace(/\s+/g, ' ').trim();
-  }
-
-  buildActions() {
-    const actions = this.element('div', {class: 'actions'});
-    if (this.quiz.layout === 'pictures') {
-      this.hideSolved = this.element('input', {type: 'checkbox', id: 'hide-solved', 'data-action': 'hide'});
-      actions.append(this.element('label', {class: 'hide-solved'}, this.hideSolved, ' Cacher'));
-    }
-    this.opener = this.element('input', {type: 'file', accept: '.txt,text/plain', hidden: '', 'aria-hidden': 'true',
-                                         'data-action': 'file'});
-    actions.append(this.element('button', {type: 'button', 'data-action': 'save', text: 'Sauver'}),
-                   this.element('button', {type: 'button', 'data-action': 'open', text: 'Ouvrir'}), this.opener,
-                   this.element('button', {type: 'button', 'data-action': 'restart', text: 'Recommencer'}));
-    return actions;
-  }
-
-  buildAbout() {
-    return this.element('div', {class: 'about'}, this.linkElement(),
-                        this.quiz.author ? this.element('p', {class: 'author', text: `Par : ${this.quiz.author}`}) : null);
-  }
-
-  // Only web and mail links open; anything else is shown as plain text.
-  linkElement() {
-    const link = this.quiz.link;
-    if (!link) return null;
-    if (!this.quiz.linkOpens) return this.element('p', {class: 'link', text: link});
-    return this.element('a', {class: 'link', href: link, rel: 'noopener noreferrer', target: '_blank', text: link});
-  }
-
-  buildFooter() {
-    return this.element('footer', {text: this.quiz.footer});
-  }
-
-  buildQuestions() {
-    const main = this.element('main', {class: `layout-${this.quiz.layout}`});
-    const list = this.element('ol', {class: this.quiz.layout === 'list' ? 'rows' : 'cards'});
-    this.quiz.questions.forEach((question, index) => {
-      list.append(this.quiz.layout === 'list' ? this.buildRow(question, index + 1) : this.buildCard(question, index + 1));
-    });
-    main.append(list);
-    return main;
-  }
-
-  buildRow(question, j) {
-    const prompt = this.element('span', {class: 'prompt', id: `prompt-${j}`, text: question.prompt});
-    const row = this.element('li', {class: 'row'}, this.element('span', {class: 'number', text: `${j}.`}), prompt);
-    this.addField(row, j, `Question ${j} : ${question.prompt}`);
-    return row;
-  }
-
-  buildCard(question, j) {
-    const card = this.element('li', {class: 'card'});
-    const parts = {card, picture: null, shownPicture: null, label: null, question};
-    if (this.quiz.layout === 'pictures') {
-      parts.picture = this.element('img', {class: 'picture', alt: `Image de la carte ${j}`});
-      if (question.picture) parts.picture.src = parts.shownPicture = question.picture;
-      card.append(this.element('div', {class: 'picture-box'}, parts.picture));
-    } else if (question.media) {
-      const tag = question.media.kind === 'video' ? 'video' : 'audio';
-      // The browser's own controls would be five or six Tab stops: one button plays and stops.
-      const media = this.element(tag, {preload: 'metadata', src: question.media.src, 'aria-label': `Carte ${j}`});
-      const button = this.element('button', {type: 'button', class: 'play', 'data-action': 'play',
-                                             'data-player': String(this.players.length), 'aria-label': `Carte ${j}`,
-                                             'aria-pressed': 'false', text: kPlayText});
-      this.players.push({media, button});
-      card.append(this.element('div', {class: `media-box ${tag}`}, media), button);
-    }
-    card.append(this.element('span', {class: 'number', text: `${j}.`}));
-    const perCard = this.quiz.answers;
-    const fields = this.builtState.fields.filter((field) => field.question === j);
-    for (const [index, {field: f}] of fields.entries()) {
-      const caption = perCard === 2 ? this.quiz.captions[index] : '';
-      const line = this.element('div', {class: 'answer'});
-      if (caption) line.append(this.element('span', {class: 'caption', text: caption}));
-      this.addField(line, f, caption ? `Carte ${j}, ${caption}` : `Carte ${j}`);
-      this.fields.get(f).line = line;
-      card.append(line);
-    }
-    parts.label = this.element('p', {class: 'reward', hidden: ''});
-    card.append(parts.label);
-    this.cards.set(j, parts);
-    return card;
-  }
-
-  addField(parent, f, name) {
-    // Not a live region itself: the announcer says what changed, once.
-    const verdict = this.element('output', {class: 'verdict', id: `verdict-${f}`, 'aria-live': 'off',
-                                            'data-colour': 'systemDefault'});
-    const input = this.element('input', {type: 'text', id: `field-${f}`, maxlength: String(this.builtState.fieldLength),
-                                         autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
-                                         'aria-label': name, 'aria-describedby': `verdict-${f}`,
-                                         'data-field': String(f)});
-    parent.append(input, verdict);
-    this.fields.set(f, {input, verdict, line: null});
   }
 
   // One listener a kind of event, on the root. load and play do not bubble: they are caught on
@@ -340,7 +245,8 @@ export class QuizView {
     }
     for (const question of state.questions) this.showCard(question);
     if (this.score.textContent !== state.score) this.score.textContent = state.score;
-    this.code.textContent = state.code.trim();
+    const code = state.code.trim();
+    if (this.code.textContent !== code) this.code.textContent = code;
   }
 
   showCard(question) {
@@ -349,12 +255,14 @@ export class QuizView {
     const hidden = question.card !== 0;
     parts.card.classList.toggle('solved-hidden', hidden);
     if (parts.picture) {
-      const wanted = question.rewardPicture && parts.question.rewardPicture ? parts.question.rewardPicture
-                                                                         : parts.question.picture;
-      // Compared with what was set, not read back: each read copies a whole data address.
-      if (wanted && parts.shownPicture !== wanted) {
-        parts.picture.src = wanted;
-        parts.shownPicture = wanted;
+      const wanted = question.rewardPicture && parts.rewardPicture ? 'reward' : 'card';
+      if (wanted !== parts.shown) {
+        if (parts.cardPicture === undefined) parts.cardPicture = parts.picture.getAttribute('src');
+        const address = wanted === 'reward' ? parts.rewardPicture : parts.cardPicture;
+        if (address) {
+          parts.picture.src = address;
+          parts.shown = wanted;
+        }
       }
     }
     const label = question.rewardLabel;

@@ -58,15 +58,16 @@ function writeQuizPage(folder, names) {
 // The same pictures the quiz page carries (fitted, as data addresses), on a page of nothing else.
 function writeStaticPage(folder, quizPage) {
   const html = fs.readFileSync(quizPage, 'utf8');
-  const quiz = JSON.parse(html.match(/<script type="application\/json" id="zorvi-quiz">(.*?)<\/script>/s)[1]);
-  const pictures = quiz.questions.map((question) => `<li><img src="${question.picture}" alt=""></li>`);
+  const addresses = Array.from(html.matchAll(/<img class="picture"[^>]* src="(data:[^"]*)"/g), (found) => found[1]);
+  if (addresses.length !== kCards) throw new Error(`the quiz page has ${addresses.length} pictures, not ${kCards}`);
+  const pictures = addresses.map((address) => `<li><img src="${address}" alt=""></li>`);
   const page = path.join(folder, 'static.html');
   fs.writeFileSync(page, '<!DOCTYPE html>\n<html lang="fr"><head><meta charset="utf-8">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Images</title>' +
     '<style>ol{display:grid;grid-template-columns:repeat(3,260px);gap:1rem;list-style:none}' +
     'img{max-width:260px;max-height:260px}</style></head>\n' +
     `<body><ol>${pictures.join('\n')}</ol></body></html>\n`);
-  return {page, pictureBytes: quiz.questions.reduce((sum, question) => sum + question.picture.length, 0)};
+  return {page, pictureBytes: addresses.reduce((sum, address) => sum + address.length, 0)};
 }
 
 // Milliseconds from the start of navigation to the first frame painted once the page is loaded,

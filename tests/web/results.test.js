@@ -45,6 +45,22 @@ function readWorkbook(file) {
   return JSON.parse(execFileSync('/usr/bin/python3', ['-c', program, file], {encoding: 'utf8'}));
 }
 
+// Plays the page as a pupil: types each text, names the pupil and saves with "Sauver" into
+// `folder`; the name the page gave the file.
+async function playAndSave(browser, t, page, typed, verdicts, pupil, folder) {
+  const played = await openPage(browser, page, DESKTOP);
+  t.after(() => played.context.close());
+  for (const [index, text] of typed.entries()) await answer(played.tab, index + 1, text, 'Tab');
+  await waitVerdicts(played.tab, verdicts);
+  await played.tab.locator('#pupil-name').fill(pupil);
+  const download = played.tab.waitForEvent('download');
+  await played.tab.getByRole('button', {name: 'Sauver'}).click();
+  const saved = await download;
+  fs.mkdirSync(folder, {recursive: true});
+  await saved.saveAs(path.join(folder, saved.suggestedFilename()));
+  return saved.suggestedFilename();
+}
+
 describe('the class report', () => {
   let browser;
   before(async () => {
@@ -61,20 +77,10 @@ describe('the class report', () => {
   test('answers saved by the page give the verdicts the page showed; damaged files are listed', async (t) => {
     const page = packQuiz(quizToml(CAPITALS, {layout: 'list', codes: CODES}), {}, 'capitales');
     const folder = path.dirname(page);
-    const played = await openPage(browser, page, DESKTOP);
-    t.after(() => played.context.close());
-    await answer(played.tab, 1, ' paris ', 'Tab');
-    await answer(played.tab, 2, 'Rmoe', 'Tab');
-    await answer(played.tab, 3, 'Barcelone', 'Tab');
-    await waitVerdicts(played.tab, ['BRAVO', 'Anagramme', 'FAUX', '?']);
-    await played.tab.locator('#pupil-name').fill('Camille');
-    const download = played.tab.waitForEvent('download');
-    await played.tab.getByRole('button', {name: 'Sauver'}).click();
-    const saved = await download;
-    assert.equal(saved.suggestedFilename(), 'capitales - Camille.txt');
     const classFolder = path.join(folder, '6B');
-    fs.mkdirSync(classFolder, {recursive: true});
-    await saved.saveAs(path.join(classFolder, saved.suggestedFilename()));
+    const saved = await playAndSave(browser, t, page, [' paris ', 'Rmoe', 'Barcelone'],
+                                    ['BRAVO', 'Anagramme', 'FAUX', '?'], 'Camille', classFolder);
+    assert.equal(saved, 'capitales - Camille.txt');
     fs.writeFileSync(path.join(classFolder, 'capitales - Léo.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlni']));
     fs.writeFileSync(path.join(classFolder, 'capitales - Zoé.txt'), cp1252Lines(['Paris', 'rmoe', '', 'Berlni']));
     fs.writeFileSync(path.join(classFolder, 'capitales - Ana.txt'), Buffer.from('Paris\r\nR\u00f4me\r\n', 'utf8'));
@@ -137,16 +143,32 @@ describe('the class report', () => {
     ]);
   });
 
+  test('answers saved from a page handed out under another name are read by what they hold', async (t) => {
+    const folder = scratchFolder();
+    const description = path.join(folder, 'capitales.toml');
+    fs.writeFileSync(description, quizToml(CAPITALS, {layout: 'list'}));
+    const page = path.join(folder, 'Capitales 6B.html');
+    execFileSync(kZorvi, ['html', description, '-o', page], {stdio: 'ignore', timeout: 120000});
+    const classFolder = path.join(folder, '6B');
+    const saved = await playAndSave(browser, t, page, ['Paris'], ['BRAVO', '?', '?', '?'], 'Inès', classFolder);
+    assert.equal(saved, 'Capitales 6B - Inès.txt');
+    fs.writeFileSync(path.join(classFolder, 'geographie - Tom.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlin', 'Oslo']));
+
+    const run = results(description, [classFolder]);
+    assert.equal(run.status, 0, run.stderr);
+    assert.match(run.stdout, /^1 pupil, 4 questions:\n  Inès: 1 \/ 4\nNot counted \(1 file\):\n  .*geographie - Tom\.txt: more lines than/);
+  });
+
   test('a folder without answers files of the quiz says so and writes nothing', () => {
     const page = packQuiz(quizToml(CAPITALS, {layout: 'list'}), {}, 'capitales');
     const folder = path.dirname(page);
     const empty = path.join(folder, 'vide');
     fs.mkdirSync(empty);
-    fs.writeFileSync(path.join(empty, 'geographie - Camille.txt'), cp1252Lines(['Paris']));
+    fs.writeFileSync(path.join(empty, 'geographie - Camille.txt'), cp1252Lines(['Paris', 'Rome', 'Madrid', 'Berlin', 'Oslo']));
     const run = results(path.join(folder, 'capitales.toml'), [empty]);
     assert.equal(run.status, 1);
     assert.match(run.stderr, /vide: error: no answers file of capitales/);
-    assert.match(run.stdout, /geographie - Camille\.txt: its name is neither/);
+    assert.match(run.stdout, /geographie - Camille\.txt: more lines than the quiz has answers/);
     assert.equal(fs.existsSync(path.join(folder, 'capitales-resultats.html')), false);
   });
 

@@ -5,7 +5,6 @@
 #include "authoring/cli/exit_codes.h"
 #include "authoring/language/translation.h"
 #include "authoring/cli/tool_platform.h"
-#include "core/text/cp1252.h"
 #include "authoring/description/quiz_description.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
@@ -71,10 +70,12 @@ int runHtml(const HtmlRequest& request, const ToolContext& context) {
   inputs.push_back(request.description);
   int exitCode = kExitOk;
   if (!isNoInput(output, inputs, context, exitCode)) return exitCode;
-  const HtmlPage html = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
-  exitCode = writeOutput(output, {html.beforeQuiz, page.json, html.afterQuiz}, context);
+  const HtmlPage html = htmlPage(page, builtInWebAssets());
+  const std::vector<std::string_view> pieces = pagePieces(html, page);
+  exitCode = writeOutput(output, pieces, context);
   if (exitCode != kExitOk) return exitCode;
-  const size_t pageSize = html.beforeQuiz.size() + page.json.size() + html.afterQuiz.size();
+  size_t pageSize = 0;
+  for (std::string_view piece : pieces) pageSize += piece.size();
   context.out << tr("Wrote {} as the page {} ({}, {}, {} of pictures and media)\n", request.description, output,
                     trPlural("{} byte", "{} bytes", pageSize),
                     trPlural("{} question", "{} questions", description.questions.size()),

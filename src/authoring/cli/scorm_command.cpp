@@ -4,7 +4,6 @@
 
 #include "authoring/cli/exit_codes.h"
 #include "authoring/cli/tool_platform.h"
-#include "core/text/cp1252.h"
 #include "authoring/files/file_bytes.h"
 #include "authoring/html/html_page.h"
 #include "authoring/html/page_quiz.h"
@@ -73,8 +72,7 @@ int scormCommand(const std::vector<std::string>& arguments, const ToolContext& c
     int exitCode = kExitOk;
     if (!isNoInput(output, inputs, tool, exitCode)) return exitCode;
     const std::string launch = name + ".html";
-    const HtmlPage pieces = htmlPage(cp1252ToUtf8(description.title.value), builtInWebAssets());
-    const std::string html = pieces.beforeQuiz + page.json + pieces.afterQuiz;
+    const std::string html = wholePage(htmlPage(page, builtInWebAssets()), page);
     const Bytes package = scormPackage(scormManifest(description, name, launch, version), launch, html, version);
     if (!writeFileBytes(output, package)) return reportError(output, tr("cannot write the file"), tool);
     tool.out << tr("Wrote {} as the SCORM {} package {} ({} bytes; it opens {})", descriptionPath,

@@ -36,19 +36,36 @@ std::string wasmPagePolicy(const std::vector<std::string_view>& scripts, const s
   return policy + "; connect-src 'none'; base-uri 'none'; form-action 'none'";
 }
 
-HtmlPage htmlPage(const std::string& title, const WebAssets& assets) {
+HtmlPage htmlPage(const PageQuiz& quiz, const WebAssets& assets) {
   const std::string script = quizPageScript(assets);
   HtmlPage page;
-  std::string& before = page.beforeQuiz;
-  before += pageHead(title, wasmPagePolicy({script}, {assets.style}, false), assets.style);
-  before += "<div id=\"zorvi\"></div>\n";
-  before += "<noscript><p>Ce quiz a besoin de JavaScript.</p></noscript>\n";
-  before += "<script type=\"application/json\" id=\"zorvi-quiz\">";
-  std::string& after = page.afterQuiz;
-  after += "</script>\n<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
+  std::string& head = page.head;
+  head += pageHead(quiz.title, wasmPagePolicy({script}, {assets.style}, false), assets.style, quiz.bodyColours);
+  head += "<noscript><p class=\"no-script\">Sans JavaScript, ce quiz ne juge pas les réponses et ne garde rien : "
+          "activez JavaScript dans ce navigateur pour jouer.</p></noscript>\n";
+  head += "<div id=\"zorvi\">";
+  // What the first screen does not need comes after it, the game's module the last of the data:
+  // the browser shows the cards before it reads them.
+  page.middle = "</div>\n<script type=\"application/json\" id=\"zorvi-quiz\">";
+  std::string& tail = page.tail;
+  tail += "</script>\n<script type=\"application/wasm\" id=\"zorvi-game-binary\">" +
           base64Encode(std::vector<uint8_t>(assets.gameBinary.begin(), assets.gameBinary.end())) + "</script>\n";
-  after += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
+  tail += "<script type=\"module\">" + script + "</script>\n</body>\n</html>\n";
   return page;
+}
+
+std::vector<std::string_view> pagePieces(const HtmlPage& html, const PageQuiz& quiz) {
+  return {html.head, quiz.markup, html.middle, quiz.json, html.tail};
+}
+
+std::string wholePage(const HtmlPage& html, const PageQuiz& quiz) {
+  std::string whole;
+  const std::vector<std::string_view> pieces = pagePieces(html, quiz);
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  whole.reserve(size);
+  for (std::string_view piece : pieces) whole += piece;
+  return whole;
 }
 
 }  // namespace zorvi

@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "authoring/html/page_quiz.h"
 #include "authoring/html/web_assets.h"
 
 namespace zorvi {
 
-// The page is `beforeQuiz`, the quiz's JSON, then `afterQuiz`: written in these three pieces, a
-// page of large files is never copied whole.
+// The page is `head`, the quiz's markup, `middle`, the quiz's JSON, then `tail`: written in these
+// pieces, a page of large files is never copied whole.
 struct HtmlPage {
-  std::string beforeQuiz;
-  std::string afterQuiz;
+  std::string head;
+  std::string middle;
+  std::string tail;
 };
 
 // A page's ES modules as one module script: its top-level names stay inside it, and each file's
@@ -32,7 +34,13 @@ std::string quizPageScript(const WebAssets& assets);
 std::string wasmPagePolicy(const std::vector<std::string_view>& scripts, const std::vector<std::string_view>& styles,
                            bool madeHere);
 
-// `title` is UTF-8, for the browser's tab until the script has run.
-HtmlPage htmlPage(const std::string& title, const WebAssets& assets);
+// The same for every quiz, its style and scripts the quiz page's own: what differs is data.
+HtmlPage htmlPage(const PageQuiz& quiz, const WebAssets& assets);
+
+// The page's pieces in the order they are written.
+std::vector<std::string_view> pagePieces(const HtmlPage& html, const PageQuiz& quiz);
+
+// The page as one text, for a package or a preview that holds it whole.
+std::string wholePage(const HtmlPage& html, const PageQuiz& quiz);
 
 }  // namespace zorvi

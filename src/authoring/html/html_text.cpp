@@ -28,12 +28,14 @@ std::string policySourceHash(std::string_view text) {
   return "'sha256-" + base64Encode(std::vector<uint8_t>(digest.begin(), digest.end())) + "'";
 }
 
-std::string pageHead(std::string_view title, std::string_view policy, std::string_view style) {
+std::string pageHead(std::string_view title, std::string_view policy, std::string_view style,
+                     std::string_view bodyAttributes) {
   std::string head = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
   head += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(policy) + "\">\n";
   head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   head += "<meta name=\"generator\" content=\"zorvi\">\n";
-  return head + "<title>" + escapedHtml(title) + "</title>\n<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
+  head += "<title>" + escapedHtml(title) + "</title>\n<style>" + std::string(style) + "</style>\n</head>\n";
+  return head + "<body" + std::string(bodyAttributes) + ">\n";
 }
 
 }  // namespace zorvi

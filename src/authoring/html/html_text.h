@@ -14,7 +14,8 @@ std::string escapedHtml(std::string_view utf8);
 std::string policySourceHash(std::string_view text);
 
 // A French page's start up to its <body>: the policy, the viewport of any screen, the title (UTF-8,
-// escaped here) and its one style sheet.
-std::string pageHead(std::string_view title, std::string_view policy, std::string_view style);
+// escaped here) and its one style sheet; `bodyAttributes`, written as they are, open the body.
+std::string pageHead(std::string_view title, std::string_view policy, std::string_view style,
+                     std::string_view bodyAttributes = {});
 
 }  // namespace zorvi

@@ -1,21 +1,20 @@
 #include "authoring/html/page_quiz.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
+#include "authoring/html/page_markup.h"
 #include "authoring/language/translation.h"
 #include "authoring/packing/file_packing.h"
 #include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_packing.h"
 #include "core/content/content_writer.h"
-#include "core/content/link_rule.h"
 #include "core/game/game_json.h"
+#include "core/game/quiz_game.h"
 #include "core/pictures/picture_scramble.h"
-#include "core/text/typed_text.h"
-#include "authoring/language/translation.h"
+#include "core/text/cp1252.h"
 
 namespace zorvi {
 
@@ -33,23 +32,6 @@ std::string safeInScript(const std::string& json) {
     }
   }
   return safe;
-}
-
-std::string text(const std::string& cp1252) { return safeInScript(jsonString(cp1252ToUtf8(cp1252))); }
-
-// A picture or sound the page carries, as a data address once the JSON is written.
-struct PageFile {
-  std::string mime;
-  std::vector<uint8_t> bytes;
-};
-
-// `"data:MIME;base64,..."`, encoded where it stands in the JSON (base64 needs no escaping), and
-// the file's bytes given back: a file of 100 MB is never held in more than its bytes and its text.
-void appendDataAddress(std::string& json, PageFile& file) {
-  json += "\"data:" + file.mime + ";base64,";
-  appendBase64(json, file.bytes);
-  json += '"';
-  std::vector<uint8_t>().swap(file.bytes);
 }
 
 const char* pictureMime(PictureFormat format) {
@@ -71,14 +53,6 @@ PageFile plainPicture(PackedResource& packed) {
   file.mime = pictureMime(pictureFormatOf(file.bytes));
   return file;
 }
-
-// The files of each question.
-struct QuestionFiles {
-  std::optional<PageFile> picture;
-  std::optional<PageFile> rewardPicture;
-  std::optional<PageFile> media;
-  bool video = false;
-};
 
 void addFiles(const QuizDescription& description, RunTool run, std::vector<QuestionFiles>& files, PageQuiz& page,
               Diagnostics& diagnostics) {
@@ -108,10 +82,11 @@ void addFiles(const QuizDescription& description, RunTool run, std::vector<Quest
   }
 }
 
-// What the JSON takes at most besides its files: texts of 259 characters, each escaped to 6 bytes
-// at worst, for the quiz's own and three per question, and the content streams in base64.
-size_t jsonSizeBound(const std::vector<QuestionFiles>& files, size_t streamBytes) {
-  size_t bound = 4096 + 2 * base64Size(streamBytes) + (16 + 4 * files.size()) * 260 * 6;
+// What the markup and the JSON take at most besides their files: texts of 259 characters, each
+// escaped to 6 bytes at worst, for the quiz's own and a few per question (each card's in its
+// attributes too), the markup's own tags, and the content streams in base64.
+size_t pageSizeBound(const std::vector<QuestionFiles>& files, size_t streamBytes) {
+  size_t bound = 8192 + 2 * base64Size(streamBytes) + (16 + 8 * files.size()) * 260 * 6 + 2048 * files.size();
   for (const QuestionFiles& question : files) {
     for (const std::optional<PageFile>* file : {&question.picture, &question.rewardPicture, &question.media}) {
       if (file->has_value()) bound += (*file)->mime.size() + 32 + base64Size((*file)->bytes.size());
@@ -120,18 +95,16 @@ size_t jsonSizeBound(const std::vector<QuestionFiles>& files, size_t streamBytes
   return bound;
 }
 
-void appendFile(std::string& json, std::optional<PageFile>& file) {
-  if (file.has_value()) {
-    appendDataAddress(json, *file);
-  } else {
+// A reward picture as the quiz's data carries it: shown only once earned, it is read by the script
+// after the first screen.
+void appendRewardPicture(std::string& json, std::optional<PageFile>& file) {
+  if (!file.has_value()) {
     json += "null";
+    return;
   }
-}
-
-std::string colourText(const Colour& colour) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "#%02X%02X%02X", colour.red, colour.green, colour.blue);
-  return hex;
+  json += '"';
+  appendDataAddress(json, *file);
+  json += '"';
 }
 
 }  // namespace
@@ -174,40 +147,26 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   if (diagnostics.hasErrors()) return;
 
   const LinkAndFooter defaults = defaultLinkAndFooter();
-  const std::string link = description.link.given() ? description.link.value : defaults.link;
-  const std::string footer = description.footer.given() ? description.footer.value : defaults.footer;
+  const PageTexts texts{description.link.given() ? description.link.value : defaults.link,
+                        description.footer.given() ? description.footer.value : defaults.footer};
+  // The game as it starts, before any answer is restored: what the page shows until its script runs.
+  QuizGame game(*quiz);
+  game.start(nullptr, 0);
+  const size_t bound = pageSizeBound(files, content.size() + codes.size() + answerLists.size());
+  page.title = cp1252ToUtf8(description.title.value);
+  page.bodyColours = bodyColourAttributes(description);
+  page.markup.reserve(bound);
+  appendQuizMarkup(page.markup, description, texts, game, files);
   // Reserved whole, so that a page of large files is never copied as it grows.
   std::string json;
-  json.reserve(jsonSizeBound(files, content.size() + codes.size() + answerLists.size()));
+  json.reserve(bound);
   json += "{\"name\":" + safeInScript(jsonString(name));
-  json += ",\"title\":" + text(description.title.value);
-  json += ",\"author\":" + text(description.author.value);
-  json += ",\"explanation\":" + text(description.explanation.value);
-  json += ",\"link\":" + text(link);
-  json += std::string(",\"linkOpens\":") + (isWebOrMailLink(link) ? "true" : "false");
-  json += ",\"footer\":" + text(footer);
-  json += ",\"background\":" + jsonString(colourText(description.background.value));
-  json += ",\"layout\":" + jsonString(layoutName(description.layout.value));
-  json += ",\"answers\":" + std::to_string(description.answersPerQuestion.value);
-  json += ",\"captions\":[" + text(description.answerCaption1.value) + "," + text(description.answerCaption2.value) + "]";
   json += ",\"mastery\":" + std::to_string(description.mastery.value);
   json += std::string(",\"platform\":") + (platform ? "true" : "false");
-  json += ",\"questions\":[";
+  json += ",\"rewardPictures\":[";
   for (size_t q = 0; q < description.questions.size(); ++q) {
     if (q > 0) json += ',';
-    json += "{\"prompt\":" + text(description.questions[q].prompt.value) + ",\"picture\":";
-    appendFile(json, files[q].picture);
-    json += ",\"rewardPicture\":";
-    appendFile(json, files[q].rewardPicture);
-    json += ",\"media\":";
-    if (files[q].media.has_value()) {
-      json += "{\"src\":";
-      appendDataAddress(json, *files[q].media);
-      json += std::string(",\"kind\":\"") + (files[q].video ? "video" : "audio") + "\"}";
-    } else {
-      json += "null";
-    }
-    json += "}";
+    appendRewardPicture(json, files[q].rewardPicture);
   }
   json += "],\"content\":\"" + base64Encode(content) + "\",\"codes\":\"" + base64Encode(codes) +
           "\",\"answerLists\":\"" + base64Encode(answerLists) + "\"}";

@@ -1,5 +1,6 @@
-// Everything a quiz page carries, from a checked description: the content streams the game in
-// WebAssembly reads, the texts the view shows, and the pictures and media as data addresses.
+// Everything a quiz page carries, from a checked description: its first screen as markup, with
+// the cards' pictures and media as data addresses, and the data of the game in WebAssembly: the
+// content streams and the reward pictures.
 #pragma once
 
 #include <string>
@@ -13,7 +14,10 @@
 namespace zorvi {
 
 struct PageQuiz {
-  std::string json;                // the quiz for the page's script, UTF-8, safe inside <script>
+  std::string title;               // UTF-8
+  std::string bodyColours;         // the body's attributes that give the quiz's colours
+  std::string markup;              // what the page shows inside #zorvi before its script runs, UTF-8
+  std::string json;                // the quiz's data for the page's script, UTF-8, safe inside <script>
   std::vector<std::string> notes;  // what became of each file, for the author
   size_t fileBytes = 0;            // the pictures' and media's bytes, before base64
 };

@@ -16,8 +16,8 @@ struct Reason {
 const Reason kReasons[] = {
     {FileRejection::kNone, toTranslate("an answers file"), "un fichier de réponses"},
     {FileRejection::kNotText, toTranslate("not a .txt file"), "pas un fichier .txt"},
-    {FileRejection::kUnnamed, toTranslate("its name is neither QUIZ - Name.txt nor Name/QUIZ.txt"),
-     "son nom n'est ni « QUIZ - Prénom.txt » ni « Prénom/QUIZ.txt »"},
+    {FileRejection::kUnnamed, toTranslate("neither its name nor its folder's gives the pupil's name"),
+     "ni son nom ni celui de son dossier ne donne le prénom de l'élève"},
     {FileRejection::kUnreadable, toTranslate("cannot be read"), "illisible"},
     {FileRejection::kTooLarge, toTranslate("too large for an answers file"), "trop grand pour un fichier de réponses"},
     {FileRejection::kEmpty, toTranslate("empty"), "vide"},

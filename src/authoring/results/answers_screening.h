@@ -12,7 +12,7 @@ namespace zorvi {
 enum class FileRejection {
   kNone,
   kNotText,        // not a .txt file
-  kUnnamed,        // its name is neither "QUIZ - Prénom.txt" nor "Prénom/QUIZ.txt"
+  kUnnamed,        // neither its name nor its folder's gives a pupil's
   kUnreadable,
   kTooLarge,
   kEmpty,

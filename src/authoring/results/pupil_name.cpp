@@ -37,17 +37,32 @@ std::string folderPupil(const std::string& folderName) {
   return trimmed(std::regex_match(folderName, match, kSubmission) ? std::string(match[1]) : folderName);
 }
 
+bool startsWithFolded(const std::string& text, const std::string& start) {
+  return text.size() > start.size() && sameAsciiFolded(text.substr(0, start.size()), start);
+}
+
 }  // namespace
 
 std::string pupilNameOf(const std::string& quizName, const std::string& fileName, const std::string& folderName) {
   const std::string stem = stemOf(fileName);
-  if (sameAsciiFolded(stem, quizName)) return folderPupil(folderName);
-  if (stem.size() <= quizName.size() || !sameAsciiFolded(stem.substr(0, quizName.size()), quizName)) return {};
-  // "capitales - Camille", "capitales-Camille", "capitales_Camille"
-  const std::string rest = stem.substr(quizName.size());
-  const size_t name = rest.find_first_not_of(" -_");
-  if (name == 0 || name == std::string::npos) return {};
-  return trimmed(rest.substr(name));
+  // A folder named after the quiz holds the quiz, not a pupil's answers.
+  const std::string folder = folderPupil(folderName);
+  const std::string byFolder = sameAsciiFolded(folder, quizName) ? std::string() : folder;
+  if (sameAsciiFolded(stem, quizName)) return byFolder;
+  // The page's "Sauver": "capitales - Camille", and "Capitales 6B - Camille" from a page of another name.
+  const std::string pageForm = quizName + " - ";
+  const size_t dash = startsWithFolded(stem, pageForm) ? quizName.size() : stem.rfind(" - ");
+  if (dash != std::string::npos && !trimmed(stem.substr(dash + 3)).empty()) return trimmed(stem.substr(dash + 3));
+  // "capitales-Camille", "capitales_Camille", but not "Capitales de l'Europe": a page's own name.
+  if (startsWithFolded(stem, quizName)) {
+    const std::string rest = stem.substr(quizName.size());
+    const size_t name = rest.find_first_not_of(" -_");
+    const bool separated = rest.find_first_of("-_") < name;
+    if (separated && name != std::string::npos) return trimmed(rest.substr(name));
+  }
+  // The program's file, renamed with the program, in the pupil's folder; in the quiz's folder, the
+  // file's own name is the pupil's.
+  return byFolder.empty() ? stem : byFolder;
 }
 
 }  // namespace zorvi

@@ -229,12 +229,6 @@ TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
 
 // Each example is checked without a warning, built with the real player (pefile agreeing with
 // zorvi's own reader), unpacked, and built again to the very same program.
-// What zorvi check tells of a quiz without a link of its own: the player's, which its label cuts.
-std::string defaultLinkCut(const std::string& description) {
-  return description + ": warning: the quiz has no link of its own: its header shows https://example.org, of which "
-                       "the label shows about 17 of its 19 characters; link = \"https://...\" gives the quiz its own\n";
-}
-
 TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
   const Bytes player = fileBytes(ZORVI_EMBEDDED_PLAYER);
   int examples = 0;
@@ -247,7 +241,7 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     const std::string folder = makeTestFolder("example-" + name);
     const CommandRun checked = runZorvi("check " + description);
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, defaultLinkCut(description));
+    EXPECT_EQ(checked.err, "");
 
     const std::string first = folder + "/" + name + ".exe";
     const CommandRun built = runZorvi("build " + description + " -o " + first);
@@ -397,8 +391,8 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
     EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
     const CommandRun checked = runZorvi("check " + quiz + "/quiz.toml");
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, defaultLinkCut(quiz + "/quiz.toml"));
-    EXPECT_EQ(checked.out, quiz + "/quiz.toml: 0 errors, 1 warning\n");
+    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
     EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
     const std::string written = fileText(quiz + "/quiz.toml");
     const CommandRun again = runZorvi("new " + quiz + " --layout " + layout);

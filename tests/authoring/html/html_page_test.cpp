@@ -113,8 +113,7 @@ WrittenPage writePage(const std::string& settings, const std::string& questions,
   runs.clear();
   makePageQuiz(description, "quiz", run, page, written.diagnostics);
   if (!written.diagnostics.hasErrors()) {
-    const HtmlPage html = htmlPage("Quiz & co", builtInWebAssets());
-    written.html = html.beforeQuiz + page.json + html.afterQuiz;
+    written.html = wholePage(htmlPage(page, builtInWebAssets()), page);
   }
   return written;
 }
@@ -180,25 +179,40 @@ TEST(HtmlPage, ThePolicyNamesTheHashesOfTheScriptsAndTheStyleInThePage) {
   EXPECT_NE(page.html.find("default-src 'none'"), std::string::npos);
 }
 
-TEST(HtmlPage, AuthorTextsStayTextInsideTheQuizScriptAndTheTitle) {
+// Read back by Python's own HTML parser: the author's texts are text in the title, the cards'
+// markup and their fields' names, and the page has its three scripts and no element of the
+// author's.
+TEST(HtmlPage, AuthorTextsStayTextInTheTitleTheMarkupAndTheQuizScript) {
   const std::string hostile = "</script><script>alert(1)</script> & <b>co</b>";
   const WrittenPage page = writePage("title = \"" + hostile + "\"\nlayout = \"list\"\n",
                                      "[[question]]\nprompt = \"" + hostile + "\"\nanswer = \"Paris\"\n", missingTool);
   ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
   EXPECT_EQ(page.html.find("<script>alert"), std::string::npos);
-  EXPECT_NE(page.html.find("<title>Quiz &amp; co</title>"), std::string::npos);
+  const std::string path = page.folder + "/page.html";
+  ASSERT_TRUE(writeFileBytes(path, Bytes(page.html.begin(), page.html.end())));
+  EXPECT_EQ(python("import html.parser,sys\n"
+                   "class Page(html.parser.HTMLParser):\n"
+                   "  def __init__(self):\n"
+                   "    super().__init__(); self.open = None; self.texts = {}; self.tags = []; self.label = None\n"
+                   "  def handle_starttag(self, tag, attributes):\n"
+                   "    a = dict(attributes); self.tags.append(tag)\n"
+                   "    self.open = a.get(\"id\") or tag\n"
+                   "    if a.get(\"id\") == \"field-1\": self.label = a[\"aria-label\"]\n"
+                   "  def handle_data(self, data):\n"
+                   "    if self.open in (\"title\", \"h1\", \"prompt-1\"): self.texts[self.open] = data\n"
+                   "  def handle_endtag(self, tag): self.open = None\n"
+                   "p = Page(); p.feed(open(sys.argv[1], encoding=\"utf-8\").read())\n"
+                   "for name in (\"title\", \"h1\", \"prompt-1\"): print(p.texts[name])\n"
+                   "print(p.label); print(p.tags.count(\"script\"), p.tags.count(\"b\"))",
+                   {path}),
+            hostile + "\n" + hostile + "\n" + hostile + "\nQuestion 1 : " + hostile + "\n3 0\n");
 
-  // The quiz's script holds no markup, and reads back as the author wrote it.
+  // The quiz's data holds no markup: none of the author's texts is in it.
   const std::vector<std::string> quiz =
       between(page.html, "<script type=\"application/json\" id=\"zorvi-quiz\">", "</script>");
   ASSERT_EQ(quiz.size(), 1U);
   EXPECT_EQ(quiz[0].find('<'), std::string::npos);
-  const std::string path = page.folder + "/quiz.json";
-  ASSERT_TRUE(writeFileBytes(path, Bytes(quiz[0].begin(), quiz[0].end())));
-  EXPECT_EQ(python("import json,sys; q = json.load(open(sys.argv[1], encoding=\"utf-8\"));"
-                   " print(q[\"title\"]); print(q[\"questions\"][0][\"prompt\"])",
-                   {path}),
-            hostile + "\n" + hostile + "\n");
+  EXPECT_EQ(quiz[0].find("alert"), std::string::npos);
 }
 
 // A converter that is not installed stops the page with the card, the file and the package.
@@ -282,7 +296,9 @@ TEST(HtmlPage, AVideoInTheAudioLayoutBecomesItsSoundOnly) {
                                      "[[question]]\nanswer = \"droite\"\nmedia = \"droite.avi\"\n", convertingTool,
                                      {"mouvements/droite.avi"});
   ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
-  EXPECT_NE(page.html.find("{\"src\":\"data:audio/mpeg;base64,Y29udmVydGVk\",\"kind\":\"audio\"}"), std::string::npos);
+  EXPECT_NE(page.html.find("<div class=\"media-box audio\"><audio preload=\"metadata\" aria-label=\"Carte 1\" "
+                           "src=\"data:audio/mpeg;base64,Y29udmVydGVk\"></audio></div>"),
+            std::string::npos);
 }
 
 // A MIDI song of a few bytes that plays for hours: one note, then 2^28 ticks before its end.

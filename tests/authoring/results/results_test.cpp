@@ -46,11 +46,18 @@ TEST(PupilName, ComesFromTheFileNameOrFromTheFolderOfAFileNamedAfterTheQuiz) {
       {"capitales-Ana.txt", "", "Ana"},
       {"capitales_Ana Lou.txt", "", "Ana Lou"},
       {"capitales.txt", "Camille Martin_4821_assignsubmission_file_", "Camille Martin"},  // a platform's archive
+      {"capitales - Jean - Marc.txt", "6B", "Jean - Marc"},
       {"capitales.txt", "", ""},                          // whose?
-      {"capitales2.txt", "Camille", ""},                 // another quiz
-      {"geographie - Camille.txt", "Camille", ""},
-      {"capitales - .txt", "Camille", ""},
-      {"Camille.txt", "capitales", ""},
+      {"capitales.txt", "Capitales", ""},                 // the quiz's own folder
+      // A page or program handed out under another name; its content says whether it is this quiz's.
+      {"Capitales 6B - Camille.txt", "6B", "Camille"},
+      {"capitales-europe - Zoé (2).txt", "6B", "Zoé"},
+      {"geographie - Camille.txt", "6B", "Camille"},
+      {"Capitales de l'Europe.txt", "Léo", "Léo"},
+      {"capitales2.txt", "Camille", "Camille"},
+      {"capitales - .txt", "Camille", "Camille"},
+      {"Camille.txt", "capitales", "Camille"},            // a pupil's file in the quiz's folder
+      {"Camille.txt", "", "Camille"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pupilNameOf("capitales", c.file, c.folder), c.pupil) << c.file << " in " << c.folder;
@@ -148,7 +155,9 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
       found("6B", "capitales - Tom.txt", ""),
       found("6B", "capitales - Max.txt", "Paris\r\nR\xC3\xB4me\r\n"),
       found("6B", "capitales - Lou.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"),
-      found("6B", "geographie - Eva.txt", "Paris\r\n"),
+      found("6B", "geographie - Eva.txt", "Paris\r\n"),  // saved from a page of another name
+      found("6B", "geographie - Noé.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n"),  // another quiz's
+      found("", "capitales.txt", "Paris\r\n"),  // no one's
   };
   const ClassResults results = collectClassResults(example("capitales"), "capitales", files);
 
@@ -161,6 +170,7 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
   } expected[] = {
       {"Ana", 3, "EUR", "BRAVO BRAVO BRAVO ? ? ?", false},
       {"Camille", 3, "EUR", "BRAVO BRAVO Anagramme ? Quasiment BRAVO", false},
+      {"Eva", 1, "E", "BRAVO ? ? ? ? ?", false},
       {"Léo", 2, "EU", "BRAVO Quasiment FAUX BRAVO ? ?", false},
       {"Zoé", 5, "EUROP", "BRAVO BRAVO Anagramme BRAVO BRAVO BRAVO", true},
       {"zoé", 0, "", "? ? Anagramme ? ? ?", true},
@@ -175,19 +185,21 @@ TEST(ClassResults, EachFileIsPlayedAsThePlayerRestoresItAndTheClassConfusionsAre
     EXPECT_EQ(pupil.sameNameAsAnother, expected[i].twice) << pupil.name;
   }
 
-  ASSERT_EQ(results.rejected.size(), 4u);
+  ASSERT_EQ(results.rejected.size(), 5u);
   EXPECT_EQ(results.rejected[0].rejection, FileRejection::kEmpty);
   EXPECT_EQ(results.rejected[1].rejection, FileRejection::kNotCp1252);
   EXPECT_EQ(results.rejected[2].rejection, FileRejection::kTooManyLines);
-  EXPECT_EQ(results.rejected[3].rejection, FileRejection::kUnnamed);
-  EXPECT_EQ(results.rejected[3].source, "6B/geographie - Eva.txt");
+  EXPECT_EQ(results.rejected[3].rejection, FileRejection::kTooManyLines);
+  EXPECT_EQ(results.rejected[3].source, "6B/geographie - Noé.txt");
+  EXPECT_EQ(results.rejected[4].rejection, FileRejection::kUnnamed);
+  EXPECT_EQ(results.rejected[4].source, "capitales.txt");
 
-  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{4, 3, 1, 2, 1, 2}));
+  EXPECT_EQ(results.rightPerQuestion, (std::vector<int>{5, 3, 1, 2, 1, 2}));
   ASSERT_EQ(results.fields.size(), 6u);
   // " berlni " and "BERLNI" compare as "Berlni" does: one wrong answer, three times.
   EXPECT_EQ(wrongOf(results.fields[2]), "Berlni x 3, Bonn x 1");
   EXPECT_EQ(wrongOf(results.fields[0]), "");
-  EXPECT_EQ(results.fields[3].empty, 3);
+  EXPECT_EQ(results.fields[3].empty, 4);
   EXPECT_EQ(wrongOf(results.fields[4]), "Lisbone x 1");
 }
 

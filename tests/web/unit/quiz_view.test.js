@@ -1,44 +1,39 @@
-// The page's view on its own, in jsdom, over a stand-in game whose state each test sets: what it
-// builds from a quiz, what it shows of a state, which calls it makes for a pupil's keys, and how
-// "Ouvrir" trades one game for the next.
+// The page's view on its own, in jsdom, over the markup the build's zorvi html writes and a
+// stand-in game whose state each test sets: what it takes over of the page, what it shows of a
+// state, which calls it makes for a pupil's keys, and how "Ouvrir" trades one game for the next.
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const {pathToFileURL} = require('node:url');
 const {before, describe, test} = require('node:test');
 const {File} = require('node:buffer');
 const {JSDOM} = require('jsdom');
+const {packQuiz, pngPicture, quizToml} = require('../support');
 
 let QuizView;
 before(async () => {
   ({QuizView} = await import(pathToFileURL(path.resolve(__dirname, '..', '..', '..', 'src', 'web', 'view.js'))));
 });
 
-function quizOf(layout, questions, settings = {}) {
-  return {id: 'essai', name: 'quiz', title: 'Quiz d\'essai', author: '', explanation: '', link: '',
-    footer: 'Pied', background: '#008080', layout, answers: 1, captions: ['', ''], questions, ...settings};
+// A quiz description: `settings` are its keys, `files` the files it names.
+function quizOf(layout, questions, settings = {}, files = {}) {
+  return {toml: quizToml(questions, {title: 'Quiz d\'essai', footer: 'Pied', layout, ...settings}), files};
 }
 
 // A game that answers with the state the test gives it and logs every call it receives.
 class StandInGame {
-  constructor(quiz, log, name = 'game') {
+  // `written`: [field, question] of each field the page was written with.
+  constructor(written, questionCount, log, name = 'game') {
     this.log = log;
     this.name = name;
-    const perCard = quiz.answers;
-    this.fields = [];
-    quiz.questions.forEach((question, index) => {
-      for (let slot = 1; slot <= perCard; ++slot) {
-        this.fields.push({field: this.fields.length + 1, question: index + 1, text: '', verdict: '?',
-          colour: 'systemDefault', shown: true});
-      }
-    });
-    this.questions = quiz.questions.map((question, index) => ({question: index + 1, solved: false,
+    this.fields = written.map(([field, question]) => ({field, question, text: '', verdict: '?', colour: 'default',
+      shown: true}));
+    this.questions = Array.from({length: questionCount}, (_, index) => ({question: index + 1, solved: false,
       rewardLabel: null, rewardLabelShown: false, rewardPicture: false, card: 0}));
     this.score = ' 0 / 1';
     this.code = '';
-    this.textColour = '#ffffff';
-    this.fieldLength = 55;
   }
 
   start(file) { this.log.push([this.name, 'start', file === null ? null : Array.from(file)]); }
@@ -51,8 +46,7 @@ class StandInGame {
   free() { this.log.push([this.name, 'free']); }
   answersFile() { return new Uint8Array([0x0d, 0x0a]); }
   state() {
-    return {textColour: this.textColour, fieldLength: this.fieldLength, fields: this.fields,
-      questions: this.questions, score: this.score, code: this.code};
+    return {fields: this.fields, questions: this.questions, score: this.score, code: this.code};
   }
   fittedPicture(width, height) { return {width: width * 2, height: height * 2}; }
 }
@@ -70,11 +64,20 @@ class StandInPlatform {
   report(game) { this.reported.push(game.name); }
 }
 
+// The page zorvi html writes of the quiz, in jsdom, its scripts not run: its markup, and the data
+// its script reads.
+function writtenPage({toml, files}) {
+  const html = fs.readFileSync(packQuiz(toml, files), 'utf8');
+  const dom = new JSDOM(html);
+  const quiz = JSON.parse(dom.window.document.getElementById('zorvi-quiz').textContent);
+  return {dom, quiz, markup: dom.window.document.getElementById('zorvi').innerHTML};
+}
+
 // `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
 // `game`: what the first game's state says besides the stand-in's own. `name`: the first name the
 // storage kept; `platform`: a learning platform's session.
-function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null} = {}) {
-  const dom = new JSDOM('<!DOCTYPE html><html><body><div id="zorvi"></div></body></html>');
+function shownView(written, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null} = {}) {
+  const {dom, quiz, markup} = writtenPage(written);
   const document = dom.window.document;
   const asked = [];
   dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
@@ -92,16 +95,19 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
     save: (bytes) => kept && saved.push(Array.from(bytes)) > 0,
     clear: () => kept && saved.push('cleared') > 0,
   };
+  const fieldsWritten = Array.from(document.querySelectorAll('input[data-field]'), (input) =>
+    [Number(input.dataset.field), Number(input.closest('li').querySelector('.number').textContent.slice(0, -1))]);
+  const questionCount = document.querySelectorAll('main li').length;
   const games = [];
   const newGame = () => {
-    const game = new StandInGame(quiz, log, `game ${games.length + 2}`);
+    const game = new StandInGame(fieldsWritten, questionCount, log, `game ${games.length + 2}`);
     games.push(game);
     return game;
   };
-  const game = Object.assign(new StandInGame(quiz, log, 'game 1'), gameState);
+  const game = Object.assign(new StandInGame(fieldsWritten, questionCount, log, 'game 1'), gameState);
   const view = new QuizView(quiz, document.getElementById('zorvi'),
                             {game, progress, newGame, platform});
-  view.build();
+  view.adopt();
   view.start();
   const field = (f) => document.getElementById(`field-${f}`);
   const verdict = (f) => document.getElementById(`verdict-${f}`);
@@ -116,13 +122,15 @@ function shownView(quiz, {storage = 'kept', confirmed = true, game: gameState = 
                                                  configurable: true});
     await view.openFile();
   };
-  return {dom, document, log, saved, asked, progress, game, games, view, field, verdict, key, type, open};
+  return {dom, document, quiz, markup, log, saved, asked, progress, game, games, view, field, verdict, key, type,
+    open};
 }
 
-const CAPITALS = [{prompt: 'France'}, {prompt: 'Italie'}, {prompt: '<b>Espagne</b>'}];
+const CAPITALS = [{prompt: 'France', answer: 'Paris'}, {prompt: 'Italie', answer: 'Rome'},
+  {prompt: '<b>Espagne</b>', answer: 'Madrid'}];
 
 describe('the view of a quiz', () => {
-  test('builds a numbered, named field for each answer, with the author\'s texts as text', () => {
+  test('takes over a numbered, named field for each answer, with the author\'s texts as text', () => {
     const {document} = shownView(quizOf('list', CAPITALS));
     assert.deepEqual(Array.from(document.querySelectorAll('main input[type="text"]'), (input) =>
       [input.id, input.getAttribute('aria-label'), input.maxLength]), [
@@ -133,29 +141,40 @@ describe('the view of a quiz', () => {
   });
 
   test('gives a card the fields the game numbers for it, each under its caption', () => {
-    const {document} = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
+    const questions = CAPITALS.map((question) => ({...question, answer2: 'Europe'}));
+    const {document} = shownView(quizOf('pictures', questions, {answers: 2, captions: ['Pays', 'Capitale']}));
     assert.deepEqual(Array.from(document.querySelectorAll('li.card input'), (input) =>
       [input.id, input.getAttribute('aria-label')]), [
       ['field-1', 'Carte 1, Pays'], ['field-2', 'Carte 1, Capitale'], ['field-3', 'Carte 2, Pays'],
       ['field-4', 'Carte 2, Capitale'], ['field-5', 'Carte 3, Pays'], ['field-6', 'Carte 3, Capitale']]);
   });
 
-  test('builds each card with the fields the game gives it, whatever their numbers', () => {
-    const field = (f, question) => ({field: f, question, text: '', verdict: '?', colour: 'systemDefault', shown: true});
-    const {document} = shownView(quizOf('video', CAPITALS.slice(0, 2)), {game: {fields: [field(2, 1), field(1, 2)]}});
-    assert.deepEqual(Array.from(document.querySelectorAll('li.card'), (card) =>
-      Array.from(card.querySelectorAll('input'), (input) => input.id)), [['field-2'], ['field-1']]);
-  });
+  // The first screen is the page's own: the view finds every card and field the page was written
+  // with, once, and a game as it starts changes nothing of them.
+  for (const layout of ['list', 'pictures', 'audio']) {
+    test(`takes over the written ${layout} page without adding, removing or changing an element`, () => {
+      const questions = CAPITALS.map((question) => ({...question, answer2: 'Europe'}));
+      const shown = shownView(quizOf(layout, questions, {answers: layout === 'list' ? 1 : 2, captions: ['Pays', 'Ville']}),
+                              {game: {score: ' 0 / 3'}});
+      const root = shown.document.getElementById('zorvi');
+      assert.equal(root.innerHTML, shown.markup);
+      assert.equal(shown.document.querySelectorAll('main li').length, 3);
+      assert.deepEqual([...shown.view.fields.keys()], layout === 'list' ? [1, 2, 3] : [1, 2, 3, 4, 5, 6]);
+      for (const [f, {input, verdict}] of shown.view.fields) {
+        assert.equal(input, shown.field(f));
+        assert.equal(verdict, shown.verdict(f));
+      }
+      assert.equal(shown.view.cards.size, layout === 'list' ? 0 : 3);
+    });
+  }
 
-  test('takes the text colour and the field length from the game, and opens only the links that open', () => {
-    const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', linkOpens: true}),
-                                 {game: {textColour: '#000000', fieldLength: 12}});
-    assert.equal(document.documentElement.style.getPropertyValue('--quiz-text'), '#000000');
-    assert.equal(document.getElementById('field-1').maxLength, 12);
+  test('the page is written with the text colour its background takes, and its link opens', () => {
+    const colours = (document) => [document.body.getAttribute('bgcolor'), document.body.getAttribute('text')];
+    const {document} = shownView(quizOf('list', CAPITALS, {link: 'https://example.org', background: '#008080'}));
+    assert.deepEqual(colours(document), ['#008080', '#FFFFFF']);
     assert.equal(document.querySelector('a.link').href, 'https://example.org/');
-    const shut = shownView(quizOf('list', CAPITALS, {link: 'javascript:alert(1)', linkOpens: false}));
-    assert.equal(shut.document.querySelector('a.link'), null);
-    assert.equal(shut.document.querySelector('p.link').textContent, 'javascript:alert(1)');
+    assert.deepEqual(colours(shownView(quizOf('list', CAPITALS, {background: '#FFFF80'})).document),
+                     ['#FFFF80', '#000000']);
   });
 
   test('typing tells the game the text; Enter and leaving the field have it judged, then kept', () => {
@@ -182,7 +201,7 @@ describe('the view of a quiz', () => {
     shown.key(3, 'Enter');
     assert.deepEqual([1, 2, 3].map((f) => [shown.field(f).value, shown.verdict(f).textContent,
       shown.verdict(f).dataset.colour]), [['Paris', 'BRAVO', 'green'], ['Rmoe', 'Anagramme', 'orange'],
-      ['', '?', 'systemDefault']]);
+      ['', '?', 'default']]);
     assert.equal(shown.document.querySelector('.score').textContent, ' 1 / 3');
     assert.equal(shown.document.querySelector('.code').textContent, 'Un');
   });
@@ -202,7 +221,8 @@ describe('the view of a quiz', () => {
   });
 
   test('hides a second answer that is not asked, with its caption', () => {
-    const shown = shownView(quizOf('pictures', CAPITALS, {answers: 2, captions: ['Pays', 'Capitale']}));
+    const questions = CAPITALS.map((question) => ({...question, answer2: 'Europe'}));
+    const shown = shownView(quizOf('pictures', questions, {answers: 2, captions: ['Pays', 'Capitale']}));
     shown.game.fields[3].shown = false;
     shown.key(1, 'Enter');
     assert.equal(shown.field(4).closest('.answer').hidden, true);
@@ -210,19 +230,29 @@ describe('the view of a quiz', () => {
     assert.equal(shown.field(3).closest('.answer').hidden, false);
   });
 
-  test('shows a reward picture and label where the game says, and a hidden card without them', () => {
-    const questions = CAPITALS.map((question, index) => ({...question, picture: `data:image/png;base64,A${index}`,
-      rewardPicture: `data:image/png;base64,R${index}`}));
-    const shown = shownView(quizOf('pictures', questions));
+  test('shows a reward picture and label where the game says, a hidden card without them, and the picture back', () => {
+    const files = {};
+    const questions = CAPITALS.map((question, index) => {
+      files[`carte-${index}.png`] = pngPicture(4, 3, [60 + index * 60, 0, 0]);
+      files[`bravo-${index}.png`] = pngPicture(4, 3, [0, 60 + index * 60, 0]);
+      return {...question, picture: `carte-${index}.png`, reward_picture: `bravo-${index}.png`};
+    });
+    const shown = shownView(quizOf('pictures', questions, {reward: 'text+picture'}, files));
+    const cards = shown.document.querySelectorAll('li.card');
+    const shownPictures = () => Array.from(cards, (card) => card.querySelector('img').getAttribute('src'));
+    const written = shownPictures();
+    assert.ok(written.every((address) => address.startsWith('data:image/png;base64,')));
     Object.assign(shown.game.questions[0], {rewardPicture: true, rewardLabel: 'Bravo', rewardLabelShown: true});
     Object.assign(shown.game.questions[1], {card: 1, rewardLabel: 'Caché', rewardLabelShown: true});
     shown.key(1, 'Enter');
-    const cards = shown.document.querySelectorAll('li.card');
-    assert.deepEqual(Array.from(cards, (card) => [card.querySelector('img').getAttribute('src'),
-      card.querySelector('.reward').hidden, card.classList.contains('solved-hidden')]), [
-      ['data:image/png;base64,R0', false, false], ['data:image/png;base64,A1', true, true],
-      ['data:image/png;base64,A2', true, false]]);
+    assert.deepEqual(shownPictures(), [shown.quiz.rewardPictures[0], written[1], written[2]]);
+    assert.notEqual(shown.quiz.rewardPictures[0], written[0]);
+    assert.deepEqual(Array.from(cards, (card) => [card.querySelector('.reward').hidden,
+      card.classList.contains('solved-hidden')]), [[false, false], [true, true], [true, false]]);
     assert.equal(cards[0].querySelector('.reward').textContent, 'Bravo');
+    shown.game.questions[0].rewardPicture = false;  // a new game, "Recommencer"
+    shown.key(1, 'Enter');
+    assert.deepEqual(shownPictures(), written);
   });
 
   test('"Cacher" is handed to the game and shown at once', () => {

@@ -1,0 +1,117 @@
+// The first screen comes from the page itself: zorvi html writes the cards, the browser shows them
+// before the script runs (and without it, with a note in French), and the script takes over the
+// cards it finds: it builds none a second time, and what it shows of a game as it starts is what
+// the page was written with.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const {after, before, describe, test} = require('node:test');
+const {
+  DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, fieldTexts, launchBrowser, openPage, screenshot,
+  waitVerdicts,
+} = require('./support');
+
+// Records every element a script adds to the page once the page is read: the parser's own
+// insertions are those told while it reads and those still untold when it has done.
+function watchAddedElements() {
+  window.__added = [];
+  const observer = new MutationObserver((records) => {
+    if (document.readyState === 'loading') return;
+    for (const record of records) {
+      for (const node of record.addedNodes) if (node.nodeType === 1) window.__added.push(node.outerHTML.slice(0, 80));
+    }
+  });
+  observer.observe(document, {childList: true, subtree: true});
+  document.addEventListener('readystatechange', () => {
+    if (document.readyState === 'interactive') observer.takeRecords();
+  });
+}
+
+// The #zorvi element as the page was written, read by the browser's parser from the file itself.
+async function writtenMarkup(tab, page) {
+  return tab.evaluate((html) => new DOMParser().parseFromString(html, 'text/html').getElementById('zorvi').innerHTML,
+                      fs.readFileSync(page, 'utf8'));
+}
+
+async function shownMarkup(tab) {
+  return tab.evaluate(() => document.getElementById('zorvi').innerHTML);
+}
+
+describe('the first screen', () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => browser && browser.close());
+
+  for (const name of exampleNames()) {
+    test(`${name}: the script adds no card and a game as it starts changes nothing of the page`, async (t) => {
+      const page = examplePage(name);
+      const {context, tab, check} = await openPage(browser, page, DESKTOP, {init: watchAddedElements});
+      t.after(() => context.close());
+      assert.equal(await shownMarkup(tab), await writtenMarkup(tab, page));
+      assert.deepEqual(await tab.evaluate(() => window.__added), []);
+      check();
+    });
+  }
+
+  test('answers kept are restored into the fields the page was written with, and "Recommencer" gives the page back',
+       async (t) => {
+         const page = examplePage('formes');
+         const {context, tab, check} = await openPage(browser, page, DESKTOP, {init: watchAddedElements});
+         t.after(() => context.close());
+         await answer(tab, 1, 'Cercle');
+         await answer(tab, 2, 'Rouge');
+         await answer(tab, 3, 'Carre');
+         await waitVerdicts(tab, ['BRAVO', 'BRAVO', 'Quasiment']);
+         await tab.reload();
+         await tab.waitForSelector('body[data-ready="true"]');
+         await waitVerdicts(tab, ['BRAVO', 'BRAVO', 'Quasiment']);
+         assert.deepEqual(await fieldTexts(tab, 3), ['Cercle', 'Rouge', 'Carre']);
+         assert.equal(await tab.locator('li.card').count(), 3);
+         assert.equal(await tab.locator('input[data-field]').count(), 6);
+         assert.deepEqual(await tab.evaluate(() => window.__added), [], 'no element made by the script');
+         tab.once('dialog', (dialog) => dialog.accept());
+         await tab.click('[data-action="restart"]');
+         await waitVerdicts(tab, ['?', '?', '?']);
+         await tab.locator('#field-1').blur();
+         // Only what the announcer said of it remains.
+         assert.equal(await tab.evaluate(() => document.querySelector('.announcer').textContent),
+                      'Réponses effacées. Score : 0 / 3');
+         await tab.evaluate(() => { document.querySelector('.announcer').textContent = ''; });
+         assert.equal(await shownMarkup(tab), await writtenMarkup(tab, page));
+         check();
+       });
+
+  for (const [screen, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
+    test(`without scripts the page shows its cards, and says in French what it cannot do (${screen})`, async (t) => {
+      const context = await browser.newContext({viewport, javaScriptEnabled: false});
+      t.after(() => context.close());
+      const tab = await context.newPage();
+      await tab.goto(`file://${examplePage('formes')}`);
+      assert.equal(await tab.locator('li.card').count(), 3);
+      assert.equal(await tab.locator('img.picture').count(), 3);
+      const note = tab.locator('.no-script');
+      assert.equal(await note.isVisible(), true);
+      assert.match(await note.textContent(), /^Sans JavaScript, ce quiz ne juge pas les réponses/);
+      // The quiz's colours are the page's own, scripts or none: formes is white on #3C6E71.
+      assert.deepEqual(await tab.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+        getComputedStyle(document.querySelector('main')).color]), ['rgb(60, 110, 113)', 'rgb(255, 255, 255)']);
+      await screenshot(tab, `formes-no-script-${screen}`);
+    });
+  }
+
+  test('cards out of view wait to be laid out, and a field reached by Tab scrolls in', async (t) => {
+    const {context, tab, check} = await openPage(browser, examplePage('capitales'), PHONE, {axe: true});
+    t.after(() => context.close());
+    assert.deepEqual(await axeViolations(tab), []);
+    const last = await tab.evaluate(() => document.querySelectorAll('input[data-field]').length);
+    await tab.focus(`#field-${last}`);
+    assert.equal(await tab.evaluate((f) => {
+      const box = document.getElementById(`field-${f}`).getBoundingClientRect();
+      return box.height > 0 && box.bottom <= innerHeight && box.top >= 0;
+    }, last), true);
+    check();
+  });
+});
