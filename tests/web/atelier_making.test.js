@@ -10,11 +10,10 @@ const assert = require('node:assert/strict');
 const {execFileSync, spawnSync} = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 const {quizMeaning, undated} = require('./atelier_support');
 const {
-  DESKTOP, atelierPage, axeViolations, kZorvi, launchBrowser, openPage, screenshot, scratchFolder, waitFor,
-  waitVerdict,
+  DESKTOP, atelierForTests, axeViolations, kZorvi, openPage, screenshot, scratchFolder, waitFor, waitVerdict,
 } = require('./support');
 
 const kExamples = path.resolve(__dirname, '..', '..', 'examples');
@@ -78,10 +77,12 @@ async function downloaded(tab, kind, folder) {
   return file;
 }
 
+// The folder of the quiz a .zip holds: the atelier's holds one, named after the quiz.
 function unzipped(zip) {
   const folder = scratchFolder();
   execFileSync('python3', ['-m', 'zipfile', '-e', zip, folder]);
-  return folder;
+  const [inside, ...others] = fs.readdirSync(folder);
+  return others.length === 0 && fs.statSync(path.join(folder, inside)).isDirectory() ? path.join(folder, inside) : folder;
 }
 
 function descriptionIn(folder) {
@@ -89,24 +90,23 @@ function descriptionIn(folder) {
   return description;
 }
 
-// The atelier's .exe, page and packages of the quiz, beside what zorvi writes from its .zip.
+// The atelier's .exe, page and packages of the quiz, beside what zorvi writes from its .zip under
+// the same names (a page is named after its file).
 async function assertSameAsZorvi(tab, folder, stem, {page = true} = {}) {
-  const out = scratchFolder();
   const description = descriptionIn(folder);
-  const exe = await downloaded(tab, 'exe', out);
-  assert.equal(path.basename(exe), `${stem}.exe`);
-  assert.equal(zorvi(folder, ['build', description, '-o', path.join(out, 'zorvi.exe')])[0], 0);
-  assert.ok(fs.readFileSync(exe).equals(fs.readFileSync(path.join(out, 'zorvi.exe'))), 'the .exe differs from zorvi build\'s');
-  if (!page) return;
-  const html = await downloaded(tab, 'page', out);
-  assert.equal(zorvi(folder, ['html', description, '-o', path.join(out, 'zorvi.html')])[0], 0);
-  assert.ok(fs.readFileSync(html).equals(fs.readFileSync(path.join(out, 'zorvi.html'))), 'the page differs from zorvi html\'s');
-  for (const [kind, version] of [['scorm12', '1.2'], ['scorm2004', '2004']]) {
-    const made = await downloaded(tab, kind, out);
-    const written = path.join(out, `zorvi-${version}.zip`);
-    assert.equal(zorvi(folder, ['scorm', description, '--version', version, '-o', written])[0], 0);
-    assert.ok(undated(fs.readFileSync(made)).equals(undated(fs.readFileSync(written))),
-              `the SCORM ${version} package differs from zorvi scorm's beyond its dates`);
+  const kinds = [['exe', `${stem}.exe`, ['build']]];
+  if (page) {
+    kinds.push(['page', `${stem}.html`, ['html']], ['scorm12', `${stem}-scorm-1.2.zip`, ['scorm', '--version', '1.2']],
+               ['scorm2004', `${stem}-scorm-2004.zip`, ['scorm', '--version', '2004']]);
+  }
+  for (const [kind, name, command] of kinds) {
+    const made = await downloaded(tab, kind, scratchFolder());
+    assert.equal(path.basename(made), name);
+    const written = path.join(scratchFolder(), name);
+    assert.equal(zorvi(folder, [command[0], description, ...command.slice(1), '-o', written])[0], 0);
+    const [mine, theirs] = [made, written].map((file) => fs.readFileSync(file));
+    assert.ok(kind.startsWith('scorm') ? undated(mine).equals(undated(theirs)) : mine.equals(theirs),
+              `${name} differs from what zorvi ${command.join(' ')} writes${kind.startsWith('scorm') ? ' beyond its dates' : ''}`);
   }
 }
 
@@ -159,19 +159,13 @@ async function makeCouleurs(tab) {
   await settled(tab);
 }
 
-describe('l\'atelier makes a quiz as zorvi does', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launchBrowser();
-    page = atelierPage();
-  });
-  after(async () => browser.close());
+const atelier = atelierForTests();
 
+describe('l\'atelier makes a quiz as zorvi does', () => {
   for (const [name, make, stem] of [['capitales', makeCapitales, 'capitales-d-europe'],
     ['couleurs', makeCouleurs, 'les-couleurs']]) {
     test(`${name}, made through the form: its .zip means the example, its downloads are zorvi's`, async () => {
-      const {context, tab, check} = await openPage(browser, page, DESKTOP);
+      const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
       await make(tab);
       await waitFor(tab, 'the preview', () => document.body.dataset.preview === 'shown');
       await screenshot(tab, `atelier-${name}-desktop`);
@@ -193,11 +187,11 @@ describe('l\'atelier makes a quiz as zorvi does', () => {
   }
 
   test('the draft, pictures included, is found again when the page is opened again', async () => {
-    const {context, tab, check} = await openPage(browser, page, DESKTOP);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await makeCouleurs(tab);
     await tab.close();
     const again = await context.newPage();
-    await again.goto(`file://${page}`);
+    await again.goto(`file://${atelier.page}`);
     await again.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: kWait});
     assert.match(await again.textContent('#draft-status'), /^Brouillon retrouvé, tel qu'il était le /);
     assert.equal(await again.inputValue('#field-title'), 'Les couleurs');
@@ -214,16 +208,8 @@ describe('l\'atelier makes a quiz as zorvi does', () => {
 });
 
 describe('l\'atelier opens a quiz', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launchBrowser();
-    page = atelierPage();
-  });
-  after(async () => browser.close());
-
   async function opened(selector, file) {
-    const {context, tab, check} = await openPage(browser, page, DESKTOP);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await tab.setInputFiles(selector, file);
     await waitFor(tab, 'the quiz opened', () => !document.getElementById('editor').hidden);
     return {context, tab, check};
@@ -276,14 +262,6 @@ describe('l\'atelier opens a quiz', () => {
 });
 
 describe('l\'atelier says what zorvi check and zorvi try say', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launchBrowser();
-    page = atelierPage();
-  });
-  after(async () => browser.close());
-
   // [the field typed in, what is typed, where the message shows]
   const kMistakes = [
     ['#field-link', 'ftp://exemple.fr', 'messages-link'],
@@ -295,7 +273,7 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
   ];
 
   test('every message of zorvi check at its field', async () => {
-    const {context, tab, check} = await openPage(browser, page, DESKTOP, {axe: true});
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP, {axe: true});
     tab.on('dialog', (dialog) => dialog.accept());
     await tab.click('button[data-starter="list"]');
     await tab.click('#remove-question-3');
@@ -325,7 +303,7 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
   });
 
   test('zorvi try\'s verdict and slips at the question', async () => {
-    const {context, tab, check} = await openPage(browser, page, DESKTOP);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await makeCapitales(tab);
     const folder = unzipped(await downloaded(tab, 'zip', scratchFolder()));
     await tab.click('details[data-try="5"] summary');
@@ -340,7 +318,7 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
   });
 
   test('the preview plays the quiz, at a phone\'s size and a desktop\'s', async () => {
-    const {context, tab, check} = await openPage(browser, page, DESKTOP);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await makeCapitales(tab);
     await waitFor(tab, 'the preview', () => document.body.dataset.preview === 'shown');
     for (const [size, width] of [['desktop', '1280px'], ['phone', '390px']]) {
@@ -361,17 +339,9 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
 });
 
 describe('l\'atelier for everyone', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launchBrowser();
-    page = atelierPage();
-  });
-  after(async () => browser.close());
-
   for (const [size, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     test(`axe finds nothing on any screen, and nothing is wider than a ${size}`, async () => {
-      const {context, tab, check} = await openPage(browser, page, viewport, {axe: true});
+      const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
       const screens = [
         ['start', async () => {}],
         ['list', async () => tab.click('button[data-starter="list"]')],
@@ -421,7 +391,7 @@ describe('l\'atelier for everyone', () => {
   }
 
   test('the keyboard alone makes, moves, gives a picture and downloads', async () => {
-    const {context, tab, check} = await openPage(browser, page, PHONE);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, PHONE);
     await tabTo(tab, 'button[data-starter="pictures"]');
     await tab.keyboard.press('Enter');
     await waitFor(tab, 'the title focused', () => document.activeElement.id === 'field-title');

@@ -4,14 +4,23 @@
 
 export const kWholeQuiz = 'quiz';
 
+// A message as a field shows it: zorvi check's line without the place and the severity it begins
+// with ("quiz.toml:3:9: erreur : "), which the field and its mark say.
+export function messageText(message, description) {
+  const place = message.startsWith(description) ? message.slice(description.length).replace(/^(:\d+:\d+)?\s?: /, '') :
+    message;
+  return place.replace(/^(erreur|attention|error|warning) : /, '');
+}
+
 // `found`: [{severity, line, column, message}] as zorvi_atelier_check gives them; `places`: where
-// the description holds each field (toml_writing.js). Returns field → [{severity, message}], in order.
-export function placedMessages(found, places) {
+// the description holds each field (toml_writing.js); `description`, its name. Returns field →
+// [{severity, message}], in order.
+export function placedMessages(found, places, description) {
   const placed = new Map();
   for (const {severity, line, column, message} of found) {
     const field = fieldAt(places, line, column);
     if (!placed.has(field)) placed.set(field, []);
-    placed.get(field).push({severity, message});
+    placed.get(field).push({severity, message: messageText(message, description)});
   }
   return placed;
 }

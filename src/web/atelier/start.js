@@ -178,7 +178,8 @@ class AtelierPage {
   checkNow() {
     this.checkTimer = 0;
     const checked = this.quizNow().check();
-    showMessages(this.editor, placedMessages(checked.found, this.description.places), checked.found, this.summary);
+    const placed = placedMessages(checked.found, this.description.places, this.description.name);
+    showMessages(this.editor, placed, checked.found, this.summary);
     this.document.body.dataset.checked = String(Number(this.document.body.dataset.checked || 0) + 1);
     this.keepDraft();
     this.window.clearTimeout(this.previewTimer);

@@ -111,7 +111,7 @@ describe('zorvi check\'s messages at their fields', () => {
       {severity: 'warning', line: 0, column: 0, message: 'le fichier'},
       {severity: 'warning', line: lineOf(text, 'answer = "Paris"'), column: 10, message: 'Paris'},
     ];
-    assert.deepEqual(Object.fromEntries([...messages.placedMessages(found, places)].map(([field, list]) =>
+    assert.deepEqual(Object.fromEntries([...messages.placedMessages(found, places, 'quiz.toml')].map(([field, list]) =>
       [field, list.map((message) => message.message)])), {
       'title': ['titre'],
       'question.2.answer.3': ['deux réponses pareilles', 'dans la troisième'],
@@ -121,6 +121,17 @@ describe('zorvi check\'s messages at their fields', () => {
       'question.1.answer.1': ['Paris'],
     });
     assert.deepEqual(messages.countBySeverity(found), {errors: 3, warnings: 4});
+  });
+
+  test('shown without the place and severity zorvi check begins them with', () => {
+    for (const [line, shown] of [
+      ['capitales.toml:3:9: erreur : le titre est vide', 'le titre est vide'],
+      ['capitales.toml: attention : aucune question n\'a de lien', 'aucune question n\'a de lien'],
+      ['capitales.toml : 2 erreurs', '2 erreurs'],
+      ['une note : sans lieu', 'une note : sans lieu'],
+    ]) {
+      assert.equal(messages.messageText(line, 'capitales.toml'), shown);
+    }
   });
 });
 
