@@ -46,12 +46,26 @@ class Atelier {
     return put;
   }
 
-  // What one call made: whether it did, its messages and its bytes.
+  // What one call made: whether it did, its messages and its bytes. A text is given as UTF-8, a
+  // Buffer as its address and size, a number as it is.
   run(call, ...values) {
-    const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...values) === 1;
-    const at = this.m._zorvi_atelier_output(this.handle);
-    const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
-    return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
+    const held = [];
+    const given = values.flatMap((value) => {
+      if (typeof value === 'number') return [value];
+      const bytes = typeof value === 'string' ? Buffer.from(`${value}\0`, 'utf8') : value;
+      const at = this.m._malloc(Math.max(bytes.length, 1));
+      this.m.HEAPU8.set(bytes, at);
+      held.push(at);
+      return typeof value === 'string' ? [at] : [at, bytes.length];
+    });
+    try {
+      const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...given) === 1;
+      const at = this.m._zorvi_atelier_output(this.handle);
+      const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
+      return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
+    } finally {
+      for (const at of held) this.m._free(at);
+    }
   }
 
   free() {
