@@ -247,6 +247,18 @@ describe('the atelier opens a quiz given whole', () => {
     });
   }
 
+  test('the description\'s values come as TOML has them: texts, integers, booleans, lists', () => {
+    const toml = 'title = "Été — «\\u00e9» \\"x\\"\\ttab"\nanswers = 2\nscramble = false\ncodes = ["A", "B"]\n\n' +
+      '[[question]]\nanswer = ["Paris", "paris"]\nanswer2 = "-"\n\n[[question]]\nanswer = "Rome"\nanswer2 = "Roma"\n';
+    const atelier = new Atelier('quiz.toml', true);
+    const opened = atelier.run('open', 'q.zip', archive({'q/q.toml': toml}));
+    atelier.free();
+    assert.ok(opened.made, opened.messages);
+    assert.deepEqual(JSON.parse(opened.bytes), {description: 'q.toml', files: [], quiz: {
+      title: 'Été — «é» "x"\ttab', answers: 2, scramble: false, codes: ['A', 'B'],
+      question: [{answer: ['Paris', 'paris'], answer2: '-'}, {answer: 'Rome', answer2: 'Roma'}]}});
+  });
+
   test('a file it does not hold is none', () => {
     const atelier = atelierOf(folder, 'couleurs.toml');
     for (const [name, said] of [['bleu.gif', null], ['jaune.png', 'jaune.png: erreur : n\'existe pas\n'],

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "authoring/archive/zip_archive.h"
 #include "authoring/atelier/quiz_opening.h"
@@ -15,10 +16,13 @@
 #include "authoring/html/html_page.h"
 #include "authoring/html/page_quiz.h"
 #include "authoring/language/translation.h"
-#include "authoring/packing/player_image.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/scorm/scorm_package.h"
 #include "core/game/game_json.h"
+
+// The player zorvi embeds, compressed as gzip by the build (the module's largest part).
+extern "C" const uint8_t zorviPlayerImageGzip[];
+extern "C" const uint64_t zorviPlayerImageGzipSize;
 
 namespace fs = std::filesystem;
 using namespace zorvi;
@@ -137,7 +141,24 @@ bool makePage(ZorviAtelier& atelier, bool platform, QuizDescription& description
   return true;
 }
 
-Bytes playerImage() { return Bytes(zorviPlayerImage, zorviPlayerImage + zorviPlayerImageSize); }
+// The player, inflated from its gzip stream once (its last four bytes give its size).
+const Bytes& playerImage() {
+  static const Bytes image = [] {
+    const uint8_t* end = zorviPlayerImageGzip + zorviPlayerImageGzipSize;
+    Bytes inflated(static_cast<size_t>(end[-4]) | static_cast<size_t>(end[-3]) << 8 | static_cast<size_t>(end[-2]) << 16 |
+                   static_cast<size_t>(end[-1]) << 24);
+    z_stream stream{};
+    stream.next_in = const_cast<uint8_t*>(zorviPlayerImageGzip);
+    stream.avail_in = static_cast<uInt>(zorviPlayerImageGzipSize);
+    stream.next_out = inflated.data();
+    stream.avail_out = static_cast<uInt>(inflated.size());
+    const bool whole = inflateInit2(&stream, 16 + MAX_WBITS) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    inflateEnd(&stream);
+    if (!whole) inflated.clear();
+    return inflated;
+  }();
+  return image;
+}
 
 // Starts a call: its language, and nothing kept from the one before.
 ZorviAtelier& begin(ZorviAtelier* atelier) {

@@ -43,8 +43,9 @@ std::string fileText(const std::string& path) {
 // unless `environment` chooses a language. Its output goes to files of the running test's own,
 // as ctest runs tests side by side.
 CommandRun runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
-  const std::string stem = ::testing::TempDir() + "/zorvi-" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  // The process's own files: other runs of these tests, from other checkouts, may run beside it.
+  const std::string stem =
+      makeTestFolder("runs") + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
   const std::string command = limits + "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment +
@@ -301,6 +302,9 @@ TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
 namespace zorvi {
 namespace {
 
+// A French locale, and a French LANGUAGE list in a locale other than C, as gettext reads them.
+const char* const kFrenchEnvironments[] = {"LANG=fr_FR.UTF-8", "LANGUAGE=fr LANG=C.UTF-8"};
+
 // Every line that zorvi writes in English reads otherwise in French; the help and the messages
 // of each command, its errors, warnings, try's explanations and build's summary.
 TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
@@ -326,16 +330,33 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
   runs.push_back("scorm " + good + " -o " + folder + "/out-$$.zip");
   runs.push_back("results " + good + " " + folder);
   for (const std::string& arguments : runs) {
-    SCOPED_TRACE(arguments);
     const CommandRun english = runZorvi(arguments);
-    const CommandRun french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
-    EXPECT_EQ(french.exitCode, english.exitCode);
     const std::string englishText = english.out + english.err;
-    std::istringstream lines(french.out + french.err);
-    for (std::string line; std::getline(lines, line);) {
-      const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-      if (words) EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+    for (const char* environment : kFrenchEnvironments) {
+      SCOPED_TRACE(std::string(environment) + " zorvi " + arguments);
+      const CommandRun french = runZorvi(arguments, environment);
+      EXPECT_EQ(french.exitCode, english.exitCode);
+      std::istringstream lines(french.out + french.err);
+      for (std::string line; std::getline(lines, line);) {
+        const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        if (words) {
+          EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+        }
+      }
     }
+  }
+  // The slips zorvi try makes, its verdicts and its help, word for word.
+  for (const char* environment : kFrenchEnvironments) {
+    SCOPED_TRACE(environment);
+    const CommandRun tried = runZorvi("try " + good + " 1", environment);
+    EXPECT_EQ(tried.out.substr(0, tried.out.find("  avec un article")),
+              "Question 1, réponse \"Paris\" (comparé sous la forme \"PARIS\")\n"
+              "  tel qu'écrit            \"Paris\"     BRAVO : même texte\n"
+              "  en minuscules           \"paris\"     BRAVO : même texte\n"
+              "  entouré d'espaces       \"  Paris \"  BRAVO : même texte\n");
+    EXPECT_NE(tried.out.find("  une lettre en moins     \"Pais\"      Quasiment : 1 modification\n"), std::string::npos)
+        << tried.out;
+    EXPECT_EQ(runZorvi("try --help", environment).out.rfind("Utilisation : zorvi try QUIZ.toml N [TEXTE]\n", 0), 0u);
   }
   EXPECT_EQ(runZorvi("check " + bad, "LANG=fr_FR.UTF-8").err,
             bad + ":1:14: erreur : le texte n'est pas fermé : ajoutez \" à la fin de la ligne\n");
