@@ -301,6 +301,13 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'field-question-2-answer-1');
     assert.deepEqual(await axeViolations(tab), []);
     await screenshot(tab, 'atelier-messages-desktop');
+    // Mended, a mistake's message goes.
+    await tab.click('button[data-action="remove-answer"][data-field="question.1.answer.2"]');
+    await typeInto(tab, '#field-link', 'https://ecole.fr');
+    await settled(tab);
+    assert.equal(await tab.locator('.editor [data-messages-for] .message').count(), kMistakes.length - 1);
+    assert.equal(await tab.locator('#messages-link .message').count(), 0);
+    assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), null);
     check();
     await context.close();
   });
