@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {before, describe, test} = require('node:test');
-const {Atelier, loadAtelierModule} = require('./atelier_support');
+const {Atelier, loadAtelierModule, undated} = require('./atelier_support');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kBuild = process.env.ZORVI_BUILD_DIR || path.join(kRoot, 'build');
@@ -43,21 +43,6 @@ function needsConverting(bytes) {
   return text(0, 4) === 'MThd' || (text(0, 4) === 'RIFF' && text(8, 12) === 'AVI ') ||
     (bytes.length > 4 && bytes[0] === 0 && bytes[1] === 0 && bytes[2] === 1 && (bytes[3] === 0xba || bytes[3] === 0xb3)) ||
     bytes.subarray(0, 4).equals(Buffer.from([0x30, 0x26, 0xb2, 0x75]));
-}
-
-// The package with the dates of its files blanked (in every local and central header): zorvi
-// dates them with the time it writes them, to two seconds.
-function undated(zip) {
-  const copy = Buffer.from(zip);
-  const end = copy.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
-  let central = copy.readUInt32LE(end + 16);
-  for (let files = copy.readUInt16LE(end + 10); files > 0; --files) {
-    const local = copy.readUInt32LE(central + 42);
-    copy.fill(0, central + 12, central + 16);
-    copy.fill(0, local + 10, local + 14);
-    central += 46 + copy.readUInt16LE(central + 28) + copy.readUInt16LE(central + 30) + copy.readUInt16LE(central + 32);
-  }
-  return copy;
 }
 
 function examples() {
