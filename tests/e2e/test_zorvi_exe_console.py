@@ -147,9 +147,9 @@ def test_a_dropped_quiz_is_checked_and_written_next_to_it(wine_session, zorvi_ex
                                                          screenshot, dropped):
     target = started_quiz / "quiz.toml" if dropped == "the description" else started_quiz
     terminal, text = run_on_terminal(wine_session, zorvi_exe, wine_path(target), cwd=started_quiz.parent)
-    # A starter has no link of its own: the check says so, and the quiz is written all the same.
-    assert f"{wine_path(started_quiz / 'quiz.toml')} : 0 erreur, 1 avertissement" in text
-    assert 'link = "https://..." donne au quiz le sien' in text
+    # A starter checks clean: the player's own link, which it shows, is not the author's to mend.
+    assert f"{wine_path(started_quiz / 'quiz.toml')} : aucun problème trouvé (3 questions, disposition pictures)" in text
+    assert "avertissement" not in text
     assert "C'est fait : quiz.exe et quiz.html sont à côté de" in text
     for written in ("quiz.exe", "quiz.html"):
         assert (started_quiz / written).stat().st_size > 10000

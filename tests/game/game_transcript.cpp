@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/cli/answer_variants.h"
+#include "authoring/description/answer_variants.h"
 #include "authoring/packing/quiz_packing.h"
 #include "core/answers/field_map.h"
 

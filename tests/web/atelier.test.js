@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {before, describe, test} = require('node:test');
-const {Atelier, loadAtelierModule} = require('./atelier_support');
+const {Atelier, loadAtelierModule, undated} = require('./atelier_support');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kBuild = process.env.ZORVI_BUILD_DIR || path.join(kRoot, 'build');
@@ -29,12 +29,12 @@ function atelierOf(folder, description, french = true) {
 }
 
 // What zorvi writes, run in the description's folder as an author would, in French or in English:
-// [exit code, stderr].
+// [exit code, stderr, stdout].
 function zorvi(folder, args, french = true) {
   const language = french ? {LC_ALL: '', LANG: 'fr_FR.UTF-8'} : {LC_ALL: 'C', LANG: 'C'};
   const run = spawnSync(kZorvi, args, {cwd: folder, encoding: 'utf8', timeout: 120000,
     env: {...process.env, ...language, LANGUAGE: ''}});
-  return [run.status, run.stderr];
+  return [run.status, run.stderr, run.stdout];
 }
 
 // The media a page takes only once converted (MIDI, AVI, MPEG, WMV), told from their first bytes.
@@ -43,21 +43,6 @@ function needsConverting(bytes) {
   return text(0, 4) === 'MThd' || (text(0, 4) === 'RIFF' && text(8, 12) === 'AVI ') ||
     (bytes.length > 4 && bytes[0] === 0 && bytes[1] === 0 && bytes[2] === 1 && (bytes[3] === 0xba || bytes[3] === 0xb3)) ||
     bytes.subarray(0, 4).equals(Buffer.from([0x30, 0x26, 0xb2, 0x75]));
-}
-
-// The package with the dates of its files blanked (in every local and central header): zorvi
-// dates them with the time it writes them, to two seconds.
-function undated(zip) {
-  const copy = Buffer.from(zip);
-  const end = copy.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
-  let central = copy.readUInt32LE(end + 16);
-  for (let files = copy.readUInt16LE(end + 10); files > 0; --files) {
-    const local = copy.readUInt32LE(central + 42);
-    copy.fill(0, central + 12, central + 16);
-    copy.fill(0, local + 10, local + 14);
-    central += 46 + copy.readUInt16LE(central + 28) + copy.readUInt16LE(central + 30) + copy.readUInt16LE(central + 32);
-  }
-  return copy;
 }
 
 function examples() {
@@ -158,4 +143,239 @@ describe('the atelier checks as zorvi check does', () => {
     assert.equal(atelier.put('photos/../paris.jpg', Buffer.from('x')), 1);
     atelier.free();
   });
+});
+
+// A .zip of `folder` by Python's archiver: of the folder itself (its name as the archive's one
+// folder, with a folder entry), or of its files at the top.
+function zipOf(folder, atTop) {
+  const zip = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-zip-')), `${path.basename(folder)}.zip`);
+  const [cwd, names] = atTop ? [folder, fs.readdirSync(folder)] : [path.dirname(folder), [path.basename(folder)]];
+  const run = spawnSync('/usr/bin/python3', ['-m', 'zipfile', '-c', zip, ...names], {cwd, encoding: 'utf8'});
+  assert.equal(run.status, 0, run.stderr);
+  return fs.readFileSync(zip);
+}
+
+function unzipped(zip) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-unzipped-'));
+  fs.writeFileSync(path.join(folder, 'quiz.zip'), zip);
+  const run = spawnSync('/usr/bin/python3', ['-m', 'zipfile', '-e', 'quiz.zip', 'out'], {cwd: folder, encoding: 'utf8'});
+  assert.equal(run.status, 0, run.stderr);
+  return path.join(folder, 'out');
+}
+
+// The files a description names, in its order, each once.
+function namedFiles(toml) {
+  const names = [...toml.matchAll(/^(?:picture|reward_picture|media) = "([^"]+)"/gm)].map((found) => found[1]);
+  return [...new Set(names)];
+}
+
+describe('the atelier opens a quiz given whole', () => {
+  for (const name of examples()) {
+    const folder = path.join(kExamples, name);
+    const toml = fs.readFileSync(path.join(folder, `${name}.toml`), 'utf8');
+    for (const atTop of [false, true]) {
+      test(`${name}: a .zip of ${atTop ? 'its files' : 'its folder'} gives its description, questions and files`, () => {
+        const atelier = new Atelier('quiz.toml', true);
+        const opened = atelier.run('open', `${name}.zip`, zipOf(folder, atTop));
+        assert.ok(opened.made, opened.messages);
+        const {description, quiz, files} = JSON.parse(opened.bytes);
+        assert.equal(description, `${name}.toml`);
+        assert.equal(quiz.title, toml.match(/^title = "(.*)"/m)[1]);
+        assert.equal(quiz.question.length, toml.match(/^\[\[question\]\]$/gm).length);
+        assert.ok(quiz.question.every((question) => typeof question.answer === 'string' || Array.isArray(question.answer)));
+        assert.deepEqual(files, namedFiles(toml));
+        assert.ok(atelier.run('file', 'quiz.toml').bytes.equals(Buffer.from(toml)));
+        for (const file of files) assert.ok(atelier.run('file', file).bytes.equals(fs.readFileSync(path.join(folder, file))), file);
+        atelier.free();
+      });
+    }
+
+    test(`${name}: the .exe zorvi builds gives what zorvi unpack writes`, () => {
+      const out = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-exe-'));
+      const exe = path.join(out, `${name}.exe`);
+      assert.equal(zorvi(folder, ['build', `${name}.toml`, '-o', exe])[0], 0);
+      assert.equal(zorvi(out, ['unpack', exe, '-o', 'unpacked'])[0], 0);
+      const unpacked = path.join(out, 'unpacked');
+      const atelier = new Atelier('quiz.toml', true);
+      const opened = atelier.run('open', `${name}.exe`, fs.readFileSync(exe));
+      assert.ok(opened.made, opened.messages);
+      const {description, quiz, files} = JSON.parse(opened.bytes);
+      assert.equal(description, `${name}.toml`);
+      const written = fs.readFileSync(path.join(unpacked, `${name}.toml`));
+      assert.ok(atelier.run('file', 'quiz.toml').bytes.equals(written), 'the description differs from zorvi unpack\'s');
+      assert.equal(quiz.question.length, toml.match(/^\[\[question\]\]$/gm).length);
+      assert.deepEqual([...files].sort(), fs.readdirSync(unpacked).filter((file) => file !== `${name}.toml`).sort());
+      for (const file of files) assert.ok(atelier.run('file', file).bytes.equals(fs.readFileSync(path.join(unpacked, file))), file);
+      // And it builds the same program again.
+      assert.ok(atelier.run('build').bytes.equals(fs.readFileSync(exe)));
+      atelier.free();
+    });
+  }
+
+  const folder = path.join(kExamples, 'couleurs');
+  const archive = (entries) => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-entries-'));
+    for (const [name, text] of Object.entries(entries)) {
+      fs.mkdirSync(path.dirname(path.join(scratch, name)), {recursive: true});
+      fs.writeFileSync(path.join(scratch, name), text);
+    }
+    return zipOf(scratch, true);
+  };
+  const refused = [
+    ['a file of another kind', 'couleurs.txt', Buffer.from('title = "x"\n'),
+     'couleurs.txt: erreur : n\'est ni un .zip d\'une description de quiz et de ses fichiers, ni un programme de quiz (.exe) fait par zorvi\n'],
+    ['a .zip that is none', 'couleurs.zip', Buffer.from('PK not really'), 'couleurs.zip: erreur : n\'est pas une archive ZIP\n'],
+    ['a .zip of no description', 'photos.ZIP', archive({'rouge.png': 'x', 'a/b/quiz.toml': 'title = "x"\n'}),
+     'photos.ZIP: erreur : ne contient pas de description de quiz : un fichier .toml à sa racine ou dans un dossier\n'],
+    ['a .zip of two descriptions', 'deux.zip', archive({'a.toml': 'title = "a"\n', 'b/b.toml': 'title = "b"\n'}),
+     'deux.zip: erreur : contient plusieurs descriptions de quiz (a.toml, b/b.toml) : n\'en laissez qu\'une\n'],
+    ['a description that is no TOML', 'faux.zip', archive({'faux/faux.toml': 'title = "x"\nlayout = \n'}),
+     'faux.toml:2:10: erreur : '],
+    ['a program that holds no quiz', 'lecteur.exe', fs.readFileSync(path.join(kBuild, 'windows', 'bin', 'zorvi-player.exe')),
+     'lecteur.exe: erreur : ce programme ne contient pas de quiz\n'],
+  ];
+  for (const [what, name, bytes, said] of refused) {
+    test(`${what} is refused, and the atelier keeps its quiz`, () => {
+      const atelier = atelierOf(folder, 'couleurs.toml');
+      const opened = atelier.run('open', name, bytes);
+      assert.equal(opened.made, false);
+      assert.ok(opened.messages.startsWith(said), opened.messages);
+      assert.equal(opened.bytes.length, 0);
+      assert.ok(atelier.run('file', 'couleurs.toml').bytes.equals(fs.readFileSync(path.join(folder, 'couleurs.toml'))));
+      assert.ok(atelier.run('build').made);
+      atelier.free();
+    });
+  }
+
+  test('the description\'s values come as TOML has them: texts, integers, booleans, lists', () => {
+    const toml = 'title = "Été — «\\u00e9» \\"x\\"\\ttab"\nanswers = 2\nscramble = false\ncodes = ["A", "B"]\n\n' +
+      '[[question]]\nanswer = ["Paris", "paris"]\nanswer2 = "-"\n\n[[question]]\nanswer = "Rome"\nanswer2 = "Roma"\n';
+    const atelier = new Atelier('quiz.toml', true);
+    const opened = atelier.run('open', 'q.zip', archive({'q/q.toml': toml}));
+    atelier.free();
+    assert.ok(opened.made, opened.messages);
+    assert.deepEqual(JSON.parse(opened.bytes), {description: 'q.toml', files: [], quiz: {
+      title: 'Été — «é» "x"\ttab', answers: 2, scramble: false, codes: ['A', 'B'],
+      question: [{answer: ['Paris', 'paris'], answer2: '-'}, {answer: 'Rome', answer2: 'Roma'}]}});
+  });
+
+  test('a file named in another letter case, as Windows finds it, is taken by the description\'s name', () => {
+    const toml = 'title = "x"\nlayout = "pictures"\n[[question]]\nanswer = "Rouge"\npicture = "photos/rouge.png"\n';
+    const red = fs.readFileSync(path.join(folder, 'rouge.png'));
+    const atelier = new Atelier('quiz.toml', true);
+    const opened = atelier.run('open', 'q.zip', archive({'q/q.toml': toml, 'q/Photos/ROUGE.png': red}));
+    assert.ok(opened.made, opened.messages);
+    assert.deepEqual(JSON.parse(opened.bytes).files, ['photos/rouge.png']);
+    assert.equal(opened.messages, 'Photos/ROUGE.png est pris comme photos/rouge.png, le nom que lui donne la description\n');
+    assert.ok(atelier.run('file', 'photos/rouge.png').bytes.equals(red));
+    assert.ok(atelier.run('check').made);
+    atelier.free();
+  });
+
+  test('a file it does not hold is none', () => {
+    const atelier = atelierOf(folder, 'couleurs.toml');
+    for (const [name, said] of [['bleu.gif', null], ['jaune.png', 'jaune.png: erreur : n\'existe pas\n'],
+                                ['../couleurs.toml', '../couleurs.toml: erreur : n\'existe pas\n']]) {
+      const file = atelier.run('file', name);
+      assert.equal(file.made, said === null, name);
+      if (said) assert.equal(file.messages, said);
+    }
+    atelier.free();
+  });
+});
+
+describe('the atelier\'s .zip is the quiz zorvi builds', () => {
+  for (const name of examples()) {
+    test(`${name}: unzipped, zorvi builds what the atelier builds, and the atelier opens it again`, () => {
+      const folder = path.join(kExamples, name);
+      const atelier = atelierOf(folder, `${name}.toml`);
+      const zip = atelier.run('zip');
+      const built = atelier.run('build');
+      atelier.free();
+      assert.ok(zip.made, zip.messages);
+      const quiz = path.join(unzipped(zip.bytes), name);
+      assert.deepEqual(fs.readdirSync(quiz).sort(), [`${name}.toml`, ...namedFiles(fs.readFileSync(path.join(folder, `${name}.toml`), 'utf8'))].sort());
+      const exe = path.join(quiz, `${name}.exe`);
+      assert.equal(zorvi(quiz, ['build', `${name}.toml`, '-o', exe])[0], 0);
+      assert.ok(built.bytes.equals(fs.readFileSync(exe)), 'zorvi builds another program from the .zip');
+
+      const again = new Atelier(`${name}.toml`, true);
+      assert.ok(again.run('open', `${name}.zip`, zip.bytes).made);
+      assert.ok(again.run('build').bytes.equals(built.bytes));
+      again.free();
+    });
+  }
+});
+
+describe('the atelier tries answers as zorvi try does', () => {
+  const cases = [
+    ['capitales', '1', 'Paris'],
+    ['capitales', '2', 'rome '],
+    ['capitales', '3', 'Berlni'],
+    ['capitales', '3', ''],
+    ['capitales', '4', 'Madrid Madrid Madrid Madrid Madrid Madrid Madrid Madrid Madrid Madrid'],
+    ['capitales', '2', 'Rome 日本'],
+    ['capitales', '9', 'Paris'],
+    ['capitales', '1.2', 'Paris'],
+    ['capitales', 'trois', 'Paris'],
+    ['couleurs', '2', 'vert'],
+    ['couleurs', '1', ''],
+    ['formes', '1', ''],
+  ];
+  for (const [name, choice, text] of cases) {
+    for (const french of [true, false]) {
+      test(`${name} ${choice} "${text}" in ${french ? 'French' : 'English'}`, () => {
+        const folder = path.join(kExamples, name);
+        const atelier = atelierOf(folder, `${name}.toml`, french);
+        const tried = atelier.run('try', choice, text);
+        atelier.free();
+        const [code, errors, said] = zorvi(folder, ['try', `${name}.toml`, choice, ...(text ? [text] : [])], french);
+        assert.equal(tried.messages, said + errors);
+        assert.equal(tried.made, code === 0);
+      });
+    }
+  }
+
+  test('a faulty description: the messages zorvi try gives', () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-try-'));
+    fs.writeFileSync(path.join(folder, 'quiz.toml'), 'title = "x"\nlayot = "list"\n[[question]]\nanswer = "Paris"\n');
+    const atelier = atelierOf(folder, 'quiz.toml');
+    const tried = atelier.run('try', '1', 'Paris');
+    atelier.free();
+    const [code, errors] = zorvi(folder, ['try', 'quiz.toml', '1', 'Paris']);
+    assert.equal(code, 1);
+    assert.equal(tried.made, false);
+    assert.equal(tried.messages, errors);
+  });
+});
+
+describe('the atelier\'s check places each message at its field', () => {
+  // [description, the places of its messages as [line, column] (0: the file as a whole)].
+  const cases = [
+    ['title = "Les capitales"\nlayout = \n[[question]]\n', [[2, 10]]],
+    ['title = "Les capitales"\nlayot = "list"\n\n[[question]]\nanswer = "Paris"\n', [[2, 1]]],
+    // Right answers too long for a SCORM 1.2 platform to keep: a note on the quiz as a whole.
+    ['title = "Les capitales"\n' + Array.from({length: 90}, (_, i) =>
+      `[[question]]\nanswer = "${`Constantinople${String(i).padStart(2, '0')}`.repeat(3)}"\n`).join(''), [[0, 0]]],
+    ['layout = "pictures"\n[[question]]\nanswer = "Paris"\npicture = "paris.jpg"\n', [[1, 1], [4, 11]]],
+  ];
+  for (const [text, places] of cases) {
+    test(`${JSON.stringify(text.split('\n')[1])}: as zorvi check prints them, with their lines and columns`, () => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-places-'));
+      fs.writeFileSync(path.join(folder, 'quiz.toml'), text);
+      const atelier = atelierOf(folder, 'quiz.toml');
+      const checked = atelier.run('check');
+      atelier.free();
+      const found = JSON.parse(checked.bytes);
+      assert.equal(found.map(({message}) => `${message}\n`).join(''), checked.messages);
+      assert.equal(checked.messages, zorvi(folder, ['check', 'quiz.toml'])[1]);
+      for (const {severity, line, column, message} of found) {
+        const place = line === 0 ? 'quiz.toml: ' : `quiz.toml:${line}:${column}: `;
+        assert.ok(message.startsWith(`${place}${severity === 'error' ? 'erreur' : 'attention'} : `), message);
+      }
+      for (const [line, column] of places) {
+        assert.ok(found.some((entry) => entry.line === line && entry.column === column), `nothing at ${line}:${column}`);
+      }
+    });
+  }
 });

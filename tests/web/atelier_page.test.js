@@ -4,33 +4,16 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
-const path = require('node:path');
-const {after, before, describe, test} = require('node:test');
-const {
-  DESKTOP, PHONE, examplePage, kZorvi, launchBrowser, openPage, screenshot, scratchFolder, waitVerdict,
-} = require('./support');
-
-// The page `zorvi atelier` writes in its working folder, under its own name.
-function atelierPage() {
-  const folder = scratchFolder();
-  execFileSync(kZorvi, ['atelier'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit'], timeout: 120000});
-  return path.join(folder, 'zorvi-atelier.html');
-}
+const {describe, test} = require('node:test');
+const {DESKTOP, PHONE, atelierForTests, examplePage, openPage, screenshot, waitVerdict} = require('./support');
 
 describe('l\'atelier\'s page', () => {
-  let browser;
-  let page;
-  before(async () => {
-    browser = await launchBrowser();
-    page = atelierPage();
-  });
-  after(async () => browser.close());
+  const atelier = atelierForTests();
 
   for (const [size, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
     test(`opens ready, in French, on a ${size}`, async () => {
-      const {context, tab, check} = await openPage(browser, page, viewport);
+      const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport);
       assert.equal(await tab.title(), 'Zorvi — l\'atelier');
       assert.equal(await tab.evaluate(() => document.documentElement.lang), 'fr');
       assert.equal(await tab.locator('h1').first().textContent(), 'L\'atelier');
@@ -42,15 +25,15 @@ describe('l\'atelier\'s page', () => {
 
   test('frames a quiz page it is given as a preview, which plays under both policies', async () => {
     const quiz = fs.readFileSync(examplePage('couleurs'), 'utf8');
-    const {context, tab, check} = await openPage(browser, page, PHONE);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, PHONE);
     await tab.evaluate((html) => {
       const frame = document.createElement('iframe');
-      frame.id = 'preview';
+      frame.id = 'framed-quiz';
       frame.title = 'Aperçu';
       frame.src = URL.createObjectURL(new Blob([html], {type: 'text/html'}));
       document.body.append(frame);
     }, quiz);
-    const preview = await (await tab.waitForSelector('#preview')).contentFrame();
+    const preview = await (await tab.waitForSelector('#framed-quiz')).contentFrame();
     assert.match(preview.url(), /^blob:/);
     await preview.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: 15000});
     await preview.locator('#field-1').pressSequentially('Rouge');

@@ -1,10 +1,12 @@
 // The atelier's module (the authoring code in WebAssembly, src/authoring/atelier) driven from
-// node through its C API: what its test and its benchmark share.
+// node through its C API, what its test and its benchmark share; and what a quiz.toml means,
+// which the tests of l'atelier's form and page compare.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const {parse} = require('smol-toml');
 
 let atelierModule;
 
@@ -46,12 +48,26 @@ class Atelier {
     return put;
   }
 
-  // What one call made: whether it did, its messages and its bytes.
+  // What one call made: whether it did, its messages and its bytes. A text is given as UTF-8, a
+  // Buffer as its address and size, a number as it is.
   run(call, ...values) {
-    const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...values) === 1;
-    const at = this.m._zorvi_atelier_output(this.handle);
-    const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
-    return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
+    const held = [];
+    const given = values.flatMap((value) => {
+      if (typeof value === 'number') return [value];
+      const bytes = typeof value === 'string' ? Buffer.from(`${value}\0`, 'utf8') : value;
+      const at = this.m._malloc(Math.max(bytes.length, 1));
+      this.m.HEAPU8.set(bytes, at);
+      held.push(at);
+      return typeof value === 'string' ? [at] : [at, bytes.length];
+    });
+    try {
+      const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...given) === 1;
+      const at = this.m._zorvi_atelier_output(this.handle);
+      const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
+      return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
+    } finally {
+      for (const at of held) this.m._free(at);
+    }
   }
 
   free() {
@@ -59,4 +75,34 @@ class Atelier {
   }
 }
 
-module.exports = {Atelier, atelierModulePath, loadAtelierModule};
+// The package with the dates of its files blanked (in every local and central header): zorvi
+// dates them with the time it writes them, to two seconds.
+function undated(zip) {
+  const copy = Buffer.from(zip);
+  const end = copy.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  let central = copy.readUInt32LE(end + 16);
+  for (let files = copy.readUInt16LE(end + 10); files > 0; --files) {
+    const local = copy.readUInt32LE(central + 42);
+    copy.fill(0, central + 12, central + 16);
+    copy.fill(0, local + 10, local + 14);
+    central += 46 + copy.readUInt16LE(central + 28) + copy.readUInt16LE(central + 30) + copy.readUInt16LE(central + 32);
+  }
+  return copy;
+}
+
+// What a quiz.toml means, whatever way it is written: every key with its default where it is
+// left out, an answer as the list of its accepted answers, a colour in capitals.
+function quizMeaning(text) {
+  const quiz = parse(text);
+  const list = (value) => (Array.isArray(value) ? value : [value]);
+  const meaning = {layout: 'list', answers: 1, reward: 'none', background: '#5A5F96', scramble: true, ...quiz};
+  meaning.background = String(meaning.background).toUpperCase();
+  meaning.question = (quiz.question || []).map((question) => {
+    const kept = {...question, answer: list(question.answer)};
+    if ('answer2' in question) kept.answer2 = list(question.answer2);
+    return kept;
+  });
+  return meaning;
+}
+
+module.exports = {Atelier, atelierModulePath, loadAtelierModule, quizMeaning, undated};

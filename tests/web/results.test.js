@@ -159,6 +159,28 @@ describe('the class report', () => {
     assert.match(run.stdout, /^1 pupil, 4 questions:\n  Inès: 1 \/ 4\nNot counted \(1 file\):\n  .*geographie - Tom\.txt: more lines than/);
   });
 
+  test('every answer a question accepts shows in the page, the workbook and the CSV file', async (t) => {
+    const questions = [{prompt: 'Portugal', answer: ['Lisbonne', 'Lisboa']}, {prompt: 'Italie', answer: 'Rome'}];
+    const page = packQuiz(quizToml(questions, {layout: 'list'}), {}, 'capitales');
+    const folder = path.dirname(page);
+    const classFolder = path.join(folder, '6B');
+    await playAndSave(browser, t, page, ['Lisboa', 'Roma'], ['BRAVO', 'Quasiment'], 'Léo', classFolder);
+    const run = results(path.join(folder, 'capitales.toml'), [classFolder], ['--csv', path.join(folder, 'classe.csv')]);
+    assert.equal(run.status, 0, run.stderr);
+
+    const {tab, check} = await opened(path.join(folder, 'capitales-resultats.html'), t);
+    const accepted = await tab.evaluate(() => Array.from(document.querySelectorAll('.confusions tbody tr'),
+      (row) => row.cells[1].textContent));
+    assert.deepEqual(accepted, ['Lisbonne / Lisboa', 'Rome']);
+    check();
+    const headings = 'Élève;Score;Questions;Code;Fichier;Q1;Q1 réponse (Lisbonne / Lisboa);Q2;Q2 réponse (Rome)';
+    assert.ok(fs.readFileSync(path.join(folder, 'classe.csv'), 'utf8').startsWith(`\ufeff${headings}\r\n`));
+    const book = readWorkbook(path.join(folder, 'capitales-resultats.xlsx'));
+    assert.deepEqual(book.Classe[0].map(([value]) => value), headings.split(';'));
+    assert.deepEqual(book['Réponses fausses'].slice(1).map((row) => row.slice(0, 3).map(([value]) => value)), [
+      ['Q1', 'Portugal', 'Lisbonne / Lisboa'], ['Q2', 'Italie', 'Rome']]);
+  });
+
   test('a folder without answers files of the quiz says so and writes nothing', () => {
     const page = packQuiz(quizToml(CAPITALS, {layout: 'list'}), {}, 'capitales');
     const folder = path.dirname(page);

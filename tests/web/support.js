@@ -138,6 +138,26 @@ function examplePage(name) {
   return packDescription(path.join(kExamples, name, `${name}.toml`), path.join(scratchFolder(), `${name}.html`));
 }
 
+// The page `zorvi atelier` writes in its working folder, under its own name.
+function atelierPage() {
+  const folder = scratchFolder();
+  execFileSync(kZorvi, ['atelier'], {cwd: folder, stdio: ['ignore', 'ignore', 'inherit'], timeout: 120000});
+  return path.join(folder, 'zorvi-atelier.html');
+}
+
+// A browser and l'atelier's page for the tests of a file: before them it starts the one and writes
+// the other, after them it closes the browser. Returns {browser, page}, filled then.
+function atelierForTests() {
+  const {after, before} = require('node:test');
+  const opened = {browser: null, page: null};
+  before(async () => {
+    opened.browser = await launchBrowser();
+    opened.page = atelierPage();
+  });
+  after(async () => opened.browser.close());
+  return opened;
+}
+
 function exampleNames() {
   return fs.readdirSync(kExamples).filter((name) => fs.existsSync(path.join(kExamples, name, `${name}.toml`))).sort();
 }
@@ -244,7 +264,7 @@ async function focusedId(tab) {
 }
 
 module.exports = {
-  COLOURS, DESKTOP, PHONE, answer, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header,
+  COLOURS, DESKTOP, PHONE, answer, atelierForTests, axeViolations, examplePage, exampleNames, fieldTexts, focusedId, header,
   kScreenshots, kZorvi, launchBrowser, openPage, packQuiz, pngPicture, quizToml, screenshot, scratchFolder,
   shownRewards, verdictCases, verdicts, waitFor, waitVerdict, waitVerdicts,
 };

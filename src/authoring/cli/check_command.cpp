@@ -8,7 +8,6 @@
 #include "authoring/cli/tool_platform.h"
 #include "authoring/description/quiz_lint.h"
 #include "authoring/html/page_quiz.h"
-#include "authoring/packing/player_block.h"
 #include "authoring/packing/quiz_build.h"
 
 namespace zorvi {
@@ -37,7 +36,7 @@ int runCheck(const std::string& path, const ToolContext& context) {
   Diagnostics diagnostics;
   BuiltQuiz built;
   buildQuiz(path, context.player, runTool, built, diagnostics);
-  lintQuizDescription(built.description, defaultLinkAndFooter().link, diagnostics);
+  lintQuizDescription(built.description, diagnostics);
   checkPageMedia(built.description, built.packed, runTool, diagnostics);
   if (!diagnostics.hasErrors()) {
     const std::string progress = scormProgressNote(built.description, ScormVersion::k12);

@@ -27,15 +27,19 @@ std::string formatDiagnostic(const std::string& file, const Diagnostic& diagnost
                    diagnostic.message);
 }
 
-std::string formatDiagnostics(const Diagnostics& diagnostics) {
+std::vector<Diagnostic> inFileOrder(const Diagnostics& diagnostics) {
   // The loader checks keys in its own order; authors read the file from the top.
   std::vector<Diagnostic> sorted = diagnostics.entries;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Diagnostic& a, const Diagnostic& b) {
     if (a.position.line != b.position.line) return a.position.line < b.position.line;
     return a.position.column < b.position.column;
   });
+  return sorted;
+}
+
+std::string formatDiagnostics(const Diagnostics& diagnostics) {
   std::string text;
-  for (const Diagnostic& diagnostic : sorted) text += formatDiagnostic(diagnostics.file, diagnostic) + "\n";
+  for (const Diagnostic& diagnostic : inFileOrder(diagnostics)) text += formatDiagnostic(diagnostics.file, diagnostic) + "\n";
   return text;
 }
 

@@ -32,6 +32,9 @@ struct Diagnostics {
 // "FILE:LINE:COLUMN: error: message", or "FILE: error: message" for the file as a whole.
 std::string formatDiagnostic(const std::string& file, const Diagnostic& diagnostic);
 
+// The entries in file order: the file as a whole first, then by line and column.
+std::vector<Diagnostic> inFileOrder(const Diagnostics& diagnostics);
+
 // Every entry in file order, one per line.
 std::string formatDiagnostics(const Diagnostics& diagnostics);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <toml++/toml.h>
 
@@ -523,18 +524,13 @@ bool isReadableDescription(const std::string& path, std::string& refusal) {
   return refusal.empty();
 }
 
-}  // namespace
-
-QuizDescription parseQuizDescription(std::string_view written, const std::string& folder,
-                                     Diagnostics& diagnostics) {
-  const std::string_view document = withoutByteOrderMark(written);
-  Reader reader{document, std::filesystem::u8path(folder), diagnostics};
+// The description's TOML, screened first; false, with the mistake, when it is no TOML.
+bool parseToml(std::string_view document, Diagnostics& diagnostics, toml::table& root) {
   ScreeningProblem problem;
   if (!screenDescription(document, problem)) {
-    reader.error(problem.position, problem.message);
-    return {};
+    diagnostics.error(problem.position, problem.message);
+    return false;
   }
-  toml::table root;
   try {
     // The screening follows quotes as a well-formed document has them; a malformed one is told
     // by its shadow, which holds no character that toml++ could mishandle while it looks for
@@ -543,10 +539,30 @@ QuizDescription parseQuizDescription(std::string_view written, const std::string
     root = toml::parse(document, std::string_view(diagnostics.file));
   } catch (const toml::parse_error& failure) {
     const TomlMistake mistake = explainTomlMistake(document, positionOf(failure.source()));
-    reader.error(mistake.position, mistake.message);
-    return {};
+    diagnostics.error(mistake.position, mistake.message);
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+QuizDescription parseQuizDescription(std::string_view written, const std::string& folder,
+                                     Diagnostics& diagnostics) {
+  const std::string_view document = withoutByteOrderMark(written);
+  Reader reader{document, std::filesystem::u8path(folder), diagnostics};
+  toml::table root;
+  if (!parseToml(document, diagnostics, root)) return {};
   return readDescription(reader, root);
+}
+
+bool descriptionData(std::string_view written, Diagnostics& diagnostics, std::string& json) {
+  toml::table root;
+  if (!parseToml(withoutByteOrderMark(written), diagnostics, root)) return false;
+  std::ostringstream out;
+  out << toml::json_formatter{root, toml::format_flags::none};
+  json = out.str();
+  return true;
 }
 
 std::vector<std::string> filesNamedIn(const QuizDescription& description) {

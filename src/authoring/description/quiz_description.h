@@ -89,4 +89,9 @@ QuizDescription loadQuizDescription(const std::string& path, Diagnostics& diagno
 QuizDescription parseQuizDescription(std::string_view document, const std::string& folder,
                                      Diagnostics& diagnostics);
 
+// The description as data, for a page (the atelier), in JSON: its keys and values as TOML has
+// them, tables as objects and [[question]] as the array "question" of them; false, with the
+// mistake as the checker reports it, when the text is no TOML.
+bool descriptionData(std::string_view written, Diagnostics& diagnostics, std::string& json);
+
 }  // namespace zorvi

@@ -118,17 +118,6 @@ void warnTooWide(Linter& lint, const std::string& what, const LocatedText& text,
   lint.diagnostics.warning(text.position, message);
 }
 
-// A quiz without a link of its own shows the player's, which its label may cut too. Told only of a
-// quiz that builds: one with errors has more pressing things to mend.
-void warnAboutTheDefaultLink(Linter& lint, const std::string& defaultLink) {
-  if (lint.quiz.link.given() || lint.diagnostics.hasErrors()) return;
-  const size_t shown = shownCharacters(defaultLink, kLinkRoom);
-  if (shown >= defaultLink.size()) return;
-  lint.diagnostics.warning({}, tr("the quiz has no link of its own: its header shows {}, of which the label shows about "
-                                  "{} of its {} characters; link = \"https://...\" gives the quiz its own",
-                                  defaultLink, shown, defaultLink.size()));
-}
-
 void lintLabelWidths(Linter& lint) {
   const QuizDescription& quiz = lint.quiz;
   warnTooWide(lint, tr("the title"), quiz.title, kTitleRoom);
@@ -151,11 +140,10 @@ void lintLabelWidths(Linter& lint) {
 
 }  // namespace
 
-void lintQuizDescription(const QuizDescription& description, const std::string& defaultLink, Diagnostics& diagnostics) {
+void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics) {
   Linter lint{description, diagnostics};
   lintQuizFields(lint);
   lintLabelWidths(lint);
-  warnAboutTheDefaultLink(lint, defaultLink);
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;

@@ -2,14 +2,14 @@
 // the layout or reward mode never shows.
 #pragma once
 
-#include <string>
 
 #include "authoring/description/diagnostics.h"
 #include "authoring/description/quiz_description.h"
 
 namespace zorvi {
 
-// `defaultLink`: the link the player shows for a quiz that sets none.
-void lintQuizDescription(const QuizDescription& description, const std::string& defaultLink, Diagnostics& diagnostics);
+// Only what the description sets is told of: the player's own texts (its link and footer, for a
+// quiz that sets none) are the build's, which an author cannot change.
+void lintQuizDescription(const QuizDescription& description, Diagnostics& diagnostics);
 
 }  // namespace zorvi

@@ -176,23 +176,21 @@ const BadQuiz kBadQuizzes[] = {
     {"prompt wider than its label", kList + questions(1, "prompt = \"" + repeated("Une question bien longue, ", 5) + "\"\n"),
      "quiz.toml:4:10: warning: question 1: the prompt is wider than its label in the player, which cuts it at both "
      "ends: about 81 of its 130 characters show\n"},
+    // The player's own link (the build's, for a quiz that sets none) is no warning: the author cannot change it.
+    {"link wider than its label", kList + "link = \"https://www.exemple.fr/a\"\n" + questions(1),
+     "quiz.toml:2:8: warning: the link is wider than its label in the player: about 15 of its 24 characters show\n"},
+    {"link that fits", kList + "link = \"https://ac-lyon.fr\"\n" + questions(1), ""},
     {"prompt that fits", kList + questions(1, "prompt = \"" + repeated("Une question, ", 4) + "\"\n"), ""},
     {"card without its media", kAudio + questions(1),
      "quiz.toml:3:1: warning: question 1 has no media: its play button does nothing\n"},
 };
-
-// The player's own link, which the header's label cuts: told to a quiz that sets none.
-const std::string kDefaultLinkCut =
-    "quiz.toml: warning: the quiz has no link of its own: its header shows https://example.org, of which the label "
-    "shows about 17 of its 19 characters; link = \"https://...\" gives the quiz its own\n";
 
 TEST(CheckCommand, ReportsEachProblemWithItsPlace) {
   for (const BadQuiz& bad : kBadQuizzes) {
     SCOPED_TRACE(bad.name);
     const Checked checked = check(bad.document);
     const bool hasError = bad.diagnostics.find(": error: ") != std::string::npos;
-    const bool ownLink = bad.document.find("link = ") != std::string::npos;
-    EXPECT_EQ(checked.err, (ownLink || hasError ? "" : kDefaultLinkCut) + bad.diagnostics);
+    EXPECT_EQ(checked.err, bad.diagnostics);
     EXPECT_EQ(checked.exitCode, hasError ? kExitBadInput : kExitOk);
   }
 }

@@ -43,8 +43,9 @@ std::string fileText(const std::string& path) {
 // unless `environment` chooses a language. Its output goes to files of the running test's own,
 // as ctest runs tests side by side.
 CommandRun runZorvi(const std::string& arguments, const std::string& environment = "", const std::string& limits = "") {
-  const std::string stem = ::testing::TempDir() + "/zorvi-" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  // The process's own files: other runs of these tests, from other checkouts, may run beside it.
+  const std::string stem =
+      makeTestFolder("runs") + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
   const std::string command = limits + "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment +
@@ -229,12 +230,6 @@ TEST(ZorviCommand, UnpackRemovesWhatItWroteWhenTheDiskFills) {
 
 // Each example is checked without a warning, built with the real player (pefile agreeing with
 // zorvi's own reader), unpacked, and built again to the very same program.
-// What zorvi check tells of a quiz without a link of its own: the player's, which its label cuts.
-std::string defaultLinkCut(const std::string& description) {
-  return description + ": warning: the quiz has no link of its own: its header shows https://example.org, of which "
-                       "the label shows about 17 of its 19 characters; link = \"https://...\" gives the quiz its own\n";
-}
-
 TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
   const Bytes player = fileBytes(ZORVI_EMBEDDED_PLAYER);
   int examples = 0;
@@ -247,7 +242,7 @@ TEST(ZorviCommand, EveryExampleBuildsAndUnpacksToTheSameProgram) {
     const std::string folder = makeTestFolder("example-" + name);
     const CommandRun checked = runZorvi("check " + description);
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, defaultLinkCut(description));
+    EXPECT_EQ(checked.err, "");
 
     const std::string first = folder + "/" + name + ".exe";
     const CommandRun built = runZorvi("build " + description + " -o " + first);
@@ -307,6 +302,9 @@ TEST(ZorviCommand, PlaySaysWhenThereIsNoDisplay) {
 namespace zorvi {
 namespace {
 
+// A French locale, and a French LANGUAGE list in a locale other than C, as gettext reads them.
+const char* const kFrenchEnvironments[] = {"LANG=fr_FR.UTF-8", "LANGUAGE=fr LANG=C.UTF-8"};
+
 // Every line that zorvi writes in English reads otherwise in French; the help and the messages
 // of each command, its errors, warnings, try's explanations and build's summary.
 TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
@@ -332,16 +330,33 @@ TEST(ZorviCommand, SpeaksFrenchInAFrenchLocale) {
   runs.push_back("scorm " + good + " -o " + folder + "/out-$$.zip");
   runs.push_back("results " + good + " " + folder);
   for (const std::string& arguments : runs) {
-    SCOPED_TRACE(arguments);
     const CommandRun english = runZorvi(arguments);
-    const CommandRun french = runZorvi(arguments, "LANG=fr_FR.UTF-8");
-    EXPECT_EQ(french.exitCode, english.exitCode);
     const std::string englishText = english.out + english.err;
-    std::istringstream lines(french.out + french.err);
-    for (std::string line; std::getline(lines, line);) {
-      const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-      if (words) EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+    for (const char* environment : kFrenchEnvironments) {
+      SCOPED_TRACE(std::string(environment) + " zorvi " + arguments);
+      const CommandRun french = runZorvi(arguments, environment);
+      EXPECT_EQ(french.exitCode, english.exitCode);
+      std::istringstream lines(french.out + french.err);
+      for (std::string line; std::getline(lines, line);) {
+        const bool words = line.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+        if (words) {
+          EXPECT_EQ(englishText.find(line + "\n"), std::string::npos) << "still English: " << line;
+        }
+      }
     }
+  }
+  // The slips zorvi try makes, its verdicts and its help, word for word.
+  for (const char* environment : kFrenchEnvironments) {
+    SCOPED_TRACE(environment);
+    const CommandRun tried = runZorvi("try " + good + " 1", environment);
+    EXPECT_EQ(tried.out.substr(0, tried.out.find("  avec un article")),
+              "Question 1, réponse \"Paris\" (comparé sous la forme \"PARIS\")\n"
+              "  tel qu'écrit            \"Paris\"     BRAVO : même texte\n"
+              "  en minuscules           \"paris\"     BRAVO : même texte\n"
+              "  entouré d'espaces       \"  Paris \"  BRAVO : même texte\n");
+    EXPECT_NE(tried.out.find("  une lettre en moins     \"Pais\"      Quasiment : 1 modification\n"), std::string::npos)
+        << tried.out;
+    EXPECT_EQ(runZorvi("try --help", environment).out.rfind("Utilisation : zorvi try QUIZ.toml N [TEXTE]\n", 0), 0u);
   }
   EXPECT_EQ(runZorvi("check " + bad, "LANG=fr_FR.UTF-8").err,
             bad + ":1:14: erreur : le texte n'est pas fermé : ajoutez \" à la fin de la ligne\n");
@@ -397,8 +412,8 @@ TEST(ZorviCommand, StartsAQuizOfEachLayout) {
     EXPECT_NE(started.out.find("zorvi check " + quiz + "/quiz.toml"), std::string::npos);
     const CommandRun checked = runZorvi("check " + quiz + "/quiz.toml");
     EXPECT_EQ(checked.exitCode, kExitOk);
-    EXPECT_EQ(checked.err, defaultLinkCut(quiz + "/quiz.toml"));
-    EXPECT_EQ(checked.out, quiz + "/quiz.toml: 0 errors, 1 warning\n");
+    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.out, quiz + "/quiz.toml: no problems found (3 questions, layout " + layout + ")\n");
     EXPECT_EQ(runZorvi("build " + quiz + "/quiz.toml").exitCode, kExitOk);
     const std::string written = fileText(quiz + "/quiz.toml");
     const CommandRun again = runZorvi("new " + quiz + " --layout " + layout);

@@ -1,4 +1,4 @@
-#include "authoring/cli/answer_variants.h"
+#include "authoring/description/answer_variants.h"
 
 #include <algorithm>
 #include <cstdint>
