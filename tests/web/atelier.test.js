@@ -259,6 +259,19 @@ describe('the atelier opens a quiz given whole', () => {
       question: [{answer: ['Paris', 'paris'], answer2: '-'}, {answer: 'Rome', answer2: 'Roma'}]}});
   });
 
+  test('a file named in another letter case, as Windows finds it, is taken by the description\'s name', () => {
+    const toml = 'title = "x"\nlayout = "pictures"\n[[question]]\nanswer = "Rouge"\npicture = "photos/rouge.png"\n';
+    const red = fs.readFileSync(path.join(folder, 'rouge.png'));
+    const atelier = new Atelier('quiz.toml', true);
+    const opened = atelier.run('open', 'q.zip', archive({'q/q.toml': toml, 'q/Photos/ROUGE.png': red}));
+    assert.ok(opened.made, opened.messages);
+    assert.deepEqual(JSON.parse(opened.bytes).files, ['photos/rouge.png']);
+    assert.equal(opened.messages, 'Photos/ROUGE.png est pris comme photos/rouge.png, le nom que lui donne la description\n');
+    assert.ok(atelier.run('file', 'photos/rouge.png').bytes.equals(red));
+    assert.ok(atelier.run('check').made);
+    atelier.free();
+  });
+
   test('a file it does not hold is none', () => {
     const atelier = atelierOf(folder, 'couleurs.toml');
     for (const [name, said] of [['bleu.gif', null], ['jaune.png', 'jaune.png: erreur : n\'existe pas\n'],

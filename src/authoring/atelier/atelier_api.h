@@ -32,7 +32,9 @@ int zorvi_atelier_put_file(ZorviAtelier* atelier, const char* name, const uint8_
 // unpack names it, "quiz": the description as data (its keys as quiz.toml has them, [[question]]
 // as the array "question" of objects; strings, integers, booleans and arrays as TOML has them),
 // "files": the names of the files, as the description gives them}. Messages: what the author
-// should know of an unpacked program, one note a line. Nothing changes when it cannot be opened.
+// should know of it, one note a line (of an unpacked program; a file of the .zip named in another
+// letter case, as Windows finds it, taken by the description's name). Nothing changes when it
+// cannot be opened.
 int zorvi_atelier_open(ZorviAtelier* atelier, const char* name, const uint8_t* bytes, size_t size);
 
 // Output: the bytes of the description (by its name) or of one of the quiz's files.

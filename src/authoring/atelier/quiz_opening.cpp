@@ -20,12 +20,14 @@ namespace fs = std::filesystem;
 // A description is a short text; anything larger is not read from the archive.
 constexpr uint64_t kLargestDescription = 2u << 20;
 
+std::string lowerAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 // ".zip", ".ZIP" or ".Zip": Windows shows names in the case they were given.
 bool hasExtension(const fs::path& name, const char* wanted) {
-  std::string extension = name.extension().u8string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == wanted;
+  return lowerAscii(name.extension().u8string()) == wanted;
 }
 
 bool isDescription(const ZipEntry& entry) {
@@ -34,12 +36,16 @@ bool isDescription(const ZipEntry& entry) {
   return hasExtension(name, ".toml") && std::distance(name.begin(), name.end()) <= 2;
 }
 
-// "capitales/capitales.toml" and "capitales.toml": one of the archive's entries.
+// The archive's entry of that name ("capitales/paris.jpg"); else the one whose name differs only
+// in letter case ("capitales/Paris.JPG"), which the quiz found on Windows, where it was made.
 const ZipEntry* entryNamed(const std::vector<ZipEntry>& entries, const std::string& name) {
+  const ZipEntry* found = nullptr;
   for (const ZipEntry& entry : entries) {
-    if (!entry.folder && entry.name == name) return &entry;
+    if (entry.folder) continue;
+    if (entry.name == name) return &entry;
+    if (found == nullptr && lowerAscii(entry.name) == lowerAscii(name)) found = &entry;
   }
-  return nullptr;
+  return found;
 }
 
 bool readEntry(const Bytes& archive, const ZipEntry& entry, uint64_t limit, Bytes& bytes, std::string& error) {
@@ -85,6 +91,10 @@ bool openQuizArchive(const Bytes& archive, OpenedQuiz& opened, std::string& erro
     if (entry == nullptr) continue;
     UnpackedFile file{name, {}};
     if (!readEntry(archive, *entry, kMaxQuizFileBytes, file.bytes, error)) return false;
+    if (entry->name != folder + name) {
+      opened.notes.push_back(tr("{} is taken as {}, the name the description gives it", entry->name.substr(folder.size()),
+                                name));
+    }
     opened.files.push_back(std::move(file));
   }
   return true;

@@ -18,7 +18,7 @@ struct OpenedQuiz {
 };
 
 // NAME ends .zip (in any case): the one .toml of the archive, at its top or in one folder, and
-// the files it names, from its folder. NAME ends .exe: the quiz of a program made by zorvi, its
+// the files it names, from its folder (by another letter case when that is all there is). NAME ends .exe: the quiz of a program made by zorvi, its
 // description named after the program. False, with the reason, when it is neither or cannot be
 // read.
 bool openQuiz(const std::string& name, const Bytes& bytes, OpenedQuiz& opened, std::string& error);
