@@ -13,6 +13,11 @@ const kNoRoom = 'Ce fichier est trop grand pour être ouvert ici.';
 const kPlayText = '▶ Lecture';
 const kStopText = '■ Arrêt';
 
+// Each write restyles the element, even of the value it has: only a change is written.
+function setHidden(element, hidden) {
+  if (element.hidden !== hidden) element.hidden = hidden;
+}
+
 // `game` plays the quiz (game.js or a stand-in); `progress` keeps it between visits; `newGame()`
 // gives a fresh game of the same quiz, for an answers file that "Ouvrir" takes or "Recommencer".
 export class QuizView {
@@ -238,10 +243,10 @@ export class QuizView {
       if (!shown) continue;
       if (this.document.activeElement !== shown.input && shown.input.value !== field.text) shown.input.value = field.text;
       if (shown.verdict.textContent !== field.verdict) shown.verdict.textContent = field.verdict;
-      shown.verdict.dataset.colour = field.colour;
+      if (shown.verdict.dataset.colour !== field.colour) shown.verdict.dataset.colour = field.colour;
       // A second answer of "-" is not asked: its field, verdict and caption stay out of sight.
-      (shown.line || shown.input).hidden = !field.shown;
-      shown.verdict.hidden = !field.shown;
+      setHidden(shown.line || shown.input, !field.shown);
+      setHidden(shown.verdict, !field.shown);
     }
     for (const question of state.questions) this.showCard(question);
     if (this.score.textContent !== state.score) this.score.textContent = state.score;
@@ -266,7 +271,7 @@ export class QuizView {
       }
     }
     const label = question.rewardLabel;
-    parts.label.hidden = label === null || !question.rewardLabelShown || hidden;
+    setHidden(parts.label, label === null || !question.rewardLabelShown || hidden);
     if (label !== null && parts.label.textContent !== label) parts.label.textContent = label;
   }
 

@@ -12,11 +12,11 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const [build, work] = process.argv.slice(2);
-if (!build || !work) {
+if (require.main === module && (!build || !work)) {
   console.error('usage: page_bench.js BUILD_FOLDER WORK_FOLDER');
   process.exit(2);
 }
-process.env.ZORVI_BUILD_DIR = path.resolve(build);
+if (require.main === module) process.env.ZORVI_BUILD_DIR = path.resolve(build);
 const {DESKTOP, launchBrowser, quizToml} = require('../web/support');
 
 // [viewport, CPU slowed by, goal]: a phone as issue figures give it, and a desktop.
@@ -73,7 +73,7 @@ function writeStaticPage(folder, quizPage) {
 // Milliseconds from the start of navigation to the first frame painted once the page is loaded,
 // the quiz's game runs (body[data-ready]) and every picture is decoded: the first screen as a
 // pupil sees it, pictures and all.
-const kFirstScreen = `
+const firstScreenScript = `
   window.__firstScreen = new Promise((resolve) => {
     const ready = () => document.readyState === 'complete' &&
       (!document.getElementById('zorvi') || document.body.dataset.ready === 'true');
@@ -86,7 +86,7 @@ const kFirstScreen = `
 // {screen, paint}: the first screen as above and the first contentful paint, in ms.
 async function firstScreen(browser, page, [viewport, slowdown]) {
   const context = await browser.newContext({viewport});
-  await context.addInitScript(kFirstScreen);
+  await context.addInitScript(firstScreenScript);
   const tab = await context.newPage();
   if (slowdown > 1) await (await context.newCDPSession(tab)).send('Emulation.setCPUThrottlingRate', {rate: slowdown});
   await tab.goto(`file://${page}`);
@@ -162,7 +162,11 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+module.exports = {firstScreenScript, kScreens};
+
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}

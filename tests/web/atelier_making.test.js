@@ -128,6 +128,7 @@ async function makeCapitales(tab) {
   await typeInto(tab, '#field-title', 'Capitales d\'Europe');
   await typeInto(tab, '#field-author', 'Camille');
   await typeInto(tab, '#field-explanation', 'Trouvez la capitale de chaque pays. Tab passe à la question suivante.');
+  await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'E\nEU\nEUR\nEURO\nEUROP\nEUROPE');
   assert.deepEqual(await questionTexts(tab, 'prompt'), ['France', 'Italie', 'Espagne']);
   await addQuestion(tab, {'prompt': 'Allemagne', 'answer-1': 'Berlin'});
@@ -145,6 +146,7 @@ async function makeCouleurs(tab) {
   await tab.click('button[data-starter="pictures"]');
   await typeInto(tab, '#field-author', 'Camille');
   await tab.selectOption('#field-reward', 'picture');
+  await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'B\nBR\nBRA\nBRAVO');
   await giveFile(tab, '#pick-question-1-picture', couleurs('rouge.png'));
   await giveFile(tab, '#camera-question-2-picture', couleurs('vert.jpg'));
@@ -277,6 +279,7 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     tab.on('dialog', (dialog) => dialog.accept());
     await tab.click('button[data-starter="list"]');
     await tab.click('#remove-question-3');
+    await tab.click('.more-settings summary');
     for (const [field, text] of kMistakes) await typeInto(tab, field, text);
     await tab.click('button[data-action="add-answer"][data-list="question.1.answer"]');
     await typeInto(tab, '#field-question-1-answer-2', 'paris');
@@ -293,11 +296,18 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
       assert.equal(await tab.locator(`#${list} .message`).count(), 1, list);
     }
     assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), 'true');
-    assert.match(await tab.textContent('.summary-count'), /^zorvi check trouve 6 erreurs et 1 avertissement/);
+    assert.match(await tab.textContent('.summary-count'), /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
     await tab.click('.summary-list a[href="#field-question-2-answer-1"]');
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'field-question-2-answer-1');
     assert.deepEqual(await axeViolations(tab), []);
     await screenshot(tab, 'atelier-messages-desktop');
+    // Mended, a mistake's message goes.
+    await tab.click('button[data-action="remove-answer"][data-field="question.1.answer.2"]');
+    await typeInto(tab, '#field-link', 'https://ecole.fr');
+    await settled(tab);
+    assert.equal(await tab.locator('.editor [data-messages-for] .message').count(), kMistakes.length - 1);
+    assert.equal(await tab.locator('#messages-link .message').count(), 0);
+    assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), null);
     check();
     await context.close();
   });

@@ -14,11 +14,13 @@ std::string moduleScript(std::string_view loader, const std::vector<std::string_
     while (!module.empty()) {
       const size_t end = module.find('\n');
       const std::string_view line = module.substr(0, end == std::string_view::npos ? module.size() : end + 1);
-      if (line.substr(0, 7) != "import ") script += line;
+      const size_t code = line.find_first_not_of(" \t");
+      const bool comment = code != std::string_view::npos && line.substr(code, 2) == "//";
+      if (line.substr(0, 7) != "import " && !comment) script += line;
       module.remove_prefix(line.size());
     }
   }
-  return script;
+  return asciiScript(script);
 }
 
 std::string quizPageScript(const WebAssets& assets) { return moduleScript(assets.gameModule, assets.modules); }
@@ -41,8 +43,10 @@ HtmlPage htmlPage(const PageQuiz& quiz, const WebAssets& assets) {
   HtmlPage page;
   std::string& head = page.head;
   head += pageHead(quiz.title, wasmPagePolicy({script}, {assets.style}, false), assets.style, quiz.bodyColours);
-  head += "<noscript><p class=\"no-script\">Sans JavaScript, ce quiz ne juge pas les réponses et ne garde rien : "
-          "activez JavaScript dans ce navigateur pour jouer.</p></noscript>\n";
+  head += "<noscript><p class=\"no-script\">" +
+          escapedAsciiHtml("Sans JavaScript, ce quiz ne juge pas les réponses et ne garde rien : activez JavaScript "
+                           "dans ce navigateur pour jouer.") +
+          "</p></noscript>\n";
   head += "<div id=\"zorvi\">";
   // What the first screen does not need comes after it, the game's module the last of the data:
   // the browser shows the cards before it reads them.

@@ -21,8 +21,9 @@ struct HtmlPage {
 };
 
 // A page's ES modules as one module script: its top-level names stay inside it, and each file's
-// import lines, which name files already in it, go. The loader comes first; the name it defines
-// (ZorviGame, ZorviAtelier) is then one of the script's own.
+// import lines, which name files already in it, go, as do the lines that are only a comment (no
+// module has a string or template of several lines). The loader comes first; the name it defines
+// (ZorviGame, ZorviAtelier) is then one of the script's own. Written in ASCII (asciiScript).
 std::string moduleScript(std::string_view loader, const std::vector<std::string_view>& modules);
 
 // The module script of every quiz page: the same for every quiz, the quiz being data beside it.

@@ -1,26 +1,66 @@
 #include "authoring/html/html_text.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 #include "authoring/html/base64.h"
 #include "authoring/html/sha256.h"
+#include "core/text/cp1252.h"
 
 namespace zorvi {
 
-std::string escapedHtml(std::string_view utf8) {
-  std::string escaped;
-  escaped.reserve(utf8.size());
-  for (const char c : utf8) {
+namespace {
+
+std::string escaped(std::string_view utf8, bool ascii) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    const char c = utf8[at];
+    if (ascii && static_cast<unsigned char>(c) >= 0x80) {
+      char reference[16];
+      std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(nextUtf8Character(utf8, at)));
+      out += reference;
+      continue;
+    }
+    ++at;
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
     }
   }
-  return escaped;
+  return out;
+}
+
+}  // namespace
+
+std::string escapedHtml(std::string_view utf8) { return escaped(utf8, false); }
+
+std::string escapedAsciiHtml(std::string_view utf8) { return escaped(utf8, true); }
+
+std::string asciiScript(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[at]) < 0x80) {
+      out += utf8[at++];
+      continue;
+    }
+    const char32_t character = nextUtf8Character(utf8, at);
+    char escape[16];
+    if (character < 0x10000) {
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(character));
+    } else {
+      const char32_t above = character - 0x10000;
+      std::snprintf(escape, sizeof escape, "\\u%04x\\u%04x", static_cast<unsigned>(0xD800 + (above >> 10)),
+                    static_cast<unsigned>(0xDC00 + (above & 0x3FF)));
+    }
+    out += escape;
+  }
+  return out;
 }
 
 std::string policySourceHash(std::string_view text) {
@@ -34,7 +74,7 @@ std::string pageHead(std::string_view title, std::string_view policy, std::strin
   head += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + std::string(policy) + "\">\n";
   head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   head += "<meta name=\"generator\" content=\"zorvi\">\n";
-  head += "<title>" + escapedHtml(title) + "</title>\n<style>" + std::string(style) + "</style>\n</head>\n";
+  head += "<title>" + escapedAsciiHtml(title) + "</title>\n<style>" + std::string(style) + "</style>\n</head>\n";
   return head + "<body" + std::string(bodyAttributes) + ">\n";
 }
 

@@ -33,7 +33,7 @@ void startTag(std::string& out, const char* tag, Attributes attributes) {
     out += ' ';
     out += name;
     out += "=\"";
-    out += escapedHtml(value);
+    out += escapedAsciiHtml(value);
     out += '"';
   }
 }
@@ -57,12 +57,12 @@ void closeTag(std::string& out, const char* tag) {
 }
 
 // A code page 1252 text as the text of an element.
-void appendText(std::string& out, const std::string& cp1252) { out += escapedHtml(cp1252ToUtf8(cp1252)); }
+void appendText(std::string& out, const std::string& cp1252) { out += escapedAsciiHtml(cp1252ToUtf8(cp1252)); }
 
 // An element holding only a text (UTF-8).
 void appendElement(std::string& out, const char* tag, Attributes attributes, const std::string& utf8) {
   openTag(out, tag, attributes);
-  out += escapedHtml(utf8);
+  out += escapedAsciiHtml(utf8);
   closeTag(out, tag);
 }
 
@@ -76,7 +76,7 @@ std::string trimmed(const std::string& text) {
 
 void appendPupil(std::string& out) {
   openTag(out, "label", {{"class", "pupil"}});
-  out += "Prénom ";
+  out += escapedAsciiHtml("Prénom ");
   openTag(out, "input", {{"type", "text"}, {"id", "pupil-name"}, {"maxlength", std::to_string(kNameLength)},
                          {"autocomplete", "given-name"}, {"spellcheck", "false"}});
   closeTag(out, "label");

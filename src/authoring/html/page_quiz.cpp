@@ -5,6 +5,7 @@
 
 #include "authoring/files/file_formats.h"
 #include "authoring/html/base64.h"
+#include "authoring/html/html_text.h"
 #include "authoring/html/page_markup.h"
 #include "authoring/language/translation.h"
 #include "authoring/packing/file_packing.h"
@@ -161,7 +162,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
   // Reserved whole, so that a page of large files is never copied as it grows.
   std::string json;
   json.reserve(bound);
-  json += "{\"name\":" + safeInScript(jsonString(name));
+  json += "{\"name\":" + safeInScript(asciiScript(jsonString(name)));
   json += ",\"mastery\":" + std::to_string(description.mastery.value);
   json += std::string(",\"platform\":") + (platform ? "true" : "false");
   json += ",\"rewardPictures\":[";

@@ -88,6 +88,14 @@ class AtelierPage {
     this.document.addEventListener('click', (event) => this.onClick(event));
     this.element('open-file').addEventListener('change', (event) => this.onOpenFile(event.target));
     this.element('open-folder').addEventListener('change', (event) => this.onOpenFolder(event.target));
+    // A file dropped beside a field would open in the tab in place of l'atelier: only fields take drops.
+    for (const type of ['dragover', 'drop']) {
+      this.document.addEventListener(type, (event) => {
+        if (event.defaultPrevented) return;
+        event.preventDefault();
+        if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
+      });
+    }
     // Leaving the page keeps what the last key changed, before its pause is over.
     this.window.addEventListener('pagehide', () => {
       if (this.checkTimer) this.checkNow();

@@ -157,8 +157,12 @@ TEST(HtmlPage, ThePolicyNamesTheHashesOfTheScriptsAndTheStyleInThePage) {
   std::vector<std::string> pieces = between(page.html, "<script type=\"module\">", "</script>");
   const std::vector<std::string> styles = between(page.html, "<style>", "</style>");
   ASSERT_EQ(pieces.size(), 1U);
-  // One module script: the page's modules inside it import nothing from outside.
+  // One module script: the page's modules inside it import nothing from outside, and carry no
+  // line of comment.
   EXPECT_EQ(pieces[0].find("\nimport "), std::string::npos);
+  EXPECT_EQ(pieces[0].find("// The page's start"), std::string::npos);
+  EXPECT_EQ(pieces[0].find("// The page's view of a Zorvi quiz"), std::string::npos);
+  EXPECT_NE(pieces[0].find("async function openQuiz() {"), std::string::npos);
   ASSERT_EQ(styles.size(), 1U);
   pieces.push_back(styles[0]);
   std::vector<std::string> files;
@@ -213,6 +217,23 @@ TEST(HtmlPage, AuthorTextsStayTextInTheTitleTheMarkupAndTheQuizScript) {
   ASSERT_EQ(quiz.size(), 1U);
   EXPECT_EQ(quiz[0].find('<'), std::string::npos);
   EXPECT_EQ(quiz[0].find("alert"), std::string::npos);
+}
+
+// Every character beyond ASCII is a reference or an escape, which the browser reads as the same
+// text: a page of ASCII alone is decoded on the browser's fast path.
+TEST(HtmlPage, IsWrittenInAsciiAlone) {
+  for (const char* layout : {"list", "pictures"}) {
+    const WrittenPage page =
+        writePage(std::string("title = \"Géographie — l'Europe\"\nauthor = \"Zoé\"\nexplanation = \"À vous « ici »\"\n"
+                              "footer = \"Fait à Besançon\"\nanswers = 2\ncaptions = [\"Pays\", \"Capitale ou ville\"]\n"
+                              "layout = \"") + layout + "\"\n",
+                  "[[question]]\nprompt = \"Élan\"\nanswer = \"Paris\"\nanswer2 = \"Orléans\"\nreward = \"Très bien\"\n",
+                  missingTool);
+    ASSERT_FALSE(page.diagnostics.hasErrors()) << formatDiagnostics(page.diagnostics);
+    const auto beyond = std::find_if(page.html.begin(), page.html.end(), [](char c) { return (c & 0x80) != 0; });
+    EXPECT_EQ(beyond, page.html.end()) << layout << ": " << page.html.substr(beyond - page.html.begin() - 40, 80);
+    EXPECT_NE(page.html.find("<title>G&#xE9;ographie &#x2014; l'Europe</title>"), std::string::npos) << layout;
+  }
 }
 
 // A converter that is not installed stops the page with the card, the file and the package.
