@@ -364,39 +364,36 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
 
 describe('l\'atelier for everyone', () => {
   for (const [size, viewport] of [['phone', PHONE], ['tablet', TABLET], ['desktop', DESKTOP]]) {
+    // Each screen from a page of its own: a quiz started, then another screen reached from it.
     test(`axe finds nothing on any screen, and nothing is wider than a ${size}`, async () => {
-      const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
       const screens = [
-        ['start', async () => {}],
-        ['list', async () => tab.click('button[data-starter="list"]')],
-        ['pictures', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="pictures"]');
-          await waitFor(tab, 'the pictures starter', () => document.body.dataset.screen === 'editor');
-          await tab.selectOption('#field-reward', 'text+picture');
-          await tab.selectOption('#field-answers', '2');
-          await tab.click('details[data-try="1"] summary');
-          await tab.click('button[data-action="slips"][data-question="1"]');
-        }],
-        ['audio', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="audio"]');
-        }],
-        ['back', async () => tab.click('#other-quiz')],
+        ['start', null, []],
+        ['list', 'list', []],
+        ['pictures', 'pictures', [
+          (tab) => tab.selectOption('#field-reward', 'text+picture'),
+          (tab) => tab.selectOption('#field-answers', '2'),
+          (tab) => tab.click('details[data-try="1"] summary'),
+          (tab) => tab.click('button[data-action="slips"][data-question="1"]'),
+        ]],
+        ['audio', 'audio', []],
+        ['back', 'video', [(tab) => tab.click('#other-quiz')]],
       ];
-      tab.on('dialog', (dialog) => dialog.accept());
-      for (const [screen, reach] of screens) {
-        await reach();
-        const shown = ['start', 'back'].includes(screen) ? 'start' : 'editor';
-        await waitFor(tab, `the screen ${screen}`, (wanted) => document.body.dataset.screen === wanted, shown);
-        if (shown === 'editor') await settled(tab);
+      for (const [screen, starter, steps] of screens) {
+        const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
+        if (starter) {
+          await tab.click(`button[data-starter="${starter}"]`);
+          await waitFor(tab, `the ${starter} starter`, () => document.body.dataset.screen === 'editor');
+          await settled(tab);
+        }
+        for (const step of steps) await step(tab);
+        if (starter) await settled(tab);
         assert.deepEqual(await axeViolations(tab), [], `on the screen ${screen}`);
         assert.ok(await tab.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
                   `the screen ${screen} is wider than the ${size}`);
         await screenshot(tab, `atelier-${screen}-${size}`);
+        check();
+        await context.close();
       }
-      check();
-      await context.close();
     });
   }
 
