@@ -12,6 +12,12 @@ export function messageText(message, description) {
   return place.replace(/^(erreur|attention|error|warning) : /, '');
 }
 
+// Messages of several lines (what a call that could not make its file says), each shown so.
+export function messageLines(messages, description) {
+  return messages.split('\n').filter((line) => line.trim() !== '').map((line) => messageText(line, description))
+    .join('\n');
+}
+
 // `found`: [{severity, line, column, message}] as zorvi_atelier_check gives them; `places`: where
 // the description holds each field (toml_writing.js); `description`, its name. Returns field →
 // [{severity, message}], in order.

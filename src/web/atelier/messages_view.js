@@ -43,6 +43,8 @@ export function showMessages(root, placed, found, summary) {
       const word = kSeverityWords[severity] || kSeverityWords.warning;
       list.append(makeElement(document, 'li', {class: `message ${severity}`},
         makeElement(document, 'strong', {text: `${word} : `}), message));
+      // A message of no control of its own links to its list, which then takes the focus.
+      if (!control) list.tabIndex = -1;
       const target = control ? control.id : list.id;
       links.push(makeElement(document, 'li', {class: `message ${severity}`},
         makeElement(document, 'a', {href: `#${target}`, 'data-goes-to': target, text: `${word} : ${message}`})));
