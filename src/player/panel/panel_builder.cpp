@@ -322,6 +322,10 @@ bool buildNextQuestion(PanelBuilder& builder) {
   return true;
 }
 
+bool nextQuestionLoadsPicture(const PanelBuilder& builder) {
+  return builder.quiz.layout == QuizLayout::pictures && builder.quiz.game->rewardPictureShown(builder.made + 1);
+}
+
 void cutContentAfterLastCard(PanelBuilder& builder) {
   if (builder.made == 0) {
     builder.state.contentWidth = 0;

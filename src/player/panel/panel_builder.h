@@ -74,6 +74,9 @@ int firstLaterQuestion(const PanelBuilder& builder);
 // construction has to stop (a card's player could not be made).
 bool buildNextQuestion(PanelBuilder& builder);
 
+// Whether making the next question loads a picture (the reward picture its card has earned).
+bool nextQuestionLoadsPicture(const PanelBuilder& builder);
+
 // After a stop: the content ends with the last card made.
 void cutContentAfterLastCard(PanelBuilder& builder);
 

@@ -82,6 +82,18 @@ void buildLaterQuestion(PanelBuilder& builder) {
   builder.building = false;
 }
 
+// A later row, made from the message loop, lies below the view, which has not moved nor grown
+// since the panel was built (either would have made it already), and nothing waits to be
+// painted. Wine makes a window faster in a parent that does not show: the panel's drawing is off
+// while the row is made, unless making it loads a picture, whose message box, if it failed, would
+// need the panel drawn. Turning it back on draws nothing.
+void buildUnseenQuestion(PanelBuilder& builder) {
+  const bool quiet = !nextQuestionLoadsPicture(builder);
+  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, FALSE, 0);
+  buildLaterQuestion(builder);
+  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, TRUE, 0);
+}
+
 // Every control is made: the builder goes, and the later rows' pictures may come.
 void finishPanel(HWND panel) {
   playerOf(panel).panel.builder.reset();
@@ -138,7 +150,7 @@ bool doLaterPanelWork(HWND panel) {
   PanelBuilder* builder = playerOf(panel).panel.builder.get();
   if (builder == nullptr) return loadWaitingPicture(panel);
   if (builder->building) return false;
-  buildLaterQuestion(*builder);
+  buildUnseenQuestion(*builder);
   if (!rowsToCome(*builder)) finishPanel(panel);
   return true;
 }

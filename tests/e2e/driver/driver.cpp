@@ -44,7 +44,7 @@ namespace zorvi {
 
 namespace {
 
-constexpr DWORD kPollMs = 20;
+constexpr DWORD kPollMs = 2;
 constexpr DWORD kPanelPollMs = 2;  // a property read per child of the main window: a few requests
 constexpr DWORD kDefaultWaitMs = 10000;
 constexpr DWORD kDismissWaitMs = 5000;
