@@ -2,6 +2,8 @@
 
 #include <wmp.h>
 
+#include "player/panel/panel_builder.h"
+
 namespace zorvi {
 
 Player::Player() = default;

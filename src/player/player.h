@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "core/content/quiz_model.h"
 #include "player/content/quiz_state.h"
 #include "player/scoped_win.h"
@@ -13,6 +15,8 @@ struct IWMPPlayer;
 struct IWMPControls;
 
 namespace zorvi {
+
+struct PanelBuilder;
 
 // Card pictures still to come, and the bitmaps the picture boxes show (by question j from 1): a
 // box only displays its bitmap, this keeps it.
@@ -28,6 +32,8 @@ struct CardPictures {
 
 struct QuestionPanelState {
   ScopedBrush greenBrush;  // behind "BRAVO"
+  // While rows are still to be made (question_panel.h): what making them needs.
+  std::unique_ptr<PanelBuilder> builder;
   CardPictures pictures;
   // The content's size in pixels before any scrolling, which the scroll bars span: as the panel
   // was built, less the rows that "Cacher" collapsed (the game's changes tell).
@@ -86,7 +92,8 @@ struct SavingState {
 };
 
 struct Player {
-  // Defined where the media player's interfaces are complete types, which ComPtr needs.
+  // Defined where the media player's interfaces and the panel's builder are complete types, which
+  // ComPtr and unique_ptr need.
   Player();
   ~Player();
   Player(const Player&) = delete;

@@ -314,10 +314,12 @@ class Player:
     # -- the program's life
 
     def wait_window(self, timeout: float = DEFAULT_TIMEOUT) -> MainWindow:
-        """Waits until the main window is shown and the program waits for input."""
+        """Waits until the main window is shown, the program waits for input and every control of
+        its question panel is made: the rows below the first view come after the window."""
         reply = self.driver.request("wait-window", int(timeout * 1000), timeout=timeout + 30)
         self.window = MainWindow(reply["hwnd"], reply["caption"], tuple(reply["rect"]),
                                  tuple(reply["client"]))
+        self.driver.request("wait-panel", int(timeout * 1000), timeout=timeout + 30)
         return self.window
 
     def close(self) -> None:

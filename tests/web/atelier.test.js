@@ -379,3 +379,28 @@ describe('the atelier\'s check places each message at its field', () => {
     });
   }
 });
+
+describe('the atelier fits each picture once, until it is given again', () => {
+  test('a picture given anew is fitted anew, and what was fitted before stays as zorvi writes it', () => {
+    const folder = path.join(kExamples, 'couleurs');
+    const atelier = atelierOf(folder, 'couleurs.toml');
+    const first = atelier.run('build');
+    assert.ok(atelier.run('build').bytes.equals(first.bytes), 'the pictures fitted before give the same program');
+    // vert.jpg becomes another photo (a JPEG still): its card, and the reward picture fitted to it, change.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvi-atelier-again-'));
+    for (const name of fs.readdirSync(folder)) fs.copyFileSync(path.join(folder, name), path.join(copy, name));
+    fs.copyFileSync(path.join(folder, 'etoile-vert.jpg'), path.join(copy, 'vert.jpg'));
+    assert.ok(atelier.put('./vert.jpg', fs.readFileSync(path.join(copy, 'vert.jpg'))));
+    const page = atelier.run('page');
+    const again = atelier.run('build');
+    atelier.free();
+    assert.ok(again.made, again.messages);
+    assert.ok(!again.bytes.equals(first.bytes));
+    const exe = path.join(copy, 'couleurs.exe');
+    assert.equal(zorvi(copy, ['build', 'couleurs.toml', '-o', exe])[0], 0);
+    assert.ok(again.bytes.equals(fs.readFileSync(exe)), 'the program differs from zorvi build\'s');
+    const html = path.join(copy, 'couleurs.html');
+    assert.equal(zorvi(copy, ['html', 'couleurs.toml', '-o', html])[0], 0);
+    assert.ok(page.bytes.equals(fs.readFileSync(html)), 'the page differs from zorvi html\'s');
+  });
+});

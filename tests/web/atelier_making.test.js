@@ -13,11 +13,13 @@ const path = require('node:path');
 const {describe, test} = require('node:test');
 const {quizMeaning, undated} = require('./atelier_support');
 const {
-  DESKTOP, atelierForTests, axeViolations, kZorvi, openPage, screenshot, scratchFolder, waitFor, waitVerdict,
+  DESKTOP, atelierForTests, axeViolations, focusedId, kZorvi, openPage, screenshot, scratchFolder, waitFor,
+  waitVerdict,
 } = require('./support');
 
 const kExamples = path.resolve(__dirname, '..', '..', 'examples');
 const PHONE = {width: 390, height: 844};
+const TABLET = {width: 820, height: 1180};
 const kWait = 15000;
 
 function example(name, file) {
@@ -128,11 +130,12 @@ async function makeCapitales(tab) {
   await typeInto(tab, '#field-title', 'Capitales d\'Europe');
   await typeInto(tab, '#field-author', 'Camille');
   await typeInto(tab, '#field-explanation', 'Trouvez la capitale de chaque pays. Tab passe à la question suivante.');
+  await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'E\nEU\nEUR\nEURO\nEUROP\nEUROPE');
   assert.deepEqual(await questionTexts(tab, 'prompt'), ['France', 'Italie', 'Espagne']);
   await addQuestion(tab, {'prompt': 'Allemagne', 'answer-1': 'Berlin'});
   await tab.click('#move-up-4');
-  assert.equal(await tab.evaluate(() => document.activeElement.id), 'move-up-3', 'the focus follows the question');
+  assert.equal(await focusedId(tab), 'move-up-3', 'the focus follows the question');
   await addQuestion(tab, {'prompt': 'Portugal', 'answer-1': 'Lisbonne'});
   await addQuestion(tab, {'prompt': 'Pologne', 'answer-1': 'Varsovie'});
   assert.deepEqual(await questionTexts(tab, 'answer-1'), ['Paris', 'Rome', 'Berlin', 'Madrid', 'Lisbonne', 'Varsovie']);
@@ -145,6 +148,7 @@ async function makeCouleurs(tab) {
   await tab.click('button[data-starter="pictures"]');
   await typeInto(tab, '#field-author', 'Camille');
   await tab.selectOption('#field-reward', 'picture');
+  await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'B\nBR\nBRA\nBRAVO');
   await giveFile(tab, '#pick-question-1-picture', couleurs('rouge.png'));
   await giveFile(tab, '#camera-question-2-picture', couleurs('vert.jpg'));
@@ -247,6 +251,18 @@ describe('l\'atelier opens a quiz', () => {
     await context.close();
   });
 
+  test('a file that is no quiz: it says why, and the draft stays', async () => {
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
+    const notQuiz = path.join(scratchFolder(), 'photo.exe');
+    fs.writeFileSync(notQuiz, fs.readFileSync(example('couleurs', 'rouge.png')));
+    await tab.setInputFiles('#open-file', notQuiz);
+    await waitFor(tab, 'the refusal', () => document.getElementById('open-status').textContent.includes('ne s\'ouvre pas'));
+    assert.match(await tab.textContent('#open-status'), /^photo\.exe ne s'ouvre pas ici :\n\S/);
+    assert.equal(await tab.isHidden('#editor'), true);
+    check();
+    await context.close();
+  });
+
   test('a folder of videos the page cannot carry: the card says what to give instead, the .exe is zorvi\'s', async () => {
     const {context, tab, check} = await opened('#open-folder', path.join(kExamples, 'mouvements'));
     await settled(tab);
@@ -277,6 +293,7 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     tab.on('dialog', (dialog) => dialog.accept());
     await tab.click('button[data-starter="list"]');
     await tab.click('#remove-question-3');
+    await tab.click('.more-settings summary');
     for (const [field, text] of kMistakes) await typeInto(tab, field, text);
     await tab.click('button[data-action="add-answer"][data-list="question.1.answer"]');
     await typeInto(tab, '#field-question-1-answer-2', 'paris');
@@ -293,11 +310,18 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
       assert.equal(await tab.locator(`#${list} .message`).count(), 1, list);
     }
     assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), 'true');
-    assert.match(await tab.textContent('.summary-count'), /^zorvi check trouve 6 erreurs et 1 avertissement/);
+    assert.match(await tab.textContent('.summary-count'), /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
     await tab.click('.summary-list a[href="#field-question-2-answer-1"]');
-    assert.equal(await tab.evaluate(() => document.activeElement.id), 'field-question-2-answer-1');
+    assert.equal(await focusedId(tab), 'field-question-2-answer-1');
     assert.deepEqual(await axeViolations(tab), []);
     await screenshot(tab, 'atelier-messages-desktop');
+    // Mended, a mistake's message goes.
+    await tab.click('button[data-action="remove-answer"][data-field="question.1.answer.2"]');
+    await typeInto(tab, '#field-link', 'https://ecole.fr');
+    await settled(tab);
+    assert.equal(await tab.locator('.editor [data-messages-for] .message').count(), kMistakes.length - 1);
+    assert.equal(await tab.locator('#messages-link .message').count(), 0);
+    assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), null);
     check();
     await context.close();
   });
@@ -339,37 +363,37 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
 });
 
 describe('l\'atelier for everyone', () => {
-  for (const [size, viewport] of [['phone', PHONE], ['desktop', DESKTOP]]) {
+  for (const [size, viewport] of [['phone', PHONE], ['tablet', TABLET], ['desktop', DESKTOP]]) {
+    // Each screen from a page of its own: a quiz started, then another screen reached from it.
     test(`axe finds nothing on any screen, and nothing is wider than a ${size}`, async () => {
-      const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
       const screens = [
-        ['start', async () => {}],
-        ['list', async () => tab.click('button[data-starter="list"]')],
-        ['pictures', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="pictures"]');
-          await tab.selectOption('#field-reward', 'text+picture');
-          await tab.selectOption('#field-answers', '2');
-          await tab.click('details[data-try="1"] summary');
-          await tab.click('button[data-action="slips"][data-question="1"]');
-        }],
-        ['audio', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="audio"]');
-        }],
-        ['back', async () => tab.click('#other-quiz')],
+        ['start', null, []],
+        ['list', 'list', []],
+        ['pictures', 'pictures', [
+          (tab) => tab.selectOption('#field-reward', 'text+picture'),
+          (tab) => tab.selectOption('#field-answers', '2'),
+          (tab) => tab.click('details[data-try="1"] summary'),
+          (tab) => tab.click('button[data-action="slips"][data-question="1"]'),
+        ]],
+        ['audio', 'audio', []],
+        ['back', 'video', [(tab) => tab.click('#other-quiz')]],
       ];
-      tab.on('dialog', (dialog) => dialog.accept());
-      for (const [screen, reach] of screens) {
-        await reach();
-        if (screen !== 'start' && screen !== 'back') await settled(tab);
+      for (const [screen, starter, steps] of screens) {
+        const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
+        if (starter) {
+          await tab.click(`button[data-starter="${starter}"]`);
+          await waitFor(tab, `the ${starter} starter`, () => document.body.dataset.screen === 'editor');
+          await settled(tab);
+        }
+        for (const step of steps) await step(tab);
+        if (starter) await settled(tab);
         assert.deepEqual(await axeViolations(tab), [], `on the screen ${screen}`);
         assert.ok(await tab.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
                   `the screen ${screen} is wider than the ${size}`);
         await screenshot(tab, `atelier-${screen}-${size}`);
+        check();
+        await context.close();
       }
-      check();
-      await context.close();
     });
   }
 
@@ -398,11 +422,13 @@ describe('l\'atelier for everyone', () => {
     await tab.keyboard.type(' du jardin');
     await tabTo(tab, '#add-question');
     await tab.keyboard.press('Enter');
-    assert.equal(await tab.evaluate(() => document.activeElement.id), 'field-question-4-answer-1');
+    assert.equal(await focusedId(tab), 'field-question-4-answer-1');
     await tab.keyboard.type('Jaune');
+    // Waited for first: the browser hands the chooser over only once it is told it is awaited.
+    const chooser = tab.waitForEvent('filechooser');
     await tabTo(tab, '#pick-question-4-picture');
-    const [chooser] = await Promise.all([tab.waitForEvent('filechooser'), tab.keyboard.press('Space')]);
-    await chooser.setFiles(example('couleurs', 'jaune.bmp'));
+    await tab.keyboard.press('Space');
+    await (await chooser).setFiles(example('couleurs', 'jaune.bmp'));
     await waitFileShown(tab, '#pick-question-4-picture', 'jaune.bmp');
     await tabTo(tab, '#move-up-4', 'Shift+Tab');
     await tab.keyboard.press('Enter');
@@ -417,6 +443,12 @@ describe('l\'atelier for everyone', () => {
     const meaning = quizMeaning(fs.readFileSync(path.join(folder, descriptionIn(folder)), 'utf8'));
     assert.equal(meaning.title, 'Les couleurs du jardin');
     assert.deepEqual(meaning.question.map((question) => question.picture), ['rouge.png', 'jaune.bmp', 'vert.png', 'bleu.png']);
+    await tabTo(tab, '#other-quiz', 'Shift+Tab');
+    await tab.keyboard.press('Enter');
+    assert.equal(await focusedId(tab), 'start-heading', 'the focus goes to the screen shown');
+    await tabTo(tab, '#back-to-draft');
+    await tab.keyboard.press('Enter');
+    assert.equal(await focusedId(tab), 'settings-heading');
     await screenshot(tab, 'atelier-keyboard-phone');
     check();
     await context.close();

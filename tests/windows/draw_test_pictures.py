@@ -16,6 +16,7 @@ PICTURES = {
     405: (52, 40, (220, 180, 30)),    # 260 x 200
     406: (52, 40, (30, 180, 220)),    # 260 x 200
     10401: (100, 100, (250, 250, 250)),  # the reward of question 1: 260 x 260
+    10450: (100, 50, (250, 120, 250)),  # of question 50, a card below the first view: 260 x 130
 }
 # Far beyond the cards of the tests: the other storage forms, for the loader's own tests.
 PNG_PICTURE = (480, 300, 200, (90, 60, 30))  # raw data for the program's decoder: 260 x 173

@@ -1,5 +1,6 @@
 #include "player_fixture.h"
 
+#include "player/panel/question_panel.h"
 #include "player/shell/main_window.h"
 #include "player/shell/startup.h"
 
@@ -25,6 +26,16 @@ void addQuestion(QuizState& quiz, const char* answer1, const char* prompt, const
 }
 
 void PlayerTest::open(const std::function<void(QuizState&)>& describe) {
+  openShown(describe);
+  if (mainWindow_ != nullptr) waitForCompletePanel();
+}
+
+void PlayerTest::waitForCompletePanel() const {
+  while (!panelComplete(questionPanel()) && doLaterPanelWork(questionPanel())) pumpMessages();
+  ASSERT_TRUE(panelComplete(questionPanel())) << "every control of the question panel made";
+}
+
+void PlayerTest::openShown(const std::function<void(QuizState&)>& describe) {
   workingDirectory_ = makeWorkingDirectory();
   SetCurrentDirectoryA(workingDirectory_.c_str());
   HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -17,8 +17,13 @@ namespace zorvi::testing {
 class PlayerTest : public ::testing::Test {
  protected:
   // Starts the player as the program does, with a record filled by `describe` instead of the
-  // program's own content.
+  // program's own content, and waits until every control of the question panel is made.
   void open(const std::function<void(QuizState&)>& describe);
+  // The same, returning as the message loop would first wait: the rows below the first view may
+  // not be made yet.
+  void openShown(const std::function<void(QuizState&)>& describe);
+  // Delivers messages until every control of the question panel is made.
+  void waitForCompletePanel() const;
   void TearDown() override;
 
   HWND mainWindow() const { return mainWindow_; }

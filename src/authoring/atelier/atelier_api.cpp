@@ -16,6 +16,7 @@
 #include "authoring/html/html_page.h"
 #include "authoring/html/page_quiz.h"
 #include "authoring/language/translation.h"
+#include "authoring/packing/file_packing.h"
 #include "authoring/packing/quiz_build.h"
 #include "authoring/scorm/scorm_package.h"
 #include "core/game/game_json.h"
@@ -35,6 +36,9 @@ struct ZorviAtelier {
   Language language = Language::kFrench;
   std::string messages;
   Bytes output;
+  // Fitting a phone's photo takes the time of a whole check: each is fitted once, until its file
+  // is given again.
+  PreparedPictures pictures;
 };
 
 namespace {
@@ -107,6 +111,7 @@ bool replaceQuiz(ZorviAtelier& atelier, const OpenedQuiz& opened, const std::str
   fs::remove_all(written ? atelier.folder : folder, ignored);
   if (!written) return false;
   atelier.folder = folder;
+  atelier.pictures = {};
   const std::string json = "{\"description\":" + jsonString(opened.descriptionName) + ",\"quiz\":" + data +
                            ",\"files\":[" + files + "]}";
   atelier.output.assign(json.begin(), json.end());
@@ -134,7 +139,9 @@ bool makePage(ZorviAtelier& atelier, bool platform, QuizDescription& description
   Diagnostics diagnostics;
   description = loadQuizDescription(descriptionPath(atelier), diagnostics);
   PageQuiz page;
-  if (!diagnostics.hasErrors()) makePageQuiz(description, quizName(atelier), nullptr, page, diagnostics, platform);
+  if (!diagnostics.hasErrors()) {
+    makePageQuiz(description, quizName(atelier), nullptr, page, diagnostics, platform, &atelier.pictures);
+  }
   keepMessages(atelier, diagnostics);
   if (diagnostics.hasErrors()) return false;
   html = wholePage(htmlPage(page, builtInWebAssets()), page);
@@ -193,6 +200,7 @@ void zorvi_atelier_free(ZorviAtelier* atelier) {
 }
 
 int zorvi_atelier_put_file(ZorviAtelier* atelier, const char* name, const uint8_t* bytes, size_t size) {
+  atelier->pictures.byFile.erase((atelier->folder / fs::u8path(name).lexically_normal()).u8string());
   return putFile(atelier->folder, name, Bytes(bytes, bytes + size)) ? 1 : 0;
 }
 
@@ -256,7 +264,7 @@ int zorvi_atelier_check(ZorviAtelier* atelier) {
   ZorviAtelier& self = begin(atelier);
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics);
+  buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics, &self.pictures);
   lintQuizDescription(built.description, diagnostics);
   checkPageMedia(built.description, built.packed, nullptr, diagnostics);
   if (!diagnostics.hasErrors()) {
@@ -275,7 +283,7 @@ int zorvi_atelier_build(ZorviAtelier* atelier) {
   ZorviAtelier& self = begin(atelier);
   Diagnostics diagnostics;
   BuiltQuiz built;
-  buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics);
+  buildQuiz(descriptionPath(self), playerImage(), nullptr, built, diagnostics, &self.pictures);
   const bool usable = !diagnostics.hasErrors();
   keepMessages(self, std::move(diagnostics));
   if (usable) self.output = std::move(built.image);

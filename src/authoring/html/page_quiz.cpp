@@ -56,9 +56,9 @@ PageFile plainPicture(PackedResource& packed) {
 }
 
 void addFiles(const QuizDescription& description, RunTool run, std::vector<QuestionFiles>& files, PageQuiz& page,
-              Diagnostics& diagnostics) {
+              Diagnostics& diagnostics, PreparedPictures* remembered) {
   PackedQuiz packed;
-  packQuestionFiles(description, run, packed, diagnostics);
+  packQuestionFiles(description, run, packed, diagnostics, remembered);
   for (PackedResource& resource : packed.resources) {
     QuestionFiles& question = files[static_cast<size_t>(resource.question) - 1];
     if (resource.kind == PackedKind::kMedia) {
@@ -123,7 +123,8 @@ void checkPageMedia(const QuizDescription& description, const PackedQuiz& packed
 }
 
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
-                  Diagnostics& diagnostics, bool platform) {
+                  Diagnostics& diagnostics, bool platform,
+                  PreparedPictures* remembered) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -144,7 +145,7 @@ void makePageQuiz(const QuizDescription& description, const std::string& name, R
     }
   }
   std::vector<QuestionFiles> files(description.questions.size());
-  addFiles(description, run, files, page, diagnostics);
+  addFiles(description, run, files, page, diagnostics, remembered);
   if (diagnostics.hasErrors()) return;
 
   const LinkAndFooter defaults = defaultLinkAndFooter();

@@ -24,9 +24,10 @@ struct PageQuiz {
 
 // `name` is the page's own (the answers file it saves is NAME.txt). With `platform`, the page
 // looks for a learning platform's SCORM API and reports to it. Problems land in `diagnostics`;
-// the page is usable when no error was added.
+// the page is usable when no error was added. `remembered`: the pictures prepared before, as
+// packQuestionFiles takes them.
 void makePageQuiz(const QuizDescription& description, const std::string& name, RunTool run, PageQuiz& page,
-                  Diagnostics& diagnostics, bool platform = false);
+                  Diagnostics& diagnostics, bool platform = false, PreparedPictures* remembered = nullptr);
 
 // Warns at each card whose media a page could not carry, as zorvi html would stop there.
 void checkPageMedia(const QuizDescription& description, const PackedQuiz& packed, RunTool run,

@@ -125,11 +125,35 @@ void packOpaquePng(const QuestionFile& file, Bytes bytes, const DecodedPng& deco
   }
 }
 
+// The picture prepared for its card (`shown`: null) or as a reward picture, or as it was before.
+// PNG are left out: the player's own decoder reads each again before it is packed.
+std::string prepareOnce(const QuestionFile& file, Bytes bytes, PictureFormat format, const FittedSize* shown,
+                        PreparedPictures* remembered, PreparedPicture& prepared) {
+  const auto prepare = [&] {
+    return shown != nullptr ? prepareRewardPicture(std::move(bytes), format, *shown, prepared)
+                            : preparePicture(std::move(bytes), format, kCardWidth, prepared);
+  };
+  if (remembered == nullptr || format == PictureFormat::kPng) return prepare();
+  const std::string path = std::filesystem::u8path(file.path.value.resolved).lexically_normal().u8string();
+  const std::pair<int32_t, int32_t> box = shown != nullptr ? std::make_pair(shown->width, shown->height)
+                                                           : std::make_pair(kCardWidth, 0);
+  std::map<std::pair<int32_t, int32_t>, PreparedPictures::Prepared>& kept = remembered->byFile[path];
+  const auto found = kept.find(box);
+  if (found != kept.end()) {
+    prepared = found->second.picture;
+    return found->second.problem;
+  }
+  const std::string problem = prepare();
+  kept[box] = {problem, prepared};
+  return problem;
+}
+
 // Pictures of every kind. JPEG, BMP and GIF go to the OLE loader as "IMG", scrambled above 10000,
 // unless they had to be fitted, turned or laid on white: a JPEG stays a JPEG, the others become
 // PNG. A reward picture is fitted into the box that its card's picture is `shown` in (null: the
 // card has none).
-void packPicture(const QuestionFile& file, const FittedSize* shown, PackedQuiz& packed, Diagnostics& diagnostics) {
+void packPicture(const QuestionFile& file, const FittedSize* shown, PreparedPictures* remembered, PackedQuiz& packed,
+                 Diagnostics& diagnostics) {
   Bytes bytes;
   if (!readQuestionFile(file, bytes, diagnostics)) return;
   const PictureFormat format = pictureFormatOf(bytes);
@@ -142,8 +166,7 @@ void packPicture(const QuestionFile& file, const FittedSize* shown, PackedQuiz& 
   DecodedPng decoded;
   if (format == PictureFormat::kPng && !checkPng(file, bytes, decoded, diagnostics)) return;
   PreparedPicture prepared;
-  const std::string problem = shown != nullptr ? prepareRewardPicture(std::move(bytes), format, *shown, prepared)
-                                               : preparePicture(std::move(bytes), format, kCardWidth, prepared);
+  const std::string problem = prepareOnce(file, std::move(bytes), format, shown, remembered, prepared);
   if (!problem.empty()) {
     diagnostics.error(file.path.position, tr("{} is a {} picture that zorvi cannot read: {}", nameOf(file),
                                              pictureFormatName(format), problem));
@@ -246,14 +269,14 @@ void packMedia(const QuestionFile& file, QuizLayout layout, RunTool convert, Pac
 }  // namespace
 
 void packQuestionFiles(const QuizDescription& description, RunTool convert, PackedQuiz& packed,
-                       Diagnostics& diagnostics) {
+                       Diagnostics& diagnostics, PreparedPictures* remembered) {
   for (size_t q = 0; q < description.questions.size(); ++q) {
     const QuestionDescription& question = description.questions[q];
     const int j = static_cast<int>(q) + 1;
     const size_t before = packed.resources.size();
     if (layoutShowsPictures(description.layout.value) && question.picture.given()) {
       packPicture({j, toTranslate("picture"), question.picture, PackedKind::kPicture, kQuestionMediaResourceBase + j},
-                  nullptr, packed, diagnostics);
+                  nullptr, remembered, packed, diagnostics);
     }
     const bool showsRewardPicture = layoutShowsRewardPictures(description.layout.value, description.rewardMode.value);
     if (showsRewardPicture && question.rewardPicture.given()) {
@@ -264,7 +287,7 @@ void packQuestionFiles(const QuizDescription& description, RunTool convert, Pack
                          shownPictureSize(packed.resources.back().resource.data, kCardWidth, shown);
       packPicture({j, toTranslate("reward picture"), question.rewardPicture, PackedKind::kRewardPicture,
                    kRewardPictureResourceBase + j},
-                  boxed ? &shown : nullptr, packed, diagnostics);
+                  boxed ? &shown : nullptr, remembered, packed, diagnostics);
     }
     if (isMediaLayout(description.layout.value) && question.media.given()) {
       packMedia({j, toTranslate("media"), question.media, PackedKind::kMedia, kQuestionMediaResourceBase + j},

@@ -29,10 +29,10 @@ bool replaceBuiltInBlock(Bytes& image, const PackedQuiz& packed, Diagnostics& di
 }  // namespace
 
 void buildQuiz(const std::string& path, const Bytes& player, RunTool convert, BuiltQuiz& built,
-               Diagnostics& diagnostics) {
+               Diagnostics& diagnostics, PreparedPictures* remembered) {
   built.description = loadQuizDescription(path, diagnostics);
   if (diagnostics.hasErrors()) return;
-  packQuiz(built.description, contentKey, convert, built.packed, diagnostics);
+  packQuiz(built.description, contentKey, convert, built.packed, diagnostics, remembered);
   if (diagnostics.hasErrors()) return;
   packIntoPlayer(player, built.packed, built.image, diagnostics);
 }

@@ -18,9 +18,10 @@ struct BuiltQuiz {
 };
 
 // Reads, checks and packs the description at `path` into a copy of `player`, writing nothing.
-// Every problem lands in `diagnostics`; `built` is complete when none is an error.
+// Every problem lands in `diagnostics`; `built` is complete when none is an error. `remembered`:
+// the pictures prepared before, as packQuestionFiles takes them.
 void buildQuiz(const std::string& path, const Bytes& player, RunTool convert, BuiltQuiz& built,
-               Diagnostics& diagnostics);
+               Diagnostics& diagnostics, PreparedPictures* remembered = nullptr);
 
 // Puts the packed resources, and the quiz's own link and footer, into a copy of the player.
 // Their bytes are lent to the resource list and given back, which spares a copy of every

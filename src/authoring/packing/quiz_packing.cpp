@@ -83,7 +83,7 @@ size_t PackedQuiz::count(PackedKind kind) const {
 }
 
 void packQuiz(const QuizDescription& description, const char* key, RunTool convert, PackedQuiz& packed,
-              Diagnostics& diagnostics) {
+              Diagnostics& diagnostics, PreparedPictures* remembered) {
   // The record holds 96 codes of 260 bytes: too large for the stack.
   const auto quiz = std::make_unique<QuizModel>();
   fillQuizModel(description, *quiz);
@@ -97,7 +97,7 @@ void packQuiz(const QuizDescription& description, const char* key, RunTool conve
     packStream(*quiz, writeAnswerLists, kAnswerListsResource, PackedKind::kAnswerLists,
                toTranslate("the accepted answers"), streamKey, packed, diagnostics);
   }
-  packQuestionFiles(description, convert, packed, diagnostics);
+  packQuestionFiles(description, convert, packed, diagnostics, remembered);
   packBuiltInBlock(description, packed, diagnostics);
 }
 

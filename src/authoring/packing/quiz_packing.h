@@ -43,8 +43,9 @@ void fillQuizModel(const QuizDescription& description, QuizModel& quiz);
 // when the quiz sets a link or footer (the other text stays the player's own). Every problem
 // lands in `diagnostics` (warnings too); the result is usable when no error was added.
 // `convert` runs the converters that turn a compressed WAV into PCM (packQuestionFiles); null
-// runs none.
+// runs none. `remembered`: the pictures prepared before, as packQuestionFiles takes them.
+struct PreparedPictures;
 void packQuiz(const QuizDescription& description, const char* key, RunTool convert, PackedQuiz& packed,
-              Diagnostics& diagnostics);
+              Diagnostics& diagnostics, PreparedPictures* remembered = nullptr);
 
 }  // namespace zorvi

@@ -9,6 +9,7 @@
 #include "player/answers/answers_io.h"
 #include "player/answers/evaluation.h"
 #include "player/panel/game_view.h"
+#include "player/panel/question_panel.h"
 #include "player/control_ids.h"
 #include "player/panel/scroll_rules.h"
 #include "player/player.h"
@@ -76,16 +77,19 @@ bool onKeyAction(HWND field, WPARAM key) {
   }
 }
 
-// The dialog handling would turn the press of Enter into a click on the panel's default button
-// (a play button in the media layouts); the field takes the press itself and ignores it.
-bool isEnterPress(LPARAM lParam) {
+bool isKeyPress(LPARAM lParam, WPARAM key) {
   const auto* message = reinterpret_cast<const MSG*>(lParam);
-  return message != nullptr && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
+  return message != nullptr && message->message == WM_KEYDOWN && message->wParam == key;
 }
 
+// The dialog handling asks before it acts on a key. It would turn the press of Enter into a click
+// on the panel's default button (a play button in the media layouts): the field takes the press
+// itself and ignores it. Tab moves the focus to the next field, or round to the other end, which
+// may be a row not made yet.
 LRESULT onGetDlgCode(HWND field, WPARAM wParam, LPARAM lParam) {
+  if (isKeyPress(lParam, VK_TAB)) makeRemainingRows(GetParent(field));
   LRESULT code = passOn(field, WM_GETDLGCODE, wParam, lParam);
-  return isEnterPress(lParam) ? code | DLGC_WANTMESSAGE : code;
+  return isKeyPress(lParam, VK_RETURN) ? code | DLGC_WANTMESSAGE : code;
 }
 
 bool isSwallowedCharacter(WPARAM character) { return character == '\r' || character == '\t' || character == 0; }
@@ -129,6 +133,7 @@ void installAnswerField(HWND field) { SetWindowSubclass(field, answerFieldProc, 
 
 void fillUnsolvedFields(HWND field) {
   HWND panel = GetParent(field);
+  makeRemainingRows(panel);
   Player& player = playerOf(field);
   const QuizState& quiz = player.quiz;
   char text[kTextSize] = "";

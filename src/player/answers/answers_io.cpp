@@ -6,6 +6,7 @@
 #include "core/answers/field_map.h"
 #include "player/control_ids.h"
 #include "player/files/fresh_file.h"
+#include "player/panel/question_panel.h"
 #include "player/player.h"
 
 namespace zorvi {
@@ -94,6 +95,7 @@ enum class SaveOutcome {
 
 SaveOutcome writeAnswers(const QuizState& quiz, char (&name)[kTextSize]) {
   if (!ownAnswersFileName(name) || !panelHasEveryField(quiz)) return SaveOutcome::kNothingToSave;
+  makeRemainingRows(quiz.questionPanel);
   takeTypedTexts(quiz);
   const std::string contents = quiz.game->answersFileText();
   if (isReadOnly(name)) return SaveOutcome::kFailed;

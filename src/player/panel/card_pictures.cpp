@@ -1,6 +1,9 @@
 #include "player/panel/card_pictures.h"
 
+#include "core/panel/card_geometry.h"
+#include "core/quiz_facts.h"
 #include "player/control_ids.h"
+#include "player/pictures/picture_loader.h"
 #include "player/player.h"
 
 namespace zorvi {
@@ -9,6 +12,12 @@ void showCardPicture(HWND box, int j, ScopedBitmap picture) {
   if (box == nullptr || !picture || j < 1 || j > kMaxQuestions) return;
   SendMessageA(box, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
   playerOf(box).panel.pictures.shown[j] = std::move(picture);
+}
+
+void showRewardPicture(HWND box, int j) {
+  if (box == nullptr) return;
+  showCardPicture(box, j, loadPicture(box, GetModuleHandleA(nullptr), kRewardPictureResourceBase + j, kMediaResourceType,
+                                      kCardWidth, kCardWidth));
 }
 
 void releaseCardPictures(HWND panel) {

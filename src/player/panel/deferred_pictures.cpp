@@ -12,9 +12,6 @@ namespace zorvi {
 
 namespace {
 
-constexpr UINT kTickMilliseconds = 1;  // the system makes it 10 ms or more
-constexpr DWORD kTickBudgetMilliseconds = 15;
-
 using WaitingPicture = CardPictures::Waiting;
 
 bool inView(HWND panel, HWND box) {
@@ -49,26 +46,7 @@ void putPicture(const WaitingPicture& waiting, ScopedBitmap picture) {
   showCardPicture(waiting.box, waiting.question, std::move(picture));
 }
 
-void loadWaitingPicture(CardPictures& pictures, HWND panel) {
-  const WaitingPicture picture = takeWaiting(pictures, nextWaiting(pictures, panel));
-  putPicture(picture, loadPicture(panel, GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
-                                  kMediaResourceType, kCardWidth, kCardWidth));
-}
-
-// Pictures keep coming within a tick until the player does something, something is to be
-// painted, or the tick's time is used up.
-bool tickGoesOn(const CardPictures& pictures, DWORD tickStart) {
-  return pictures.waitingCount > 0 && HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT)) == 0 &&
-         GetTickCount() - tickStart < kTickBudgetMilliseconds;
-}
-
 }  // namespace
-
-bool rowPicturesWait(HWND panel, int rowTop) {
-  RECT holder;
-  if (!GetClientRect(GetParent(panel), &holder)) return rowTop >= GetSystemMetrics(SM_CYSCREEN);
-  return rowTop >= holder.bottom;
-}
 
 void waitForPicture(HWND box, int question) {
   if (box == nullptr) return;
@@ -77,26 +55,15 @@ void waitForPicture(HWND box, int question) {
   pictures.waiting[pictures.waitingCount++] = WaitingPicture{box, question};
 }
 
-void startWaitingPictures(HWND panel) {
-  if (playerOf(panel).panel.pictures.waitingCount == 0) return;
-  SetTimer(panel, kDeferredPictureTimer, kTickMilliseconds, nullptr);
-}
-
-void onWaitingPictureTimer(HWND panel) {
-  // No tick may come in while a picture loads: its message box would let one through.
-  KillTimer(panel, kDeferredPictureTimer);
+bool loadWaitingPicture(HWND panel) {
   CardPictures& pictures = playerOf(panel).panel.pictures;
-  if (pictures.waitingCount == 0) return;
-  const DWORD tickStart = GetTickCount();
-  do {
-    loadWaitingPicture(pictures, panel);
-  } while (tickGoesOn(pictures, tickStart));
-  startWaitingPictures(panel);
+  if (pictures.waitingCount == 0) return false;
+  const WaitingPicture picture = takeWaiting(pictures, nextWaiting(pictures, panel));
+  putPicture(picture, loadPicture(panel, GetModuleHandleA(nullptr), kQuestionMediaResourceBase + picture.question,
+                                  kMediaResourceType, kCardWidth, kCardWidth));
+  return true;
 }
 
-void forgetWaitingPictures(HWND panel) {
-  KillTimer(panel, kDeferredPictureTimer);
-  playerOf(panel).panel.pictures.waitingCount = 0;
-}
+void forgetWaitingPictures(HWND panel) { playerOf(panel).panel.pictures.waitingCount = 0; }
 
 }  // namespace zorvi

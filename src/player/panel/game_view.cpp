@@ -1,11 +1,8 @@
 #include "player/panel/game_view.h"
 
-#include "core/panel/card_geometry.h"
-#include "core/quiz_facts.h"
 #include "player/control_ids.h"
 #include "player/panel/card_pictures.h"
 #include "player/panel/hide_solved.h"
-#include "player/pictures/picture_loader.h"
 
 namespace zorvi {
 
@@ -14,14 +11,6 @@ namespace {
 void showRewardLabel(HWND panel, const RewardLabelShown& label) {
   HWND control = GetDlgItem(panel, kRewardLabelBase + label.question);
   if (control != nullptr) ShowWindow(control, label.shown ? SW_SHOWNORMAL : SW_HIDE);
-}
-
-// A reward picture that cannot be loaded leaves the card's picture in place.
-void showRewardPicture(HWND panel, int j) {
-  HWND box = GetDlgItem(panel, kPictureBoxBase + j);
-  if (box == nullptr) return;
-  showCardPicture(box, j, loadPicture(panel, GetModuleHandleA(nullptr), kRewardPictureResourceBase + j,
-                                      kMediaResourceType, kCardWidth, kCardWidth));
 }
 
 }  // namespace
@@ -37,7 +26,7 @@ void showGameChanges(Player& player, HWND panel, const GameChanges& changes) {
     SetDlgItemTextA(panel, kVerdictLabelBase + shown.field, verdictText(shown.verdict));
   }
   for (const RewardLabelShown& label : changes.rewardLabels) showRewardLabel(panel, label);
-  for (int j : changes.rewardPictures) showRewardPicture(panel, j);
+  for (int j : changes.rewardPictures) showRewardPicture(GetDlgItem(panel, kPictureBoxBase + j), j);
   if (changes.recounted) {
     SetDlgItemTextA(quiz.headerPanel, kScoreLabel, changes.score.c_str());
     SetDlgItemTextA(quiz.headerPanel, kCodeDisplay, changes.code.c_str());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "player/panel/question_panel.h"
 #include "player/panel/scroll_rules.h"
 #include "player/player.h"
 
@@ -71,7 +72,11 @@ void forwardWheel(HWND panel, WPARAM wParam, LPARAM) {
   state.wheelPixels += scroll.pixels;
 }
 
-void onPanelSize(const QuestionPanelState& state, HWND panel) { refitScrollBars(state, panel); }
+// The panel is sized once before it is first shown, with the first view it was built for.
+void onPanelSize(const QuestionPanelState& state, HWND panel) {
+  if (IsWindowVisible(panel)) makeRemainingRows(panel);
+  refitScrollBars(state, panel);
+}
 
 void onPanelVScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_VERT);
@@ -79,12 +84,15 @@ void onPanelVScroll(HWND panel, WPARAM wParam) {
   const int code = LOWORD(wParam);
   const int target = code == kScrollByWheel ? bar.position + std::exchange(state.wheelPixels, 0) : state.scrollTarget;
   const int wanted = verticalScrollPosition(code, bar, target);
+  // The rows not made yet are placed as if the view were at the top, where it stays until then.
+  if (wanted != bar.position) makeRemainingRows(panel);
   scrollContent(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted));
 }
 
 void onPanelHScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_HORZ);
   const int wanted = horizontalScrollPosition(LOWORD(wParam), bar);
+  if (wanted != bar.position) makeRemainingRows(panel);
   scrollContent(panel, scrollTo(panel, SB_HORZ, bar.position, wanted), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "player/answers/answers_io.h"
 #include "player/control_ids.h"
 #include "player/panel/game_view.h"
+#include "player/panel/question_panel.h"
 #include "player/player.h"
 #include "player/resources/resource_ids.h"
 
@@ -121,6 +122,7 @@ void onSize(HWND panel) {
 void onHideSolvedClick(HWND panel) {
   const bool checked = IsDlgButtonChecked(panel, kHideSolvedBox) == BST_CHECKED;
   Player& player = playerOf(panel);
+  makeRemainingRows(player.quiz.questionPanel);  // the cards it hides and moves
   showGameChanges(player, player.quiz.questionPanel, player.quiz.game->setHideSolved(checked));
 }
 

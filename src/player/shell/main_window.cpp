@@ -2,6 +2,7 @@
 
 #include "player/answers/answers_io.h"
 #include "player/control_ids.h"
+#include "player/panel/panel_place.h"
 #include "player/panel/scrolling.h"
 #include "player/player.h"
 
@@ -42,7 +43,8 @@ void onSize(HWND window, WPARAM sizeType) {
   int w = client.right;
   int h = client.bottom;
   const QuizState& quiz = playerOf(window).quiz;
-  SetWindowPos(quiz.questionPanel, nullptr, 5, 50, w - 11, h - 68, SWP_NOZORDER);
+  const PanelPlace panel = questionPanelPlace(w, h);
+  SetWindowPos(quiz.questionPanel, nullptr, panel.x, panel.y, panel.width, panel.height, SWP_NOZORDER);
   SetWindowPos(quiz.headerPanel, nullptr, 5, 2, w - 11, 49, SWP_NOZORDER);
   HWND footer = GetDlgItem(window, kFooterLabel);
   SetWindowPos(footer, nullptr, w - 145, h - 16, 150, 15, SWP_NOOWNERZORDER | SWP_NOACTIVATE);

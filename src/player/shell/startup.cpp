@@ -74,10 +74,29 @@ HWND startPlayer(HINSTANCE instance, Player& player, const std::function<void(Qu
   return openPlayerWindows(instance, player);
 }
 
+namespace {
+
+// Between messages, and only then, the question panel makes what it left for after the window is
+// shown: whatever the player does, and every drawing, comes first. Before each piece the program
+// waits on its queue without a time-out, which tells the system that it waits for input
+// (WaitForInputIdle): Windows counts a look at an empty queue as that, Wine only a wait.
+void doLaterWorkWhileIdle(const Player& player) {
+  MSG waiting;
+  while (!PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE)) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    if (!doLaterPanelWork(player.quiz.questionPanel)) return;
+  }
+}
+
+}  // namespace
+
 int runMessageLoop(const Player& player) {
   MSG message;
   BOOL result;
-  while ((result = GetMessageA(&message, nullptr, 0, 0)) != 0) {
+  for (;;) {
+    doLaterWorkWhileIdle(player);
+    result = GetMessageA(&message, nullptr, 0, 0);
+    if (result == 0) break;
     if (result == -1) continue;
     if (!IsDialogMessageA(player.quiz.questionPanel, &message)) {
       TranslateMessage(&message);

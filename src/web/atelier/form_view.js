@@ -32,16 +32,16 @@ const kSettingFields = [
     shown: (keys, settings) => settings.layout !== 'list',
     hint: 'Les récompenses se voient sur les cartes ; dans une liste, seuls le score et les codes changent.'},
   {field: 'background', label: 'Couleur du fond', kind: 'colour', hint: 'Écrite #RRVVBB, par exemple #5A5F96.'},
-  {field: 'codes', label: 'Codes', kind: 'textarea',
+  {more: true, field: 'codes', label: 'Codes', kind: 'textarea',
     hint: 'Un code par ligne, montré en haut à gauche : le premier après une question trouvée, le deuxième après ' +
       'deux, et ainsi de suite. Des codes courts qui grandissent vont bien : B, BR, BRA, BRAVO.'},
-  {field: 'link', label: 'Lien', hint: 'En haut à droite : une adresse web (https://…) ou un courriel (mailto:…), ' +
+  {more: true, field: 'link', label: 'Lien', hint: 'En haut à droite : une adresse web (https://…) ou un courriel (mailto:…), ' +
     '24 caractères au plus.'},
-  {field: 'footer', label: 'Pied de page', hint: 'En bas à droite, 42 caractères au plus ; sans lui, ' +
+  {more: true, field: 'footer', label: 'Pied de page', hint: 'En bas à droite, 42 caractères au plus ; sans lui, ' +
     '« Fait avec Zorvi ».'},
-  {field: 'scramble', label: 'Cacher les textes du .exe à qui l\'ouvre avec un visualiseur de ressources',
+  {more: true, field: 'scramble', label: 'Cacher les textes du .exe à qui l\'ouvre avec un visualiseur de ressources',
     kind: 'checkbox'},
-  {field: 'mastery', label: 'Réussite sur une plateforme, en %', kind: 'number',
+  {more: true, field: 'mastery', label: 'Réussite sur une plateforme, en %', kind: 'number',
     hint: 'La part des questions à réussir pour valider l\'activité SCORM (de 1 à 100). Vide : « terminé » ' +
       'une fois toutes les questions trouvées.'},
 ];
@@ -77,12 +77,19 @@ export class FormView {
     return !spec.shown || spec.shown(keys, this.form.settings) || (typeof value === 'string' && value !== '');
   }
 
+  // The settings a quiz seldom changes wait in "Plus de réglages", open once one of them holds something.
   renderSettings() {
     const keys = shownKeys(this.form.settings);
     const list = this.root.querySelector('#settings-fields');
     const focused = this.document.activeElement && this.document.activeElement.id;
-    list.replaceChildren(...kSettingFields.filter((spec) => this.offered(spec, keys))
-      .map((spec) => fieldBlock(this.document, spec, fieldValue(this.form, spec.field))));
+    const blocks = (more) => kSettingFields.filter((spec) => Boolean(spec.more) === more && this.offered(spec, keys))
+      .map((spec) => fieldBlock(this.document, spec, fieldValue(this.form, spec.field)));
+    const wasOpen = list.querySelector('details.more-settings[open]') !== null;
+    const held = kSettingFields.some((spec) => spec.more && spec.kind !== 'checkbox' && fieldValue(this.form, spec.field) !== '');
+    const more = this.element('details', {class: 'more-settings', open: wasOpen || held || !this.form.settings.scramble},
+      this.element('summary', {text: 'Plus de réglages : codes, lien, pied de page, plateforme'}),
+      this.element('div', {class: 'fields'}, ...blocks(true)));
+    list.replaceChildren(...blocks(false), more);
     this.refocus(focused);
   }
 
@@ -165,8 +172,8 @@ export class FormView {
     const answers = this.element('div', {class: 'answer-rows', hidden: second && question.oneAnswerOnly}, ...rows, add);
     return this.element('fieldset', {class: 'answers', 'data-block': field},
       this.element('legend', {text: title}),
-      this.element('p', {class: 'hint', text: 'Les majuscules ne comptent pas, les accents si. D\'autres réponses ' +
-        'justes, jusqu\'à 10 en tout, comptent aussi.'}),
+      second ? null : this.element('p', {class: 'hint', text: 'Les majuscules ne comptent pas, les accents si. ' +
+        'D\'autres réponses justes, jusqu\'à 10 en tout, comptent aussi.'}),
       this.element('ul', {class: 'messages', id: `messages-${domId(field)}`, 'data-messages-for': field}),
       only, answers);
   }

@@ -5,13 +5,14 @@
 import {countBySeverity, kWholeQuiz} from './check_messages.js';
 import {domId, makeElement} from './dom.js';
 
-const kSeverityWords = {error: 'Erreur', warning: 'Attention'};
+const kSeverityWords = {error: 'Erreur', warning: 'Remarque'};
 
 function summaryText({errors, warnings}) {
-  if (errors === 0 && warnings === 0) return 'zorvi check ne trouve rien à redire.';
+  if (errors === 0 && warnings === 0) return 'Le quiz est prêt : zorvi n\'y trouve rien à redire.';
   const say = (count, one, many) => (count === 0 ? '' : `${count} ${count === 1 ? one : many}`);
-  const parts = [say(errors, 'erreur', 'erreurs'), say(warnings, 'avertissement', 'avertissements')].filter(Boolean);
-  return `zorvi check trouve ${parts.join(' et ')}${errors > 0 ? ' : le quiz ne peut pas encore être fait' : ''}.`;
+  const parts = [say(errors, 'erreur', 'erreurs'), say(warnings, 'remarque', 'remarques')].filter(Boolean);
+  const outcome = errors > 0 ? 'le quiz ne peut pas encore être fait' : 'le quiz peut être fait tel quel';
+  return `${parts.join(' et ')} : ${outcome}. Chacune est écrite à son champ :`;
 }
 
 // Where a field's messages go: its own list, else that of the block that holds it.
@@ -42,6 +43,8 @@ export function showMessages(root, placed, found, summary) {
       const word = kSeverityWords[severity] || kSeverityWords.warning;
       list.append(makeElement(document, 'li', {class: `message ${severity}`},
         makeElement(document, 'strong', {text: `${word} : `}), message));
+      // A message of no control of its own links to its list, which then takes the focus.
+      if (!control) list.tabIndex = -1;
       const target = control ? control.id : list.id;
       links.push(makeElement(document, 'li', {class: `message ${severity}`},
         makeElement(document, 'a', {href: `#${target}`, 'data-goes-to': target, text: `${word} : ${message}`})));

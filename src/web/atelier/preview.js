@@ -42,11 +42,10 @@ export class Preview {
     this.holder.style.height = `${Math.ceil(height * scale)}px`;
   }
 
-  // `made`: {made, messages, bytes} of zorvi_atelier_page.
-  show(made) {
+  // `made`: {made, messages, bytes} of zorvi_atelier_page; `why`, its messages as the page shows them.
+  show(made, why) {
     if (!made.made) {
-      this.status.textContent = `L'aperçu attend que le quiz puisse être fait : ${made.messages.trim() ||
-        'il a encore une erreur.'}`;
+      this.status.textContent = `L'aperçu attend que la page du quiz puisse être faite :\n${why}`;
       return;
     }
     const old = this.url;

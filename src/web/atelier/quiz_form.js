@@ -3,8 +3,6 @@
 // functions here, and the rest of the page reads it. Which keys exist, their names and limits
 // are the description's (the README's table); what they mean is zorvi check's to say.
 
-export const kLayouts = ['list', 'pictures', 'audio', 'video'];
-export const kRewards = ['none', 'picture', 'text', 'text+picture', 'all-solved', 'word-count'];
 export const kDefaultBackground = '#5A5F96';
 export const kMostQuestions = 96;
 export const kMostAcceptedAnswers = 10;

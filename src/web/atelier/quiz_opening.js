@@ -4,15 +4,16 @@ import {AtelierQuiz} from './atelier_module.js';
 import {formFromOpened} from './quiz_form.js';
 import {storedZip} from './stored_zip.js';
 
-// {form, unknown: keys the form has no place for} or {refusal: why it cannot be opened}.
+// {form, unknown: keys the form has no place for, notes: what the module says of it} or
+// {refusal: why it cannot be opened}.
 export function openedQuiz(module, name, bytes) {
   const quiz = new AtelierQuiz(module, 'quiz.toml');
   try {
     const {made, messages, opened} = quiz.open(name, bytes);
-    if (!made) return {refusal: messages.trim() || `${name} n'est pas un quiz que l'atelier sait ouvrir.`};
+    if (!made) return {refusal: messages.trim() || 'ce n\'est pas un quiz que l\'atelier sait ouvrir.'};
     const files = new Map([...opened.bytes].map(([file, fileBytes]) => [file, {bytes: fileBytes, type: ''}]));
     const [form, unknown] = formFromOpened(opened, files);
-    return {form, unknown};
+    return {form, unknown, notes: messages};
   } finally {
     quiz.free();
   }

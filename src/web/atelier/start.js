@@ -4,7 +4,7 @@
 // it, shows the messages at their fields, keeps the draft and renews the preview.
 import {base64Bytes} from '../progress.js';
 import {AtelierSession} from './atelier_module.js';
-import {placedMessages} from './check_messages.js';
+import {messageLines, placedMessages} from './check_messages.js';
 import {download} from './downloads.js';
 import {DraftStore} from './draft_store.js';
 import {FileAddresses} from './file_fields.js';
@@ -58,12 +58,14 @@ class AtelierPage {
     this.element(id).textContent = text;
   }
 
-  showScreen(screen) {
+  // `heading`: where the focus goes, when the screen changes under it.
+  showScreen(screen, heading = null) {
     for (const part of this.document.querySelectorAll('[data-screen-only]')) {
       part.hidden = part.dataset.screenOnly !== screen;
     }
     for (const part of this.document.querySelectorAll('[data-draft-only]')) part.hidden = !this.started;
     this.document.body.dataset.screen = screen;
+    if (heading) this.element(heading).focus();
   }
 
   async start() {
@@ -88,6 +90,14 @@ class AtelierPage {
     this.document.addEventListener('click', (event) => this.onClick(event));
     this.element('open-file').addEventListener('change', (event) => this.onOpenFile(event.target));
     this.element('open-folder').addEventListener('change', (event) => this.onOpenFolder(event.target));
+    // A file dropped beside a field would open in the tab in place of l'atelier: only fields take drops.
+    for (const type of ['dragover', 'drop']) {
+      this.document.addEventListener(type, (event) => {
+        if (event.defaultPrevented) return;
+        event.preventDefault();
+        if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
+      });
+    }
     // Leaving the page keeps what the last key changed, before its pause is over.
     this.window.addEventListener('pagehide', () => {
       if (this.checkTimer) this.checkNow();
@@ -104,8 +114,8 @@ class AtelierPage {
     if (tryButton) return this.onTry(Number(tryButton.dataset.question), tryButton.dataset.action === 'slips');
     const link = target.closest('a[data-goes-to]');
     if (link) return this.onGoTo(event, link.dataset.goesTo);
-    if (target.closest('#other-quiz')) return this.showScreen('start');
-    if (target.closest('#back-to-draft')) return this.showScreen('editor');
+    if (target.closest('#other-quiz')) return this.showScreen('start', 'start-heading');
+    if (target.closest('#back-to-draft')) return this.showScreen('editor', 'settings-heading');
     return null;
   }
 
@@ -123,17 +133,18 @@ class AtelierPage {
   async openWith(name, bytes) {
     if (!this.mayReplace()) return;
     this.say('open-status', `Ouverture de ${name}…`);
-    const {form, unknown, refusal} = openedQuiz(this.module, name, bytes);
+    const {form, unknown, notes, refusal} = openedQuiz(this.module, name, bytes);
     if (refusal) {
-      this.say('open-status', refusal);
+      this.say('open-status', `${name} ne s'ouvre pas ici :\n${messageLines(refusal, name)}`);
       return;
     }
     this.say('open-status', '');
     this.edit(form);
-    const left = unknown.length > 0 ? ` L'atelier n'a pas de place pour : ${unknown.join(', ')} ; ces clés ne ` +
+    const left = unknown.length > 0 ? `\nL'atelier n'a pas de place pour : ${unknown.join(', ')} ; ces clés ne ` +
       'seront pas écrites.' : '';
+    const told = notes.trim() ? `\n${messageLines(notes, form.description)}` : '';
     this.say('draft-status', `${form.description} ouvert, ${form.questions.length} question` +
-      `${form.questions.length > 1 ? 's' : ''}.${left}`);
+      `${form.questions.length > 1 ? 's' : ''}.${told}${left}`);
     this.element('field-title').focus();
   }
 
@@ -191,7 +202,7 @@ class AtelierPage {
   // it says why it cannot.
   showPreview() {
     const made = this.quizNow().run('page');
-    this.preview.show(made);
+    this.preview.show(made, messageLines(made.messages, this.description.name));
     this.document.body.dataset.preview = made.made ? 'shown' : 'refused';
   }
 
@@ -219,7 +230,7 @@ class AtelierPage {
     this.checkNow();
     const {made, messages, name} = download(this.window, this.quizNow(), kind, this.description.name);
     this.say('download-status', made ? `${name} est téléchargé.` :
-      `${name} ne peut pas encore être fait : ${messages.trim()}`);
+      `${name} ne peut pas encore être fait :\n${messageLines(messages, this.description.name)}`);
   }
 }
 

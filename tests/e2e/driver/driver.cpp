@@ -6,6 +6,8 @@
 //   start <directory> <program> [<argument>...]   -> "pid"
 //   wait-window [<wait>]       the main window (class "Zorvi") shown and the program idle
 //                              -> "hwnd", "caption", "rect", "client"
+//   wait-panel [<wait>]        every control of the question panel made: the player makes the
+//                              rows below the first view after its window is shown and idle
 //   controls [<id>]            descendants of the main window, all or with that identifier, in
 //                              Z order -> "controls": [control] (see writeControl)
 //   click <hwnd> [<wait>]      BM_CLICK, handled within the wait (0: posted) -> "done"
@@ -34,6 +36,7 @@
 #include <string>
 
 #include "authoring/cli/quoted_argument.h"
+#include "player/panel/question_panel.h"
 #include "protocol.h"
 #include "windows_facts.h"
 
@@ -41,7 +44,8 @@ namespace zorvi {
 
 namespace {
 
-constexpr DWORD kPollMs = 20;
+constexpr DWORD kPollMs = 2;
+constexpr DWORD kPanelPollMs = 2;  // a property read per child of the main window: a few requests
 constexpr DWORD kDefaultWaitMs = 10000;
 constexpr DWORD kDismissWaitMs = 5000;
 
@@ -158,6 +162,28 @@ void waitForWindow(const Program& program, const Request& request, Reply& reply)
   writeRect(reply.json, rect);
   reply.json.key("client");
   writeRect(reply.json, client);
+}
+
+// Whether a child of the main window (the question panel) says that its every control is made.
+bool panelComplete(HWND window) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (GetPropA(child, kPanelCompleteProperty)) return true;
+  return false;
+}
+
+void waitForPanel(const Program& program, const Request& request, Reply& reply) {
+  if (!program.started) return reply.fail("no program started");
+  DWORD start = GetTickCount();
+  DWORD limit = millisecondsArgument(request, 0, kDefaultWaitMs);
+  for (;;) {
+    HWND window = findMainWindow(program.process.dwProcessId);
+    if (window && panelComplete(window)) return;
+    if (!isRunning(program))
+      return reply.fail("the program ended with exit code " + std::to_string(exitCodeOf(program)) +
+                        " before its panel was complete");
+    if (GetTickCount() - start >= limit) return reply.fail("time-out waiting for the panel's last row");
+    Sleep(kPanelPollMs);
+  }
 }
 
 // Every control under the main window, or those with the given identifier, in Z order.
@@ -301,6 +327,7 @@ void handle(Program& program, const Request& request, Reply& reply) {
   const std::string& verb = request.verb;
   if (verb == "start") return startProgram(program, request, reply);
   if (verb == "wait-window") return waitForWindow(program, request, reply);
+  if (verb == "wait-panel") return waitForPanel(program, request, reply);
   if (verb == "controls") return listControls(program, request, reply);
   if (verb == "click") return clickButton(request, reply);
   if (verb == "settext") return setText(request, reply);
