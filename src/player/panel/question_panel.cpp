@@ -145,6 +145,14 @@ void makeRemainingRows(HWND panel) {
   finishPanel(panel);
 }
 
+void fitRowsToSize(HWND panel) {
+  const PanelBuilder* builder = playerOf(panel).panel.builder.get();
+  RECT client;
+  if (builder != nullptr && GetClientRect(panel, &client) && client.bottom > builder->firstViewHeight) {
+    makeRemainingRows(panel);
+  }
+}
+
 bool doLaterPanelWork(HWND panel) {
   if (!IsWindow(panel)) return false;
   PanelBuilder* builder = playerOf(panel).panel.builder.get();

@@ -12,6 +12,9 @@ namespace zorvi {
 // at once first.
 void makeRemainingRows(HWND panel);
 
+// WM_SIZE: a panel grown taller than the first view it was built for makes the rest at once.
+void fitRowsToSize(HWND panel);
+
 // One piece of the work left for after the window is shown: the next row, or else the next
 // waiting picture. False when none is left.
 bool doLaterPanelWork(HWND panel);
