@@ -87,11 +87,15 @@ void buildLaterQuestion(PanelBuilder& builder) {
 // painted. Wine makes a window faster in a parent that does not show: the panel's drawing is off
 // while the row is made, unless making it loads a picture, whose message box, if it failed, would
 // need the panel drawn. Turning it back on draws nothing.
+bool nothingWaits() { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }
+
 void buildUnseenQuestion(PanelBuilder& builder) {
-  const bool quiet = !nextQuestionLoadsPicture(builder);
-  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, FALSE, 0);
-  buildLaterQuestion(builder);
-  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, TRUE, 0);
+  if (nextQuestionLoadsPicture(builder)) return buildLaterQuestion(builder);
+  SendMessageA(builder.panel, WM_SETREDRAW, FALSE, 0);
+  do {
+    buildLaterQuestion(builder);
+  } while (rowsToCome(builder) && !nextQuestionLoadsPicture(builder) && nothingWaits());
+  SendMessageA(builder.panel, WM_SETREDRAW, TRUE, 0);
 }
 
 // Every control is made: the builder goes, and the later rows' pictures may come.
