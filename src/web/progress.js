@@ -3,7 +3,10 @@
 // itself: two copies of a quiz in two folders keep two progresses, and a corrected prompt keeps
 // the pupils' answers.
 
+// The browser's own decoder where it has one (the game's module is some 100,000 characters, read
+// before the game can start).
 export function base64Bytes(text) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);

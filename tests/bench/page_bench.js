@@ -11,7 +11,8 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const [build, work] = process.argv.slice(2);
+const [build, workGiven] = process.argv.slice(2);
+const work = workGiven && path.resolve(workGiven);  // file:// addresses are absolute
 if (require.main === module && (!build || !work)) {
   console.error('usage: page_bench.js BUILD_FOLDER WORK_FOLDER');
   process.exit(2);

@@ -9,7 +9,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const [build, work] = process.argv.slice(2);
+const [build, workGiven] = process.argv.slice(2);
+const work = workGiven && path.resolve(workGiven);  // file:// addresses are absolute
 if (!build || !work) {
   console.error('usage: page_trace.js BUILD_FOLDER WORK_FOLDER');
   process.exit(2);

@@ -108,7 +108,7 @@ async function assertSameAsZorvi(tab, folder, stem, {page = true} = {}) {
     assert.equal(zorvi(folder, [command[0], description, ...command.slice(1), '-o', written])[0], 0);
     const [mine, theirs] = [made, written].map((file) => fs.readFileSync(file));
     assert.ok(kind.startsWith('scorm') ? undated(mine).equals(undated(theirs)) : mine.equals(theirs),
-              `${name} differs from what zorvi ${command.join(' ')} writes${kind.startsWith('scorm') ? ' beyond its dates' : ''}`);
+              `${name} differs from what zorvi ${command.join(' ')} writes (SCORM: beyond its dates)`);
   }
 }
 
@@ -151,7 +151,13 @@ async function makeCouleurs(tab) {
   await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'B\nBR\nBRA\nBRAVO');
   await giveFile(tab, '#pick-question-1-picture', couleurs('rouge.png'));
-  await giveFile(tab, '#camera-question-2-picture', couleurs('vert.jpg'));
+  // "Prendre une photo" opens the phone's camera: a chooser that asks for one.
+  const camera = tab.waitForEvent('filechooser');
+  await tab.click('label:has(#camera-question-2-picture)');
+  const chooser = await camera;
+  assert.equal(await chooser.element().getAttribute('capture'), 'environment');
+  await chooser.setFiles(couleurs('vert.jpg'));
+  await waitFileShown(tab, '#camera-question-2-picture', 'vert.jpg');
   await dropFile(tab, 'question.3.picture', couleurs('bleu.gif'));
   await waitFileShown(tab, '#pick-question-3-picture', 'bleu.gif');
   await addQuestion(tab, {'answer-1': 'Jaune'});
@@ -221,8 +227,9 @@ describe('l\'atelier opens a quiz', () => {
 
   test('an .exe made by zorvi: its settings, questions and pictures', async () => {
     const out = scratchFolder();
-    assert.equal(zorvi(path.join(kExamples, 'couleurs'), ['build', 'couleurs.toml', '-o', path.join(out, 'couleurs.exe')])[0], 0);
-    const {context, tab, check} = await opened('#open-file', path.join(out, 'couleurs.exe'));
+    const exe = path.join(out, 'couleurs.exe');
+    assert.equal(zorvi(path.join(kExamples, 'couleurs'), ['build', 'couleurs.toml', '-o', exe])[0], 0);
+    const {context, tab, check} = await opened('#open-file', exe);
     assert.equal(await tab.inputValue('#field-title'), 'Les couleurs');
     assert.equal(await tab.inputValue('#field-layout'), 'pictures');
     assert.deepEqual(await questionTexts(tab, 'answer-1'), ['Rouge', 'Vert', 'Bleu', 'Jaune']);
@@ -304,13 +311,15 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     const said = printed.split('\n').map((line) => /^[^:]+:\d+:\d+: [^:]+ : (.*)$/.exec(line)).filter(Boolean)
       .map((found) => found[1]);
     assert.equal(said.length, kMistakes.length + 1);
-    const shown = await tab.$$eval('.editor [data-messages-for] .message', (items) => items.map((item) => item.textContent));
+    const shown = await tab.$$eval('.editor [data-messages-for] .message',
+                                   (items) => items.map((item) => item.textContent));
     assert.deepEqual(shown.map((text) => text.replace(/^[^:]+ : /, '')).sort(), said.sort());
     for (const [, , list] of [...kMistakes, [null, null, 'messages-question-1-answer-2']]) {
       assert.equal(await tab.locator(`#${list} .message`).count(), 1, list);
     }
     assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), 'true');
-    assert.match(await tab.textContent('.summary-count'), /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
+    assert.match(await tab.textContent('.summary-count'),
+                 /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
     await tab.click('.summary-list a[href="#field-question-2-answer-1"]');
     assert.equal(await focusedId(tab), 'field-question-2-answer-1');
     assert.deepEqual(await axeViolations(tab), []);
@@ -333,10 +342,11 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     await tab.click('details[data-try="5"] summary');
     await typeInto(tab, '#try-5-text', 'Lisbone');
     await tab.click('button[data-action="try"][data-question="5"]');
-    assert.equal(await tab.textContent('#try-5-result'), zorvi(folder, ['try', descriptionIn(folder), '5', 'Lisbone'])[1].trim());
+    const tried = (...args) => zorvi(folder, ['try', descriptionIn(folder), ...args])[1].trim();
+    assert.equal(await tab.textContent('#try-5-result'), tried('5', 'Lisbone'));
     assert.match(await tab.textContent('#try-5-result'), /Quasiment/);
     await tab.click('button[data-action="slips"][data-question="5"]');
-    assert.equal(await tab.textContent('#try-5-result'), zorvi(folder, ['try', descriptionIn(folder), '5'])[1].trim());
+    assert.equal(await tab.textContent('#try-5-result'), tried('5'));
     check();
     await context.close();
   });
@@ -364,39 +374,36 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
 
 describe('l\'atelier for everyone', () => {
   for (const [size, viewport] of [['phone', PHONE], ['tablet', TABLET], ['desktop', DESKTOP]]) {
+    // Each screen from a page of its own: a quiz started, then another screen reached from it.
     test(`axe finds nothing on any screen, and nothing is wider than a ${size}`, async () => {
-      const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
       const screens = [
-        ['start', async () => {}],
-        ['list', async () => tab.click('button[data-starter="list"]')],
-        ['pictures', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="pictures"]');
-          await waitFor(tab, 'the pictures starter', () => document.body.dataset.screen === 'editor');
-          await tab.selectOption('#field-reward', 'text+picture');
-          await tab.selectOption('#field-answers', '2');
-          await tab.click('details[data-try="1"] summary');
-          await tab.click('button[data-action="slips"][data-question="1"]');
-        }],
-        ['audio', async () => {
-          await tab.click('#other-quiz');
-          await tab.click('button[data-starter="audio"]');
-        }],
-        ['back', async () => tab.click('#other-quiz')],
+        ['start', null, []],
+        ['list', 'list', []],
+        ['pictures', 'pictures', [
+          (tab) => tab.selectOption('#field-reward', 'text+picture'),
+          (tab) => tab.selectOption('#field-answers', '2'),
+          (tab) => tab.click('details[data-try="1"] summary'),
+          (tab) => tab.click('button[data-action="slips"][data-question="1"]'),
+        ]],
+        ['audio', 'audio', []],
+        ['back', 'video', [(tab) => tab.click('#other-quiz')]],
       ];
-      tab.on('dialog', (dialog) => dialog.accept());
-      for (const [screen, reach] of screens) {
-        await reach();
-        const shown = ['start', 'back'].includes(screen) ? 'start' : 'editor';
-        await waitFor(tab, `the screen ${screen}`, (wanted) => document.body.dataset.screen === wanted, shown);
-        if (shown === 'editor') await settled(tab);
+      for (const [screen, starter, steps] of screens) {
+        const {context, tab, check} = await openPage(atelier.browser, atelier.page, viewport, {axe: true});
+        if (starter) {
+          await tab.click(`button[data-starter="${starter}"]`);
+          await waitFor(tab, `the ${starter} starter`, () => document.body.dataset.screen === 'editor');
+          await settled(tab);
+        }
+        for (const step of steps) await step(tab);
+        if (starter) await settled(tab);
         assert.deepEqual(await axeViolations(tab), [], `on the screen ${screen}`);
         assert.ok(await tab.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
                   `the screen ${screen} is wider than the ${size}`);
         await screenshot(tab, `atelier-${screen}-${size}`);
+        check();
+        await context.close();
       }
-      check();
-      await context.close();
     });
   }
 
@@ -445,7 +452,8 @@ describe('l\'atelier for everyone', () => {
     const folder = unzipped(zip);
     const meaning = quizMeaning(fs.readFileSync(path.join(folder, descriptionIn(folder)), 'utf8'));
     assert.equal(meaning.title, 'Les couleurs du jardin');
-    assert.deepEqual(meaning.question.map((question) => question.picture), ['rouge.png', 'jaune.bmp', 'vert.png', 'bleu.png']);
+    assert.deepEqual(meaning.question.map((question) => question.picture),
+                     ['rouge.png', 'jaune.bmp', 'vert.png', 'bleu.png']);
     await tabTo(tab, '#other-quiz', 'Shift+Tab');
     await tab.keyboard.press('Enter');
     assert.equal(await focusedId(tab), 'start-heading', 'the focus goes to the screen shown');

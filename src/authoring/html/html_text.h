@@ -11,8 +11,8 @@ namespace zorvi {
 std::string escapedHtml(std::string_view utf8);
 
 // The same, every character beyond ASCII written as a reference too: a page in ASCII alone is
-// decoded by the browser on its fast path, in a third of the time (a page of 2.7 MB with a few
-// accents: 74 ms against 21 on a phone-speed CPU).
+// decoded by the browser on its fast path (a page of 2.7 MB on a slowed phone: 15.6 ms, and 74
+// with a few dozen accents in it).
 std::string escapedAsciiHtml(std::string_view utf8);
 
 // A script or JSON (UTF-8) in ASCII alone, each character beyond it as its \u escape, which

@@ -24,11 +24,22 @@ export function messageLines(messages, description) {
 export function placedMessages(found, places, description) {
   const placed = new Map();
   for (const {severity, line, column, message} of found) {
-    const field = fieldAt(places, line, column);
+    const field = keyNamed(fieldAt(places, line, column), message);
     if (!placed.has(field)) placed.set(field, []);
     placed.get(field).push({severity, message: messageText(message, description)});
   }
   return placed;
+}
+
+// A question's keys, as zorvi check names them in a message about one that is missing.
+const kQuestionKeys = ['prompt', 'reward', 'picture', 'reward_picture', 'media'];
+
+// A message at a question's [[question]] line that names one of its keys alone (one that is
+// missing, which has no line) goes to that key's field.
+function keyNamed(field, message) {
+  if (!/^question\.\d+$/.test(field)) return field;
+  const named = kQuestionKeys.filter((key) => new RegExp(`(^|[^\\w])${key}([^\\w]|$)`).test(message));
+  return named.length === 1 ? `${field}.${named[0]}` : field;
 }
 
 // The narrowest place on that line that holds the column; else the line's own field.

@@ -11,6 +11,11 @@ const kFileKinds = {
   media: {label: 'Son ou vidéo', accept: 'audio/*,video/*,.wav,.mp3,.mid,.midi,.avi,.mpg,.mpeg,.wmv', camera: false,
     hint: 'Un son WAV, MP3 ou MIDI, ou une vidéo AVI, MPEG ou WMV.'},
 };
+// A media's field as its layout shows it: a sound or a video.
+const kMediaKinds = {
+  audio: {label: 'Son', accept: 'audio/*,.wav,.mp3,.mid,.midi', camera: false, hint: 'Un son WAV, MP3 ou MIDI.'},
+  video: {label: 'Vidéo', accept: 'video/*,.avi,.mpg,.mpeg,.wmv', camera: false, hint: 'Une vidéo AVI, MPEG ou WMV.'},
+};
 
 // Object addresses of the files on show, made once per file and let go once it is gone.
 export class FileAddresses {
@@ -60,7 +65,7 @@ function pickButton(document, text, subject, attributes) {
 // `layout`, the quiz's, which says whether a media is a sound or a video.
 export function fileBlock(document, field, name, file, url, layout) {
   const key = field.split('.')[2];
-  const kind = kFileKinds[key];
+  const kind = (key === 'media' && kMediaKinds[layout]) || kFileKinds[key];
   const id = domId(field);
   const subject = `${kind.label.toLowerCase()} de la question ${field.split('.')[1]}`;
   const upper = `${subject[0].toUpperCase()}${subject.slice(1)}`;

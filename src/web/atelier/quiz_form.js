@@ -3,8 +3,6 @@
 // functions here, and the rest of the page reads it. Which keys exist, their names and limits
 // are the description's (the README's table); what they mean is zorvi check's to say.
 
-export const kLayouts = ['list', 'pictures', 'audio', 'video'];
-export const kRewards = ['none', 'picture', 'text', 'text+picture', 'all-solved', 'word-count'];
 export const kDefaultBackground = '#5A5F96';
 export const kMostQuestions = 96;
 export const kMostAcceptedAnswers = 10;
@@ -187,7 +185,7 @@ export function formFromOpened(opened, files) {
 // the record holding the field's value, its key there, and for a list the index in it.
 function fieldSlot(form, field) {
   const parts = field.split('.');
-  if (parts[0] !== 'question') return parts.length === 2 ? [form.settings, parts[0], Number(parts[1]) - 1] : [form.settings, parts[0], -1];
+  if (parts[0] !== 'question') return [form.settings, parts[0], parts.length === 2 ? Number(parts[1]) - 1 : -1];
   const question = form.questions[Number(parts[1]) - 1];
   return [question, parts[2], parts.length === 4 ? Number(parts[3]) - 1 : -1];
 }

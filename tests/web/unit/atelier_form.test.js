@@ -95,7 +95,7 @@ describe('zorvi check\'s messages at their fields', () => {
   };
   const lineOf = (text, start) => text.split('\n').findIndex((line) => line.startsWith(start)) + 1;
 
-  test('by line, and on a list\'s line by column', () => {
+  test('by line, on a list\'s line by column, and at a question\'s key it names alone', () => {
     const {text, places} = made();
     const lines = text.split('\n');
     const answers = lineOf(text, 'answer = [');
@@ -108,6 +108,8 @@ describe('zorvi check\'s messages at their fields', () => {
       {severity: 'warning', line: answers, column: third + 3, message: 'dans la troisième'},
       {severity: 'error', line: answers, column: 1, message: 'la liste'},
       {severity: 'error', line: second, column: 1, message: 'la question'},
+      {severity: 'warning', line: second, column: 1, message: 'la question 2 n\'a pas de reward_picture'},
+      {severity: 'warning', line: second, column: 1, message: 'ni picture ni media'},
       {severity: 'warning', line: 0, column: 0, message: 'le fichier'},
       {severity: 'warning', line: lineOf(text, 'answer = "Paris"'), column: 10, message: 'Paris'},
     ];
@@ -116,11 +118,12 @@ describe('zorvi check\'s messages at their fields', () => {
       'title': ['titre'],
       'question.2.answer.3': ['deux réponses pareilles', 'dans la troisième'],
       'question.2.answer': ['la liste'],
-      'question.2': ['la question'],
+      'question.2': ['la question', 'ni picture ni media'],
+      'question.2.reward_picture': ['la question 2 n\'a pas de reward_picture'],
       'quiz': ['le fichier'],
       'question.1.answer.1': ['Paris'],
     });
-    assert.deepEqual(messages.countBySeverity(found), {errors: 3, warnings: 4});
+    assert.deepEqual(messages.countBySeverity(found), {errors: 3, warnings: 6});
   });
 
   test('shown without the place and severity zorvi check begins them with', () => {
