@@ -59,16 +59,16 @@ async function waitFileShown(tab, selector, name) {
   }, [selector, name]);
 }
 
-// A drop of `file` on the field, as a file dragged from the desktop gives it.
-async function dropFile(tab, field, file) {
-  await tab.evaluate(({field: into, bytes, name}) => {
+// A drop of `file` on `target`, a field or a selector, as a file dragged from the desktop gives it.
+async function dropFile(tab, target, file) {
+  await tab.evaluate(({into, base64, name}) => {
     const data = new DataTransfer();
-    data.items.add(new File([new Uint8Array(bytes)], name));
-    const target = document.querySelector(`[data-drop-for="${into}"]`);
+    data.items.add(new File([Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0))], name));
+    const zone = document.querySelector(into.startsWith('#') ? into : `[data-drop-for="${into}"]`);
     for (const type of ['dragenter', 'dragover', 'drop']) {
-      target.dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+      zone.dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
     }
-  }, {field, bytes: [...fs.readFileSync(file)], name: path.basename(file)});
+  }, {into: target, base64: fs.readFileSync(file).toString('base64'), name: path.basename(file)});
 }
 
 async function downloaded(tab, kind, folder) {
@@ -238,11 +238,13 @@ describe('l\'atelier opens a quiz', () => {
     return {context, tab, check};
   }
 
-  test('an .exe made by zorvi: its settings, questions and pictures', async () => {
+  test('an .exe made by zorvi, dropped on the start screen: its settings, questions and pictures', async () => {
     const out = scratchFolder();
     const exe = path.join(out, 'couleurs.exe');
     assert.equal(zorvi(path.join(kExamples, 'couleurs'), ['build', 'couleurs.toml', '-o', exe])[0], 0);
-    const {context, tab, check} = await opened('#open-file', exe);
+    const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
+    await dropFile(tab, '#open-heading', exe);
+    await waitFor(tab, 'the quiz opened', () => !document.getElementById('editor').hidden);
     assert.equal(await tab.inputValue('#field-title'), 'Les couleurs');
     assert.equal(await tab.inputValue('#field-layout'), 'pictures');
     assert.deepEqual(await questionTexts(tab, 'answer-1'), ['Rouge', 'Vert', 'Bleu', 'Jaune']);

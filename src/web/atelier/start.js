@@ -90,12 +90,15 @@ class AtelierPage {
     this.document.addEventListener('click', (event) => this.onClick(event));
     this.element('open-file').addEventListener('change', (event) => this.onOpenFile(event.target));
     this.element('open-folder').addEventListener('change', (event) => this.onOpenFolder(event.target));
-    // A file dropped beside a field would open in the tab in place of l'atelier: only fields take drops.
+    // A file dropped beside a field would open in the tab in place of l'atelier: only fields take
+    // drops, and the start screen, which opens the quiz dropped on it.
     for (const type of ['dragover', 'drop']) {
       this.document.addEventListener(type, (event) => {
         if (event.defaultPrevented) return;
         event.preventDefault();
-        if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
+        const opens = event.target.closest && event.target.closest('#start');
+        if (event.dataTransfer && !opens) event.dataTransfer.dropEffect = 'none';
+        if (opens && type === 'drop' && event.dataTransfer.files.length > 0) this.onOpenFile(event.dataTransfer);
       });
     }
     // Leaving the page keeps what the last key changed, before its pause is over.
@@ -148,11 +151,12 @@ class AtelierPage {
     this.element('field-title').focus();
   }
 
-  async onOpenFile(input) {
-    const [file] = input.files;
+  // `given`: the file input, or a drop's data.
+  async onOpenFile(given) {
+    const [file] = given.files;
     if (!file) return;
     await this.openWith(file.name, new Uint8Array(await file.arrayBuffer()));
-    input.value = '';
+    if ('value' in given) given.value = '';
   }
 
   async onOpenFolder(input) {
