@@ -43,10 +43,11 @@ FLOOR = "trivial window program (floor)"
 GOAL = 1.5
 # How long the display stays unchanged before the last drawing counts as the paint done.
 QUIET = 0.250
-# Every control was made before the window showed, in the build before the rows came in slices:
-# its window shown, as this bench measured it (docs/performance.md), as a ratio to the floor.
-MADE_BEFORE = {"96-question list": 1.94, "96 picture cards, PNG 1024x768": 1.85,
-               "96 picture cards, JPEG 1024x768": 1.89}
+# Every control was made before the window showed in the build before the later rows came from
+# the message loop: its window shown, as a ratio to the floor, measured by this bench's method
+# with the two builds' starts alternating in one session (docs/performance.md).
+MADE_BEFORE = {"96-question list": 2.5, "96 picture cards, PNG 1024x768": 2.45,
+               "96 picture cards, JPEG 1024x768": 2.6}
 
 
 class Drawings:

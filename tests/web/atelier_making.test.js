@@ -108,7 +108,7 @@ async function assertSameAsZorvi(tab, folder, stem, {page = true} = {}) {
     assert.equal(zorvi(folder, [command[0], description, ...command.slice(1), '-o', written])[0], 0);
     const [mine, theirs] = [made, written].map((file) => fs.readFileSync(file));
     assert.ok(kind.startsWith('scorm') ? undated(mine).equals(undated(theirs)) : mine.equals(theirs),
-              `${name} differs from what zorvi ${command.join(' ')} writes${kind.startsWith('scorm') ? ' beyond its dates' : ''}`);
+              `${name} differs from what zorvi ${command.join(' ')} writes (SCORM: beyond its dates)`);
   }
 }
 
@@ -151,7 +151,13 @@ async function makeCouleurs(tab) {
   await tab.click('.more-settings summary');
   await typeInto(tab, '#field-codes', 'B\nBR\nBRA\nBRAVO');
   await giveFile(tab, '#pick-question-1-picture', couleurs('rouge.png'));
-  await giveFile(tab, '#camera-question-2-picture', couleurs('vert.jpg'));
+  // "Prendre une photo" opens the phone's camera: a chooser that asks for one.
+  const camera = tab.waitForEvent('filechooser');
+  await tab.click('label:has(#camera-question-2-picture)');
+  const chooser = await camera;
+  assert.equal(await chooser.element().getAttribute('capture'), 'environment');
+  await chooser.setFiles(couleurs('vert.jpg'));
+  await waitFileShown(tab, '#camera-question-2-picture', 'vert.jpg');
   await dropFile(tab, 'question.3.picture', couleurs('bleu.gif'));
   await waitFileShown(tab, '#pick-question-3-picture', 'bleu.gif');
   await addQuestion(tab, {'answer-1': 'Jaune'});
@@ -194,18 +200,31 @@ describe('l\'atelier makes a quiz as zorvi does', () => {
     const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await makeCouleurs(tab);
     await tab.close();
-    const again = await context.newPage();
-    await again.goto(`file://${atelier.page}`);
-    await again.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: kWait});
-    assert.match(await again.textContent('#draft-status'), /^Brouillon retrouvé, tel qu'il était le /);
+    // Opened again twice: once as it was made, once more after a text changed and a picture went.
+    const openedAgain = async () => {
+      const again = await context.newPage();
+      await again.goto(`file://${atelier.page}`);
+      await again.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: kWait});
+      assert.match(await again.textContent('#draft-status'), /^Brouillon retrouvé, tel qu'il était le /);
+      await waitFor(again, 'the pictures drawn', () => Array.from(document.querySelectorAll('.file-shown img'))
+        .every((picture) => picture.complete && picture.naturalWidth > 0));
+      return again;
+    };
+    const fileNames = (shown) => shown.$$eval('.file-name', (names) => names.map((name) => name.textContent));
+    const again = await openedAgain();
     assert.equal(await again.inputValue('#field-title'), 'Les couleurs');
     assert.deepEqual(await questionTexts(again, 'answer-1'), ['Rouge', 'Vert', 'Bleu', 'Jaune']);
     assert.equal(await again.inputValue('#field-reward'), 'picture');
-    await waitFor(again, 'the pictures drawn', () => Array.from(document.querySelectorAll('.file-shown img'))
-      .every((picture) => picture.complete && picture.naturalWidth > 0));
-    assert.deepEqual(await again.$$eval('.file-name', (names) => names.map((name) => name.textContent)),
-      ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif', 'etoile-bleu.gif', 'jaune.bmp',
-        'etoile-jaune.bmp']);
+    assert.deepEqual(await fileNames(again), ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif',
+      'etoile-bleu.gif', 'jaune.bmp', 'etoile-jaune.bmp']);
+    await typeInto(again, '#field-title', 'Les couleurs du jardin');
+    await again.click('button[data-action="remove-file"][data-field="question.3.reward_picture"]');
+    await settled(again);
+    await again.close();
+    const third = await openedAgain();
+    assert.equal(await third.inputValue('#field-title'), 'Les couleurs du jardin');
+    assert.deepEqual(await fileNames(third), ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif',
+      'jaune.bmp', 'etoile-jaune.bmp']);
     check();
     await context.close();
   });
@@ -221,8 +240,9 @@ describe('l\'atelier opens a quiz', () => {
 
   test('an .exe made by zorvi: its settings, questions and pictures', async () => {
     const out = scratchFolder();
-    assert.equal(zorvi(path.join(kExamples, 'couleurs'), ['build', 'couleurs.toml', '-o', path.join(out, 'couleurs.exe')])[0], 0);
-    const {context, tab, check} = await opened('#open-file', path.join(out, 'couleurs.exe'));
+    const exe = path.join(out, 'couleurs.exe');
+    assert.equal(zorvi(path.join(kExamples, 'couleurs'), ['build', 'couleurs.toml', '-o', exe])[0], 0);
+    const {context, tab, check} = await opened('#open-file', exe);
     assert.equal(await tab.inputValue('#field-title'), 'Les couleurs');
     assert.equal(await tab.inputValue('#field-layout'), 'pictures');
     assert.deepEqual(await questionTexts(tab, 'answer-1'), ['Rouge', 'Vert', 'Bleu', 'Jaune']);
@@ -304,13 +324,15 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     const said = printed.split('\n').map((line) => /^[^:]+:\d+:\d+: [^:]+ : (.*)$/.exec(line)).filter(Boolean)
       .map((found) => found[1]);
     assert.equal(said.length, kMistakes.length + 1);
-    const shown = await tab.$$eval('.editor [data-messages-for] .message', (items) => items.map((item) => item.textContent));
+    const shown = await tab.$$eval('.editor [data-messages-for] .message',
+                                   (items) => items.map((item) => item.textContent));
     assert.deepEqual(shown.map((text) => text.replace(/^[^:]+ : /, '')).sort(), said.sort());
     for (const [, , list] of [...kMistakes, [null, null, 'messages-question-1-answer-2']]) {
       assert.equal(await tab.locator(`#${list} .message`).count(), 1, list);
     }
     assert.equal(await tab.getAttribute('#field-link', 'aria-invalid'), 'true');
-    assert.match(await tab.textContent('.summary-count'), /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
+    assert.match(await tab.textContent('.summary-count'),
+                 /^6 erreurs et 1 remarque : le quiz ne peut pas encore être fait/);
     await tab.click('.summary-list a[href="#field-question-2-answer-1"]');
     assert.equal(await focusedId(tab), 'field-question-2-answer-1');
     assert.deepEqual(await axeViolations(tab), []);
@@ -333,10 +355,11 @@ describe('l\'atelier says what zorvi check and zorvi try say', () => {
     await tab.click('details[data-try="5"] summary');
     await typeInto(tab, '#try-5-text', 'Lisbone');
     await tab.click('button[data-action="try"][data-question="5"]');
-    assert.equal(await tab.textContent('#try-5-result'), zorvi(folder, ['try', descriptionIn(folder), '5', 'Lisbone'])[1].trim());
+    const tried = (...args) => zorvi(folder, ['try', descriptionIn(folder), ...args])[1].trim();
+    assert.equal(await tab.textContent('#try-5-result'), tried('5', 'Lisbone'));
     assert.match(await tab.textContent('#try-5-result'), /Quasiment/);
     await tab.click('button[data-action="slips"][data-question="5"]');
-    assert.equal(await tab.textContent('#try-5-result'), zorvi(folder, ['try', descriptionIn(folder), '5'])[1].trim());
+    assert.equal(await tab.textContent('#try-5-result'), tried('5'));
     check();
     await context.close();
   });
@@ -442,7 +465,8 @@ describe('l\'atelier for everyone', () => {
     const folder = unzipped(zip);
     const meaning = quizMeaning(fs.readFileSync(path.join(folder, descriptionIn(folder)), 'utf8'));
     assert.equal(meaning.title, 'Les couleurs du jardin');
-    assert.deepEqual(meaning.question.map((question) => question.picture), ['rouge.png', 'jaune.bmp', 'vert.png', 'bleu.png']);
+    assert.deepEqual(meaning.question.map((question) => question.picture),
+                     ['rouge.png', 'jaune.bmp', 'vert.png', 'bleu.png']);
     await tabTo(tab, '#other-quiz', 'Shift+Tab');
     await tab.keyboard.press('Enter');
     assert.equal(await focusedId(tab), 'start-heading', 'the focus goes to the screen shown');

@@ -230,6 +230,17 @@ TEST_F(LaterRowsTest, WhateverNeedsALaterRowMakesThemAllFirst) {
   }
 }
 
+TEST_F(LaterRowsTest, LaterRowsStopForAWaitingMessage) {
+  openWithLaterRows(QuizLayout::list);
+  const int made = answerFieldsMade(panel());
+  PostMessageA(mainWindow(), WM_NULL, 0, 0);
+  EXPECT_TRUE(doLaterPanelWork(panel()));
+  EXPECT_EQ(answerFieldsMade(panel()), made + 1) << "one row, then the message";
+  pumpMessages();
+  EXPECT_TRUE(doLaterPanelWork(panel()));
+  EXPECT_TRUE(panelComplete(panel())) << "the rest, with nothing waiting";
+}
+
 TEST_F(LaterRowsTest, ASaveBeforeTheLastRowIsMadeWritesEveryAnswer) {
   openWithLaterRows(QuizLayout::list);
   SetWindowTextA(answerField(panel(), 1), "Lyon");  // typed, not judged yet

@@ -39,12 +39,14 @@ struct Place {
 
 HMODULE ownModule() { return GetModuleHandleA(nullptr); }
 
-// A row that starts below the height the main window gives the panel cannot be in the first view.
-bool rowBelowFirstView(HWND panel, int rowTop) {
+// The height the main window gives the panel: a row that starts below it cannot be in the first view.
+int firstViewHeightOf(HWND panel) {
   RECT holder;
-  if (!GetClientRect(GetParent(panel), &holder)) return rowTop >= GetSystemMetrics(SM_CYSCREEN);
-  return rowTop >= questionPanelPlace(holder.right, holder.bottom).height;
+  if (!GetClientRect(GetParent(panel), &holder)) return GetSystemMetrics(SM_CYSCREEN);
+  return questionPanelPlace(holder.right, holder.bottom).height;
 }
+
+bool rowBelowFirstView(const PanelBuilder& builder, int rowTop) { return rowTop >= builder.firstViewHeight; }
 
 int listRowTop(int j) { return kFirstRowY + kListRowPitch * (j - 1); }
 
@@ -251,7 +253,7 @@ void layOutCardRows(PanelBuilder& builder, int count) {
     if (pictures) {
       const int row = static_cast<int>(builder.pictureRows.size());
       builder.pictureRows.emplace_back();
-      builder.pictureRows.back().load(builder.panel, first, rowBelowFirstView(builder.panel, top));
+      builder.pictureRows.back().load(builder.panel, first, rowBelowFirstView(builder, top));
       height = builder.pictureRows.back().height();
       if (row < kMaxCardRows) builder.state.rowHeights[row] = height;
     }
@@ -293,6 +295,7 @@ PanelBuilder::PanelBuilder(Player& owner, HWND panelWindow)
     : player(owner), quiz(owner.quiz), state(owner.panel), panel(panelWindow) {}
 
 void layOutPanel(PanelBuilder& builder) {
+  builder.firstViewHeight = firstViewHeightOf(builder.panel);
   const int count = panelQuestionCount(builder.quiz);
   if (count == 0) return;  // no content
   if (builder.quiz.layout != QuizLayout::list) return layOutCardRows(builder, count);
@@ -306,7 +309,7 @@ int firstLaterQuestion(const PanelBuilder& builder) {
   for (int j = 1; j <= count; ++j) {
     const int top = builder.quiz.layout == QuizLayout::list ? listRowTop(j)
                                                             : builder.cardRows[static_cast<size_t>(cardRowOf(j))].top;
-    if (rowBelowFirstView(builder.panel, top)) return j;
+    if (rowBelowFirstView(builder, top)) return j;
   }
   return count + 1;
 }

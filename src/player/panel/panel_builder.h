@@ -51,6 +51,7 @@ struct PanelBuilder {
   std::vector<RowPictures> pictureRows;  // layout 1, from row 0
   HICON playIcon = nullptr;
   HICON stopIcon = nullptr;
+  int firstViewHeight = 0;  // the panel's height as it is first shown, which its first view fills
   int made = 0;  // the questions made, 1 to this
   std::vector<HWND> fields;  // the answer fields made, in order: field 1 first
   HWND lastVerdict = nullptr;  // the last single answer's, which takes the focus

@@ -82,16 +82,23 @@ void buildLaterQuestion(PanelBuilder& builder) {
   builder.building = false;
 }
 
-// A later row, made from the message loop, lies below the view, which has not moved nor grown
-// since the panel was built (either would have made it already), and nothing waits to be
-// painted. Wine makes a window faster in a parent that does not show: the panel's drawing is off
-// while the row is made, unless making it loads a picture, whose message box, if it failed, would
-// need the panel drawn. Turning it back on draws nothing.
-void buildUnseenQuestion(PanelBuilder& builder) {
-  const bool quiet = !nextQuestionLoadsPicture(builder);
-  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, FALSE, 0);
-  buildLaterQuestion(builder);
-  if (quiet) SendMessageA(builder.panel, WM_SETREDRAW, TRUE, 0);
+bool nothingWaits(UINT kinds) { return HIWORD(GetQueueStatus(kinds)) == 0; }
+
+// The later rows that the message loop makes lie below the view, which has not moved nor grown
+// since the panel was built (either would have made them already), and the loop comes here only
+// when nothing waits, not even a drawing. Wine makes a window faster in a parent that does not
+// show: the panel's drawing is off while rows are made, as many as come before a message does,
+// except a row that loads a picture, whose message box, if it failed, would need the panel drawn.
+// Turning the drawing back on draws nothing; had something been uncovered meanwhile, the panel is
+// drawn again whole.
+void buildUnseenRows(PanelBuilder& builder) {
+  if (nextQuestionLoadsPicture(builder)) return buildLaterQuestion(builder);
+  SendMessageA(builder.panel, WM_SETREDRAW, FALSE, 0);
+  do {
+    buildLaterQuestion(builder);
+  } while (rowsToCome(builder) && !nextQuestionLoadsPicture(builder) && nothingWaits(QS_ALLINPUT));
+  SendMessageA(builder.panel, WM_SETREDRAW, TRUE, 0);
+  if (!nothingWaits(QS_PAINT)) RedrawWindow(builder.panel, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 // Every control is made: the builder goes, and the later rows' pictures may come.
@@ -145,12 +152,20 @@ void makeRemainingRows(HWND panel) {
   finishPanel(panel);
 }
 
+void fitRowsToSize(HWND panel) {
+  const PanelBuilder* builder = playerOf(panel).panel.builder.get();
+  RECT client;
+  if (builder != nullptr && GetClientRect(panel, &client) && client.bottom > builder->firstViewHeight) {
+    makeRemainingRows(panel);
+  }
+}
+
 bool doLaterPanelWork(HWND panel) {
   if (!IsWindow(panel)) return false;
   PanelBuilder* builder = playerOf(panel).panel.builder.get();
   if (builder == nullptr) return loadWaitingPicture(panel);
   if (builder->building) return false;
-  buildUnseenQuestion(*builder);
+  buildUnseenRows(*builder);
   if (!rowsToCome(*builder)) finishPanel(panel);
   return true;
 }

@@ -72,9 +72,8 @@ void forwardWheel(HWND panel, WPARAM wParam, LPARAM) {
   state.wheelPixels += scroll.pixels;
 }
 
-// The panel is sized once before it is first shown, with the first view it was built for.
 void onPanelSize(const QuestionPanelState& state, HWND panel) {
-  if (IsWindowVisible(panel)) makeRemainingRows(panel);
+  fitRowsToSize(panel);
   refitScrollBars(state, panel);
 }
 

@@ -22,21 +22,22 @@ const kSettingFields = [
   {field: 'explanation', label: 'Consigne', kind: 'textarea',
     hint: 'La ligne sous le titre : dites aux élèves ce qu\'il faut faire.'},
   {field: 'layout', label: 'Disposition', kind: 'select', options: kLayoutOptions},
-  {field: 'answers', label: 'Réponses par carte', kind: 'select', shown: (keys, settings) => settings.layout !== 'list',
+  {field: 'answers', label: 'Réponses par carte', kind: 'select', unset: '1',
+    shown: (keys, settings) => settings.layout !== 'list',
     options: [['1', 'Une réponse'], ['2', 'Deux réponses (par exemple une forme et une couleur)']]},
   {field: 'captions.1', label: 'Nom du premier champ', shown: (keys) => keys.captions,
     hint: 'À gauche de chaque rangée de cartes, par exemple « Forme ».'},
   {field: 'captions.2', label: 'Nom du second champ', shown: (keys) => keys.captions,
     hint: 'Par exemple « Couleur ».'},
-  {field: 'reward', label: 'Récompense d\'une bonne réponse', kind: 'select', options: kRewardOptions,
+  {field: 'reward', label: 'Récompense d\'une bonne réponse', kind: 'select', options: kRewardOptions, unset: 'none',
     shown: (keys, settings) => settings.layout !== 'list',
     hint: 'Les récompenses se voient sur les cartes ; dans une liste, seuls le score et les codes changent.'},
   {field: 'background', label: 'Couleur du fond', kind: 'colour', hint: 'Écrite #RRVVBB, par exemple #5A5F96.'},
   {more: true, field: 'codes', label: 'Codes', kind: 'textarea',
     hint: 'Un code par ligne, montré en haut à gauche : le premier après une question trouvée, le deuxième après ' +
       'deux, et ainsi de suite. Des codes courts qui grandissent vont bien : B, BR, BRA, BRAVO.'},
-  {more: true, field: 'link', label: 'Lien', hint: 'En haut à droite : une adresse web (https://…) ou un courriel (mailto:…), ' +
-    '24 caractères au plus.'},
+  {more: true, field: 'link', label: 'Lien',
+    hint: 'En haut à droite : une adresse web (https://…) ou un courriel (mailto:…), 24 caractères au plus.'},
   {more: true, field: 'footer', label: 'Pied de page', hint: 'En bas à droite, 42 caractères au plus ; sans lui, ' +
     '« Fait avec Zorvi ».'},
   {more: true, field: 'scramble', label: 'Cacher les textes du .exe à qui l\'ouvre avec un visualiseur de ressources',
@@ -72,9 +73,11 @@ export class FormView {
     return makeElement(this.document, tag, attributes, ...children);
   }
 
+  // A setting the layout does not show stays offered while it holds something: a text, or a
+  // choice other than the one the quiz takes by default (`unset`).
   offered(spec, keys) {
-    const value = fieldValue(this.form, spec.field);
-    return !spec.shown || spec.shown(keys, this.form.settings) || (typeof value === 'string' && value !== '');
+    const value = String(fieldValue(this.form, spec.field));
+    return !spec.shown || spec.shown(keys, this.form.settings) || value !== (spec.unset ?? '');
   }
 
   // The settings a quiz seldom changes wait in "Plus de réglages", open once one of them holds something.
@@ -85,7 +88,8 @@ export class FormView {
     const blocks = (more) => kSettingFields.filter((spec) => Boolean(spec.more) === more && this.offered(spec, keys))
       .map((spec) => fieldBlock(this.document, spec, fieldValue(this.form, spec.field)));
     const wasOpen = list.querySelector('details.more-settings[open]') !== null;
-    const held = kSettingFields.some((spec) => spec.more && spec.kind !== 'checkbox' && fieldValue(this.form, spec.field) !== '');
+    const held = kSettingFields.some((spec) => spec.more && spec.kind !== 'checkbox' &&
+      fieldValue(this.form, spec.field) !== '');
     const more = this.element('details', {class: 'more-settings', open: wasOpen || held || !this.form.settings.scramble},
       this.element('summary', {text: 'Plus de réglages : codes, lien, pied de page, plateforme'}),
       this.element('div', {class: 'fields'}, ...blocks(true)));

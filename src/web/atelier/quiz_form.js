@@ -185,7 +185,7 @@ export function formFromOpened(opened, files) {
 // the record holding the field's value, its key there, and for a list the index in it.
 function fieldSlot(form, field) {
   const parts = field.split('.');
-  if (parts[0] !== 'question') return parts.length === 2 ? [form.settings, parts[0], Number(parts[1]) - 1] : [form.settings, parts[0], -1];
+  if (parts[0] !== 'question') return [form.settings, parts[0], parts.length === 2 ? Number(parts[1]) - 1 : -1];
   const question = form.questions[Number(parts[1]) - 1];
   return [question, parts[2], parts.length === 4 ? Number(parts[3]) - 1 : -1];
 }

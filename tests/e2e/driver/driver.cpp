@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "authoring/cli/quoted_argument.h"
 #include "player/panel/question_panel.h"
@@ -164,9 +165,19 @@ void waitForWindow(const Program& program, const Request& request, Reply& reply)
   writeRect(reply.json, client);
 }
 
-// Whether a child of the main window (the question panel) says that its every control is made.
-bool panelComplete(HWND window) {
+// The main window's children, one of which is the question panel: looked up once the window shows
+// (the panels are made before), so that each look at them costs the program being timed next to
+// nothing.
+std::vector<HWND> childrenOf(HWND window) {
+  std::vector<HWND> children;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  return children;
+}
+
+// Whether one of them (the question panel) says that its every control is made.
+bool panelComplete(const std::vector<HWND>& children) {
+  for (HWND child : children)
     if (GetPropA(child, kPanelCompleteProperty)) return true;
   return false;
 }
@@ -175,9 +186,13 @@ void waitForPanel(const Program& program, const Request& request, Reply& reply) 
   if (!program.started) return reply.fail("no program started");
   DWORD start = GetTickCount();
   DWORD limit = millisecondsArgument(request, 0, kDefaultWaitMs);
+  std::vector<HWND> children;
   for (;;) {
-    HWND window = findMainWindow(program.process.dwProcessId);
-    if (window && panelComplete(window)) return;
+    if (children.empty()) {
+      HWND window = findMainWindow(program.process.dwProcessId);
+      if (window && IsWindowVisible(window)) children = childrenOf(window);
+    }
+    if (panelComplete(children)) return;
     if (!isRunning(program))
       return reply.fail("the program ended with exit code " + std::to_string(exitCodeOf(program)) +
                         " before its panel was complete");

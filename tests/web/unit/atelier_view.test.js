@@ -59,6 +59,7 @@ describe('the fields the form offers', () => {
     assert.ok(has(shown, '#field-question-1-prompt'));
     assert.ok(!has(shown, '#pick-question-1-picture'));
     assert.ok(!has(shown, '#field-answers'), 'a list has one answer per question');
+    assert.ok(!has(shown, '#field-reward'), 'a list shows no reward');
     change(shown, '#field-layout', 'pictures');
     assert.ok(has(shown, '#pick-question-1-picture'));
     assert.ok(has(shown, '#camera-question-1-picture'), 'a phone\'s camera gives a picture');
@@ -75,6 +76,8 @@ describe('the fields the form offers', () => {
     assert.equal(shown.view.form.questions[1].oneAnswerOnly, true);
     change(shown, '#field-layout', 'audio');
     assert.ok(has(shown, '#pick-question-1-media') && !has(shown, '#camera-question-1-media'));
+    change(shown, '#field-layout', 'list');
+    assert.ok(has(shown, '#field-reward') && has(shown, '#field-answers'), 'choices other than the default stay');
   });
 });
 
