@@ -143,16 +143,46 @@ describe('the first screen', () => {
     check();
   });
 
-  test('cards out of view wait to be laid out, and a field reached by Tab scrolls in', async (t) => {
-    const {context, tab, check} = await openPage(browser, examplePage('capitales'), PHONE, {axe: true});
-    t.after(() => context.close());
-    assert.deepEqual(await axeViolations(tab), []);
-    const last = await tab.evaluate(() => document.querySelectorAll('input[data-field]').length);
-    await tab.focus(`#field-${last}`);
-    assert.equal(await tab.evaluate((f) => {
-      const box = document.getElementById(`field-${f}`).getBoundingClientRect();
-      return box.height > 0 && box.bottom <= innerHeight && box.top >= 0;
-    }, last), true);
-    check();
-  });
+  // 60 rows on a phone: those far down wait, the page's height is about right from the start, and
+  // a field reached from the keyboard comes into view.
+  for (const [layout, count] of [['list', 60], ['pictures', 30]]) {
+    test(`${layout}: what is out of view waits to be laid out, the scroll bar is about right, Tab reaches the last`,
+         async (t) => {
+           const files = {};
+           const questions = Array.from({length: count}, (_, index) => {
+             files[`carte-${index}.png`] = pngPicture(64, 48, [10 + index, 120, 200]);
+             return layout === 'list' ? {prompt: `Pays ${index + 1}`, answer: `ville ${index + 1}`}
+                                      : {answer: `carte ${index + 1}`, picture: `carte-${index}.png`};
+           });
+           const page = packQuiz(quizToml(questions, {layout}), layout === 'list' ? {} : files);
+           const {context, tab, check} = await openPage(browser, page, PHONE, {axe: true});
+           t.after(() => context.close());
+           assert.deepEqual(await axeViolations(tab), []);
+           const shown = (f) => tab.evaluate((n) => document.getElementById(`field-${n}`)
+             .checkVisibility({contentVisibilityAuto: true}), f);
+           assert.equal(await shown(1), true);
+           assert.equal(await shown(count), false, 'the last field is not laid out before it comes near');
+           const height = () => tab.evaluate(() => document.documentElement.scrollHeight);
+           const estimated = await height();
+           await tab.focus(`#field-${count - 1}`);
+           await tab.keyboard.press('Tab');
+           assert.equal(await tab.evaluate(() => document.activeElement.id), `field-${count}`);
+           await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+           assert.equal(await shown(count), true);
+           assert.equal(await tab.evaluate((n) => {
+             const box = document.getElementById(`field-${n}`).getBoundingClientRect();
+             return box.top >= 0 && box.bottom <= innerHeight;
+           }, count), true, 'the field reached by Tab is in view');
+           // Every card shown once, the page has its real height: the first was within 3 % of it.
+           await tab.evaluate(async () => {
+             for (let y = 0; y < document.documentElement.scrollHeight; y += innerHeight / 2) {
+               scrollTo(0, y);
+               await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+             }
+           });
+           const real = await height();
+           assert.ok(Math.abs(estimated - real) <= real * 0.03, `estimated ${estimated} px, real ${real} px`);
+           check();
+         });
+  }
 });
