@@ -200,18 +200,31 @@ describe('l\'atelier makes a quiz as zorvi does', () => {
     const {context, tab, check} = await openPage(atelier.browser, atelier.page, DESKTOP);
     await makeCouleurs(tab);
     await tab.close();
-    const again = await context.newPage();
-    await again.goto(`file://${atelier.page}`);
-    await again.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: kWait});
-    assert.match(await again.textContent('#draft-status'), /^Brouillon retrouvé, tel qu'il était le /);
+    // Opened again twice: once as it was made, once more after a text changed and a picture went.
+    const openedAgain = async () => {
+      const again = await context.newPage();
+      await again.goto(`file://${atelier.page}`);
+      await again.waitForSelector('body[data-ready="true"]', {state: 'attached', timeout: kWait});
+      assert.match(await again.textContent('#draft-status'), /^Brouillon retrouvé, tel qu'il était le /);
+      await waitFor(again, 'the pictures drawn', () => Array.from(document.querySelectorAll('.file-shown img'))
+        .every((picture) => picture.complete && picture.naturalWidth > 0));
+      return again;
+    };
+    const fileNames = (shown) => shown.$$eval('.file-name', (names) => names.map((name) => name.textContent));
+    const again = await openedAgain();
     assert.equal(await again.inputValue('#field-title'), 'Les couleurs');
     assert.deepEqual(await questionTexts(again, 'answer-1'), ['Rouge', 'Vert', 'Bleu', 'Jaune']);
     assert.equal(await again.inputValue('#field-reward'), 'picture');
-    await waitFor(again, 'the pictures drawn', () => Array.from(document.querySelectorAll('.file-shown img'))
-      .every((picture) => picture.complete && picture.naturalWidth > 0));
-    assert.deepEqual(await again.$$eval('.file-name', (names) => names.map((name) => name.textContent)),
-      ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif', 'etoile-bleu.gif', 'jaune.bmp',
-        'etoile-jaune.bmp']);
+    assert.deepEqual(await fileNames(again), ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif',
+      'etoile-bleu.gif', 'jaune.bmp', 'etoile-jaune.bmp']);
+    await typeInto(again, '#field-title', 'Les couleurs du jardin');
+    await again.click('button[data-action="remove-file"][data-field="question.3.reward_picture"]');
+    await settled(again);
+    await again.close();
+    const third = await openedAgain();
+    assert.equal(await third.inputValue('#field-title'), 'Les couleurs du jardin');
+    assert.deepEqual(await fileNames(third), ['rouge.png', 'etoile-rouge.png', 'vert.jpg', 'etoile-vert.jpg', 'bleu.gif',
+      'jaune.bmp', 'etoile-jaune.bmp']);
     check();
     await context.close();
   });

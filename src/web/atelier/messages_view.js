@@ -53,6 +53,9 @@ export function showMessages(root, placed, found, summary) {
     const closed = list.closest('details:not([open])');
     if (closed) closed.open = true;
   }
-  summary.querySelector('.summary-count').textContent = summaryText(countBySeverity(found));
+  // Announced only when it says something new, not after each pause in the typing.
+  const count = summary.querySelector('.summary-count');
+  const said = summaryText(countBySeverity(found));
+  if (count.textContent !== said) count.textContent = said;
   summary.querySelector('.summary-list').replaceChildren(...links);
 }
