@@ -147,15 +147,11 @@ TEST(QuizGameState, NeitherTheListNorTheLowRewardModesHaveRewardLabels) {
   EXPECT_FALSE(QuizGame(*pictureReward).hasRewardLabel(1));
 }
 
-// What the page builds by: its text colour on the quiz's background (the default blue-grey takes
-// white), how much a field holds, and each card's fields.
-TEST(QuizGameState, TellsThePageItsTextColourFieldLengthAndFields) {
+// What the page shows by: each card's fields, numbered as the answers file numbers them.
+TEST(QuizGameState, TellsThePageEachCardsFields) {
   auto quiz = makeGameQuiz(cards(QuizLayout::pictures, QuizReward::text, 2));
-  const std::string blueGrey = gameStateJson(QuizGame(*quiz));
-  EXPECT_NE(blueGrey.find("\"textColour\":\"#ffffff\",\"fieldLength\":55,"), std::string::npos) << blueGrey;
-  EXPECT_NE(blueGrey.find("{\"field\":3,\"question\":2,"), std::string::npos) << blueGrey;
-  quiz->backgroundRed = quiz->backgroundGreen = quiz->backgroundBlue = 255;
-  EXPECT_NE(gameStateJson(QuizGame(*quiz)).find("\"textColour\":\"#000000\""), std::string::npos);
+  const std::string state = gameStateJson(QuizGame(*quiz));
+  EXPECT_NE(state.find("{\"field\":3,\"question\":2,"), std::string::npos) << state;
 }
 
 TEST(QuizGameSteps, TypingJudgesNothingUntilTheFieldIsJudged) {

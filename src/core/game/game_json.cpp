@@ -5,7 +5,6 @@
 #include "core/answers/field_map.h"
 #include "core/text/typed_text.h"
 #include "core/panel/card_geometry.h"
-#include "core/panel/colour_rules.h"
 #include "core/pictures/fit_size.h"
 
 namespace zorvi {
@@ -163,10 +162,6 @@ std::string gameStateJson(const QuizGame& game) {
   {
     JsonList object(out, '{');
     object.member("layout") += std::to_string(static_cast<uint32_t>(game.layout()));
-    const QuizModel& quiz = game.quiz();
-    const bool black = blackTextOnPage(quiz.backgroundRed, quiz.backgroundGreen, quiz.backgroundBlue);
-    object.member("textColour") += quoted(black ? "#000000" : "#ffffff");
-    object.member("fieldLength") += std::to_string(kAnswerFieldLength);
     object.member("reward") += std::to_string(static_cast<int32_t>(game.reward()));
     writeFields(object.member("fields"), game);
     writeQuestions(object.member("questions"), game);

@@ -18,12 +18,10 @@ std::string jsonString(std::string_view utf8);
 //  "recounted","score","code","contentHeight"}
 std::string changesJson(const GameChanges& changes);
 
-// {"layout","textColour","fieldLength","reward",
+// {"layout","reward",
 //  "fields":[{"field","question","text","verdict","colour","shown"}],
 //  "questions":[{"question","solved","rewardLabel","rewardLabelShown","rewardPicture","card"}],
 //  "score","code","contentHeight"}; "rewardLabel" is null where the card has no label.
-// "textColour" is the page's text colour on the quiz's background ("#000000" or "#ffffff"),
-// "fieldLength" the most characters a field takes.
 std::string gameStateJson(const QuizGame& game);
 
 // {"width","height"}: a card picture of that natural size, enlarged or shrunk to touch the card's

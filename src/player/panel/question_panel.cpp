@@ -74,8 +74,8 @@ bool buildFirstView(PanelBuilder& builder) {
 
 bool rowsToCome(const PanelBuilder& builder) { return builder.made < panelQuestionCount(builder.quiz); }
 
-// One question more; a message box that it shows (a reward picture that cannot be loaded) lets the
-// player's input in, which must not start the same question again.
+// One question more; a message box that it shows (a reward picture that cannot be loaded) delivers
+// the messages that wait, none of which may start the same question again.
 void buildLaterQuestion(PanelBuilder& builder) {
   builder.building = true;
   buildNextQuestion(builder);
