@@ -16,14 +16,11 @@ void createLabel(HWND parent, const char* text, int x, int y, int width, int hei
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
 }
 
-void centreWindow(HWND window, HWND reference) {
+POINT centredOrigin(int width, int height, HWND reference) {
   RECT outer;
-  RECT inner;
   GetWindowRect(reference, &outer);
-  GetWindowRect(window, &inner);
-  int x = outer.left + ((outer.right - outer.left) - (inner.right - inner.left)) / 2;
-  int y = outer.top + ((outer.bottom - outer.top) - (inner.bottom - inner.top)) / 2;
-  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+  return POINT{outer.left + ((outer.right - outer.left) - width) / 2,
+               outer.top + ((outer.bottom - outer.top) - height) / 2};
 }
 
 namespace {
