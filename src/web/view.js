@@ -213,6 +213,11 @@ export class QuizView {
   // not needed: the state after them says everything, and unchanged texts are left alone.
   apply() {
     this.show(this.game.state());
+    this.record();
+  }
+
+  // Kept for the next visit and told to the platform.
+  record() {
     this.keep();
     if (this.platform) this.platform.report(this.game);
   }
@@ -277,15 +282,20 @@ export class QuizView {
 
   // The progress kept, judged again; said once when the browser keeps nothing. What is kept at
   // this address and cannot be this quiz's (another quiz was here) is not read. Inside a
-  // platform, what it kept of a resumed attempt comes first.
+  // platform, what it kept of a resumed attempt comes first. With nothing to restore, the page as
+  // written is the game's start: nothing of it is read or written again. The start is still kept,
+  // which says at once a storage that refuses it.
   start() {
     const {bytes, kept} = this.progress.load();
     if (!kept) this.storageRefused();
     const platformProgress = this.platform ? this.platform.keptProgress() : null;
+    const answersFile = bytes !== null && this.refusal(bytes) === '' ? bytes : null;
     if (platformProgress !== null) this.game.startProgress(platformProgress);
-    else this.game.start(bytes !== null && this.refusal(bytes) === '' ? bytes : null);
-    if (this.pupilName) this.pupilName.value = this.progress.loadName();
-    this.apply();
+    else this.game.start(answersFile);
+    const name = this.progress.loadName();
+    if (this.pupilName && name !== '') this.pupilName.value = name;
+    if (platformProgress !== null || answersFile !== null) this.apply();
+    else this.record();
   }
 
   refusal(bytes) {
