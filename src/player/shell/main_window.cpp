@@ -16,11 +16,14 @@ void createLabel(HWND parent, const char* text, int x, int y, int width, int hei
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
 }
 
-POINT centredOrigin(int width, int height, HWND reference) {
+void centreWindow(HWND window, HWND reference) {
   RECT outer;
+  RECT inner;
   GetWindowRect(reference, &outer);
-  return POINT{outer.left + ((outer.right - outer.left) - width) / 2,
-               outer.top + ((outer.bottom - outer.top) - height) / 2};
+  GetWindowRect(window, &inner);
+  int x = outer.left + ((outer.right - outer.left) - (inner.right - inner.left)) / 2;
+  int y = outer.top + ((outer.bottom - outer.top) - (inner.bottom - inner.top)) / 2;
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
 namespace {

@@ -11,8 +11,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // A plain "Static" label with the default GUI font.
 void createLabel(HWND parent, const char* text, int x, int y, int width, int height, int id);
 
-// Where a window of this outer size stands centred over `reference`: the main window is made
-// there, since moving a top-level window once it exists costs Wine some 200 server calls.
-POINT centredOrigin(int width, int height, HWND reference);
+// Centres `window` over `reference` without changing its size or Z order.
+void centreWindow(HWND window, HWND reference);
 
 }  // namespace zorvi

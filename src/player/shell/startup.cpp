@@ -14,9 +14,6 @@ namespace zorvi {
 namespace {
 
 constexpr char kClassName[] = "Zorvi";
-// The main window's outer size.
-constexpr int kMainWidth = 930;
-constexpr int kMainHeight = 600;
 
 // No window is left to own it.
 void showStartFailure() {
@@ -47,15 +44,15 @@ namespace {
 
 HWND openPlayerWindows(HINSTANCE instance, Player& player) {
   QuizState& quiz = player.quiz;
-  const POINT origin = centredOrigin(kMainWidth, kMainHeight, GetDesktopWindow());
-  player.mainWindow.reset(CreateWindowExA(0, kClassName, quiz.title, WS_OVERLAPPEDWINDOW, origin.x, origin.y,
-                                          kMainWidth, kMainHeight, nullptr, nullptr, instance, &player));
+  player.mainWindow.reset(CreateWindowExA(0, kClassName, quiz.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                          CW_USEDEFAULT, 930, 600, nullptr, nullptr, instance, &player));
   HWND mainWindow = player.mainWindow.get();
   if (mainWindow == nullptr) {
     // Without a main window nothing could ever end the message loop.
     showStartFailure();
     return nullptr;
   }
+  centreWindow(mainWindow, GetDesktopWindow());
 
   quiz.game = std::make_unique<QuizGame>(quiz);
   HWND header = createPanel(instance, kHeaderPanelTemplate, mainWindow, headerPanelProc);
