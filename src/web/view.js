@@ -284,9 +284,9 @@ export class QuizView {
   // this address and cannot be this quiz's (another quiz was here) is not read. Inside a
   // platform, what it kept of a resumed attempt comes first. With nothing to restore, the page as
   // written is the game's start: nothing of it is read or written again. The start is still kept,
-  // which says at once a storage that refuses it.
-  start() {
-    const {bytes, kept} = this.progress.load();
+  // which says at once a storage that refuses it. Given what progress.load() gave where the page
+  // read it sooner.
+  start({bytes, kept} = this.progress.load()) {
     if (!kept) this.storageRefused();
     const platformProgress = this.platform ? this.platform.keptProgress() : null;
     const answersFile = bytes !== null && this.refusal(bytes) === '' ? bytes : null;
