@@ -83,15 +83,20 @@ void onPanelVScroll(HWND panel, WPARAM wParam) {
   const int code = LOWORD(wParam);
   const int target = code == kScrollByWheel ? bar.position + std::exchange(state.wheelPixels, 0) : state.scrollTarget;
   const int wanted = verticalScrollPosition(code, bar, target);
-  // The rows not made yet are placed as if the view were at the top, where it stays until then.
-  if (wanted != bar.position) makeRemainingRows(panel);
+  // A request that moves nothing (the scroll to the top at start) costs nothing: setting the
+  // same position would only draw the bar again, which Wine does at once, with some 80 server
+  // calls. The rows not made yet are placed as if the view were at the top, where it stays
+  // until then.
+  if (wanted == bar.position) return;
+  makeRemainingRows(panel);
   scrollContent(panel, 0, scrollTo(panel, SB_VERT, bar.position, wanted));
 }
 
 void onPanelHScroll(HWND panel, WPARAM wParam) {
   const ScrollBarState bar = readScrollBar(panel, SB_HORZ);
   const int wanted = horizontalScrollPosition(LOWORD(wParam), bar);
-  if (wanted != bar.position) makeRemainingRows(panel);
+  if (wanted == bar.position) return;
+  makeRemainingRows(panel);
   scrollContent(panel, scrollTo(panel, SB_HORZ, bar.position, wanted), 0);
 }
 
