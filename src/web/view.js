@@ -290,12 +290,33 @@ export class QuizView {
     if (!kept) this.storageRefused();
     const platformProgress = this.platform ? this.platform.keptProgress() : null;
     const answersFile = bytes !== null && this.refusal(bytes) === '' ? bytes : null;
+    const typed = this.typedBeforeStart();
     if (platformProgress !== null) this.game.startProgress(platformProgress);
     else this.game.start(answersFile);
-    const name = this.progress.loadName();
-    if (this.pupilName && name !== '') this.pupilName.value = name;
-    if (platformProgress !== null || answersFile !== null) this.apply();
+    for (const [f, text] of typed) this.game.edit(f, text);
+    this.startName();
+    if (platformProgress !== null || answersFile !== null || typed.length > 0) this.apply();
     else this.record();
+  }
+
+  // The page shows its fields before its script runs: what a pupil typed in them meanwhile (a
+  // value other than the one written) is theirs, and goes before anything kept.
+  typedBeforeStart() {
+    const typed = [];
+    for (const [f, {input}] of this.fields) {
+      if (input.value !== input.defaultValue) typed.push([f, input.value.normalize('NFC')]);
+    }
+    return typed;
+  }
+
+  startName() {
+    if (!this.pupilName) return;
+    if (this.pupilName.value !== this.pupilName.defaultValue) {
+      if (!this.progress.saveName(this.pupilName.value)) this.storageRefused();
+      return;
+    }
+    const name = this.progress.loadName();
+    if (name !== '') this.pupilName.value = name;
   }
 
   refusal(bytes) {

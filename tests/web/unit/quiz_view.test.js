@@ -76,9 +76,12 @@ function writtenPage({toml, files}) {
 // `storage`: what the stand-in storage does ('kept', or 'refused' as a full or switched-off one).
 // `game`: what the first game's state says besides the stand-in's own. `name`: the first name the
 // storage kept; `platform`: a learning platform's session.
-function shownView(written, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null} = {}) {
+function shownView(written, {storage = 'kept', confirmed = true, game: gameState = {}, name = '', platform = null,
+                             typedFirst = {}} = {}) {
   const {dom, quiz, markup} = writtenPage(written);
   const document = dom.window.document;
+  // What a pupil types into the written page before its script has run: id → text.
+  for (const [id, text] of Object.entries(typedFirst)) document.getElementById(id).value = text;
   const asked = [];
   dom.window.confirm = (question) => asked.push(question) > 0 && confirmed;
   const log = [];
@@ -347,6 +350,17 @@ describe('the view of a quiz', () => {
     assert.deepEqual(shown.log.slice(-4), [['game 1', 'edit', 2, 'Rom'], ['game 2', 'start', [0x50, 0x0d, 0x0a]],
       ['game 1', 'free'], ['game 2', 'edit', 2, 'Rom']]);
     assert.equal(shown.field(2).value, 'Rom');
+  });
+
+  test('what is typed before the script runs is handed to the game and kept, before a kept name', () => {
+    const shown = shownView(quizOf('list', CAPITALS), {name: 'Léo', typedFirst: {'field-2': 'Rom', 'pupil-name': 'Zoé'}});
+    assert.deepEqual(shown.log, [['game 1', 'start', null], ['game 1', 'edit', 2, 'Rom']]);
+    assert.equal(shown.saved.length, 1);
+    assert.equal(shown.document.getElementById('pupil-name').value, 'Zoé');
+    assert.equal(shown.progress.name, 'Zoé');
+    const untouched = shownView(quizOf('list', CAPITALS), {name: 'Léo'});
+    assert.deepEqual(untouched.log, [['game 1', 'start', null]]);
+    assert.equal(untouched.document.getElementById('pupil-name').value, 'Léo');
   });
 
   test('"Ouvrir" refuses what the game says is no answers file, and replaces nothing', async () => {
