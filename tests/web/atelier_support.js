@@ -1,77 +1,50 @@
 // The atelier's module (the authoring code in WebAssembly, src/authoring/atelier) driven from
-// node through its C API, what its test and its benchmark share; and what a quiz.toml means,
+// node through the page's wrapper of its C API, what its test and its benchmark share; and what a quiz.toml means,
 // which the tests of l'atelier's form and page compare.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const {pathToFileURL} = require('node:url');
 const {parse} = require('smol-toml');
 
 let atelierModule;
+let AtelierQuiz;
 
 // The module of the build in BUILD; its loader and module apart, as a page holds them.
 function atelierModulePath(build) {
   return path.join(build, 'src', 'authoring', 'atelier', 'zorvi_atelier');
 }
 
+// The module, and the page's own wrapper of its C API (src/web/atelier/atelier_module.js).
 async function loadAtelierModule(build) {
   const module = path.resolve(atelierModulePath(build));
   const load = require(`${module}.js`);
   atelierModule = await load({wasmBinary: fs.readFileSync(`${module}.wasm`)});
+  const wrapper = path.resolve(__dirname, '..', '..', 'src', 'web', 'atelier', 'atelier_module.js');
+  ({AtelierQuiz} = await import(pathToFileURL(wrapper)));
 }
 
-// One quiz in the module: its description and files given as bytes, as a page would give them.
+// One quiz in the module, through the page's wrapper: what a call made comes back as a Buffer,
+// and put says 1 or 0, as the C API does.
 class Atelier {
   constructor(description, french) {
-    this.m = atelierModule;
-    this.handle = this.withText(description, (name) => this.m._zorvi_atelier_new(name, french ? 1 : 0));
-    assert.notEqual(this.handle, 0);
-  }
-
-  withText(text, use) {
-    const size = this.m.lengthBytesUTF8(text) + 1;
-    const at = this.m._malloc(size);
-    this.m.stringToUTF8(text, at, size);
-    try {
-      return use(at);
-    } finally {
-      this.m._free(at);
-    }
+    this.quiz = new AtelierQuiz(atelierModule, description, french);
+    assert.notEqual(this.quiz.handle, 0);
   }
 
   put(name, bytes) {
-    const at = this.m._malloc(Math.max(bytes.length, 1));
-    this.m.HEAPU8.set(bytes, at);
-    const put = this.withText(name, (text) => this.m._zorvi_atelier_put_file(this.handle, text, at, bytes.length));
-    this.m._free(at);
-    return put;
+    return this.quiz.put(name, bytes) ? 1 : 0;
   }
 
-  // What one call made: whether it did, its messages and its bytes. A text is given as UTF-8, a
-  // Buffer as its address and size, a number as it is.
   run(call, ...values) {
-    const held = [];
-    const given = values.flatMap((value) => {
-      if (typeof value === 'number') return [value];
-      const bytes = typeof value === 'string' ? Buffer.from(`${value}\0`, 'utf8') : value;
-      const at = this.m._malloc(Math.max(bytes.length, 1));
-      this.m.HEAPU8.set(bytes, at);
-      held.push(at);
-      return typeof value === 'string' ? [at] : [at, bytes.length];
-    });
-    try {
-      const made = this.m[`_zorvi_atelier_${call}`](this.handle, ...given) === 1;
-      const at = this.m._zorvi_atelier_output(this.handle);
-      const bytes = Buffer.from(this.m.HEAPU8.subarray(at, at + this.m._zorvi_atelier_output_size(this.handle)));
-      return {made, messages: this.m.UTF8ToString(this.m._zorvi_atelier_messages(this.handle)), bytes};
-    } finally {
-      for (const at of held) this.m._free(at);
-    }
+    const made = this.quiz.run(call, ...values);
+    return {...made, bytes: Buffer.from(made.bytes.buffer, made.bytes.byteOffset, made.bytes.length)};
   }
 
   free() {
-    this.m._zorvi_atelier_free(this.handle);
+    this.quiz.free();
   }
 }
 

@@ -3,10 +3,11 @@
 // Texts cross as UTF-8; what a call makes is read back from the module's output and messages.
 
 export class AtelierQuiz {
-  // `description`: the name of its quiz.toml ("capitales.toml"); messages are French.
-  constructor(module, description) {
+  // `description`: the name of its quiz.toml ("capitales.toml"); messages are French unless
+  // `french` is false.
+  constructor(module, description, french = true) {
     this.module = module;
-    this.handle = this.withText(description, (name) => module._zorvi_atelier_new(name, 1));
+    this.handle = this.withText(description, (name) => module._zorvi_atelier_new(name, french ? 1 : 0));
   }
 
   withText(text, use) {
@@ -36,12 +37,26 @@ export class AtelierQuiz {
       this.withText(name, (text) => this.module._zorvi_atelier_put_file(this.handle, text, at, bytes.length)) === 1);
   }
 
-  // {made, messages, bytes} of one call of the C API, `values` after the quiz's handle.
+  // {made, messages, bytes} of one call of the C API, `values` after the quiz's handle: a text
+  // goes as UTF-8, bytes as their address and size, a number as it is.
   run(call, ...values) {
-    const made = this.module[`_zorvi_atelier_${call}`](this.handle, ...values) === 1;
-    const at = this.module._zorvi_atelier_output(this.handle);
-    const bytes = this.module.HEAPU8.slice(at, at + this.module._zorvi_atelier_output_size(this.handle));
-    return {made, messages: this.module.UTF8ToString(this.module._zorvi_atelier_messages(this.handle)), bytes};
+    const held = [];
+    const given = values.flatMap((value) => {
+      if (typeof value === 'number') return [value];
+      const bytes = typeof value === 'string' ? new TextEncoder().encode(`${value}\0`) : value;
+      const at = this.module._malloc(Math.max(bytes.length, 1));
+      this.module.HEAPU8.set(bytes, at);
+      held.push(at);
+      return typeof value === 'string' ? [at] : [at, bytes.length];
+    });
+    try {
+      const made = this.module[`_zorvi_atelier_${call}`](this.handle, ...given) === 1;
+      const at = this.module._zorvi_atelier_output(this.handle);
+      const bytes = this.module.HEAPU8.slice(at, at + this.module._zorvi_atelier_output_size(this.handle));
+      return {made, messages: this.module.UTF8ToString(this.module._zorvi_atelier_messages(this.handle)), bytes};
+    } finally {
+      for (const at of held) this.module._free(at);
+    }
   }
 
   // {made, messages, found: [{severity, line, column, message}]}
@@ -54,8 +69,7 @@ export class AtelierQuiz {
   // A .zip of a quiz or a zorvi .exe: its files replace this quiz's. {made, messages, opened}, with
   // `opened` as {description, quiz, files} and each file's bytes in opened.bytes (name → Uint8Array).
   open(name, bytes) {
-    const result = this.withBytes(bytes, (at) =>
-      this.withText(name, (text) => this.run('open', text, at, bytes.length)));
+    const result = this.run('open', name, bytes);
     if (!result.made) return {made: false, messages: result.messages, opened: null};
     const opened = JSON.parse(new TextDecoder().decode(result.bytes));
     opened.bytes = new Map(opened.files.map((file) => [file, this.file(file)]));
@@ -63,13 +77,13 @@ export class AtelierQuiz {
   }
 
   file(name) {
-    return this.withText(name, (text) => this.run('file', text)).bytes;
+    return this.run('file', name).bytes;
   }
 
   // What zorvi try says of `choice` ("3", or "3.2" for a card's second answer) and `text`; no
   // text: the slips table.
   try(choice, text) {
-    return this.withText(choice, (chosen) => this.withText(text, (typed) => this.run('try', chosen, typed)));
+    return this.run('try', choice, text);
   }
 
   free() {
