@@ -1,6 +1,6 @@
 // The atelier's module (the authoring code in WebAssembly, src/authoring/atelier) driven from
-// node through the page's wrapper of its C API, what its test and its benchmark share; and what a quiz.toml means,
-// which the tests of l'atelier's form and page compare.
+// node through the page's wrapper of its C API, what its test and its benchmark share; and what
+// a quiz.toml means, which the tests of l'atelier's form and page compare.
 'use strict';
 
 const assert = require('node:assert/strict');
